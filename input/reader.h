@@ -1,0 +1,16 @@
+// The reader of decomposition files.
+//
+// Layout: optional empty lines; the sub-schemas, one a line, as names
+// separated by ","; empty lines; the dependencies, one a line, as
+// LEFT->RIGHT with both sides lists of names. What follows the next empty
+// line is not read. Lines and names are trimmed of blanks and tabs, and a
+// line's final carriage return is dropped.
+#pragma once
+
+#include <string>
+
+// Fills oszlopok, relaciok and fuggosegek from the file, sorts oszlopok and
+// builds the initial tableau. Returns 0, or 1 with hiba set when the file
+// cannot be read, a dependency line lacks "->" or a dependency names an
+// attribute that no sub-schema holds; no tableau is built then.
+int beolvas(const std::string& path);
