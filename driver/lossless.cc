@@ -1,0 +1,28 @@
+// lossless INPUT REPORT: decides whether the decomposition in INPUT has the
+// lossless-join property and writes REPORT, a copy of INPUT followed by an
+// empty line and the verdict.
+#include <cstdio>
+#include <string>
+
+#include "chase/chase.h"
+#include "driver/report.h"
+#include "input/model.h"
+#include "input/reader.h"
+
+int main(int argc, char** argv) {
+  if (argc <= 1) {
+    std::puts("File-megnyitasi hiba!");
+    return 1;
+  }
+  if (beolvas(argv[1]) != 0) {
+    std::fprintf(stderr, "%s\n", hiba.c_str());
+    return 1;
+  }
+  bool lossless = feldolgoz();
+  if (argc < 3 || ugyanaz(argv[1], argv[2]) ||
+      jelentes(argv[1], argv[2], lossless) != 0) {
+    std::puts("File-megnyitasi vagy letrehozasi hiba!");
+    return 1;
+  }
+  return 0;
+}
