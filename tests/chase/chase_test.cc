@@ -1,0 +1,104 @@
+#include "chase/chase.h"
+
+#include <gtest/gtest.h>
+
+#include "support/model_text.h"
+
+namespace {
+
+struct eset {
+  const char* name;
+  const char* text;
+  bool lossless;
+  int passes;
+  const char* cells;  // the final tableau, as cellak writes it
+};
+
+const eset esetek[] = {
+    {"one step", "A,B\nB,C\n\nB->C\n", true, 1, "a a a;b1 a a"},
+    {"rows disagree", "A,B\nA,C\n\nB->C\n", false, 1, "a a b0;a b1 a"},
+    {"a-merge spreads", "A,B\nA,C\nC,D\n\nA->C\nC->D\n", true, 1,
+     "a a a a;a b1 a a;b2 b2 a a"},
+    // B->D joins rows 0 and 1, C->D then makes the whole class an a-symbol.
+    {"class joins a", "A,B\nB,C\nC,D\n\nB->D\nC->D\n", false, 2,
+     "a a b0 a;b1 a a a;b2 b2 a a"},
+    {"class joins a, other order", "A,B\nB,C\nC,D\n\nC->D\nB->D\n", false, 2,
+     "a a b0 a;b1 a a a;b2 b2 a a"},
+    {"no dependencies", "A,B\nB,C\n", false, 1, "a a b0;b1 a a"},
+    {"complete row", "A,B\nA,B,C\n\nA->C\n", true, 0, "a a b0;a a a"},
+    {"empty model", "", false, 0, ""},
+    {"one row", "A,B\nA,B\n\nA->B\n", true, 0, "a a"},
+    // A pair merge that only renamed its two cells would leave row 2 swinging
+    // between rows 0 and 1 here.
+    {"three rows one class", "X2\nX1\nX1,X2\nY\n\nX1->Y\nX2->Y\n", false, 2,
+     "b0 a b0;a b1 b0;a a b0;b3 b3 a"},
+    // X1->Y and X2->Y put rows 1, 2 and 4 in one class on Y; Y->Z carries
+    // row 2's a-cell on Z to it; W,Z->Y makes it the a-symbol; row 4 is whole.
+    {"lossless only with whole-column merges",
+     "Y,Z,W\nX2\nX1,Z\nY\nX1,X2,W\n\nY->Z\nX2,Y->X2\nX1->Y\nX2->Y\nX1->X1\nW,Z->Y\n",
+     true, 2, "a b0 b0 a a;b1 b1 a a a;b2 a b2 a a;b3 b3 b3 a a;a a a a a"},
+    // Renaming only the two cells of each pair makes row 4's cells of P and
+    // Q swing between two states here for ever.
+    {"ends where pair renaming cycles",
+     "C,S1,T1\nD,S2,T1\nC,S2,T2\nD,S1,T2\nC,D,T2\nP,Q\n\n"
+     "S1->P\nS2->P\nT1->Q\nT2->Q\nC,P->Q\nD,Q->P\n",
+     false, 3,
+     "a b0 b0 b0 a b0 a b0;b1 a b0 b0 b1 a a b1;a b2 b0 b0 b2 a b2 a;"
+     "b3 a b0 b0 a b3 b3 a;a a b0 b0 b4 b4 b4 a;b5 b5 a a b5 b5 b5 b5"},
+};
+
+void PrintTo(const eset& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Feldolgoz : public testing::TestWithParam<eset> {};
+
+TEST_P(Feldolgoz, GivesVerdictPassesAndTableau) {
+  const eset& c = GetParam();
+  ASSERT_EQ(beolvas_szoveg(c.text), 0);
+  allapot s;
+  EXPECT_EQ(feldolgoz(s), c.lossless);
+  EXPECT_EQ(s.menetek, c.passes);
+  EXPECT_EQ(cellak(), c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, Feldolgoz, testing::ValuesIn(esetek),
+                         [](const auto& info) { return teszt_nev(info.param.name); });
+
+TEST(Helpers, MasolHasonlitAk) {
+  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
+  tablazat copy;
+  EXPECT_FALSE(hasonlit(copy));
+  masol(copy);
+  EXPECT_TRUE(hasonlit(copy));
+  copy["C"][1].sor = 1;
+  EXPECT_FALSE(hasonlit(copy));
+  masol(copy);
+  copy["C"].pop_back();
+  EXPECT_FALSE(hasonlit(copy));
+  EXPECT_FALSE(ak());
+  tabla["C"][0] = elem{'a', -1, 2};
+  EXPECT_TRUE(ak());
+}
+
+TEST(Menet, ReportsEachMergeThatChangedTheTableau) {
+  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\nC,D\n\nB->D\nC->D\n"), 0);
+  allapot s = elokeszit();
+  std::vector<osszevonas> merges;
+  menet(s, &merges);
+  ASSERT_EQ(merges.size(), 2u);
+  EXPECT_EQ(merges[0].fugg, 0);
+  EXPECT_EQ(merges[0].sor1, 0);
+  EXPECT_EQ(merges[0].sor2, 1);
+  EXPECT_EQ(merges[0].oszlop, 3);
+  EXPECT_EQ(merges[0].utana.sor, 0);
+  EXPECT_EQ(merges[1].fugg, 1);
+  EXPECT_EQ(merges[1].elotte1.sor, 0);
+  EXPECT_EQ(merges[1].elotte2.jel, 'a');
+  EXPECT_EQ(merges[1].utana.jel, 'a');
+  merges.clear();
+  menet(s, &merges);
+  EXPECT_TRUE(merges.empty());
+}
+
+}  // namespace

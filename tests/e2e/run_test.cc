@@ -1,0 +1,198 @@
+// Runs the built lossless on small inputs and checks status, standard output
+// and the report's bytes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/model_text.h"
+
+namespace {
+
+const std::string lossless_verdict = "veszt\xE9sgmentes\n";
+const std::string lossy_verdict = "nem veszt\xE9sgmentes\n";
+const char* const open_error = "File-megnyitasi hiba!\n";
+const char* const report_error = "File-megnyitasi vagy letrehozasi hiba!\n";
+
+std::optional<std::string> contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void put(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct result {
+  int status;
+  std::string out, err;
+};
+
+// Runs the program with args, capturing standard output and error.
+result run(const std::string& program, const std::vector<std::string>& args,
+           const std::string& dir) {
+  std::string out = dir + "/stdout", err = dir + "/stderr";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+      _exit(99);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+      argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(98);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *contents(out), *contents(err)};
+}
+
+struct eset {
+  const char* name;
+  std::string input;                  // written to IN
+  std::vector<std::string> args;      // IN, OUT and DIR stand for paths
+  std::optional<std::string> before;  // OUT's contents before the run
+  std::string out;                    // expected standard output
+  int status;
+  std::optional<std::string> report;  // OUT's contents after; none: absent
+  bool says_why = false;              // a reason on standard error
+};
+
+const std::string example = "A,B\nB,C\n\nB->C\n";
+
+std::vector<eset> esetek() {
+  return {
+      {"example", example, {"IN", "OUT"}, {}, "", 0, example + "\n" + lossless_verdict},
+      {"lossy",
+       "A,B\nA,C\n\nB->C\n",
+       {"IN", "OUT"},
+       {},
+       "",
+       0,
+       "A,B\nA,C\n\nB->C\n\n" + lossy_verdict},
+      {"extra arguments ignored",
+       example,
+       {"IN", "OUT", "x"},
+       {},
+       "",
+       0,
+       example + "\n" + lossless_verdict},
+      {"no argument", example, {}, {}, open_error, 1, {}},
+      {"no report argument", example, {"IN"}, {}, report_error, 1, {}},
+      {"missing input", example, {"DIR/none", "OUT"}, {}, "", 1, {}, true},
+      {"directory as input", example, {"DIR", "OUT"}, {}, "", 1, {}, true},
+      {"line without arrow", "A,B\n\nA->B\nA,B\n", {"IN", "OUT"}, {}, "", 1, {}, true},
+      {"unknown attribute", "A,B\n\nA->C\n", {"IN", "OUT"}, {}, "", 1, {}, true},
+      {"failure leaves old report", "A\n\nB\n", {"IN", "OUT"}, "old", "", 1, "old", true},
+      {"report overwritten",
+       example,
+       {"IN", "OUT"},
+       "old report\nlonger than new\n",
+       "",
+       0,
+       example + "\n" + lossless_verdict},
+      {"report is a directory", example, {"IN", "DIR"}, {}, report_error, 1, {}},
+      {"report in missing directory",
+       example,
+       {"IN", "DIR/no/OUT"},
+       {},
+       report_error,
+       1,
+       {}},
+      {"report on a full disk", example, {"IN", "/dev/full"}, {}, report_error, 1, {}},
+      {"report is the input", example, {"IN", "IN"}, {}, report_error, 1, {}},
+      {"report is the input by another path",
+       example,
+       {"IN", "DIR/./in"},
+       {},
+       report_error,
+       1,
+       {}},
+      {"empty input", "", {"IN", "OUT"}, {}, "", 0, "\n" + lossy_verdict},
+      {"no final newline",
+       "A,B\nB,C\n\nB->C",
+       {"IN", "OUT"},
+       {},
+       "",
+       0,
+       example + "\n" + lossless_verdict},
+      {"blanks copied",
+       "  A , B\t\n B,C \n\n B -> C  \n",
+       {"IN", "OUT"},
+       {},
+       "",
+       0,
+       "  A , B\t\n B,C \n\n B -> C  \n\n" + lossless_verdict},
+      {"crlf copied as read",
+       "A,B\r\nB,C\r\n\r\nB->C\r\n",
+       {"IN", "OUT"},
+       {},
+       "",
+       0,
+       "A,B\r\nB,C\r\n\r\nB->C\r\n\n" + lossless_verdict},
+  };
+}
+
+void PrintTo(const eset& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Lossless : public testing::TestWithParam<eset> {};
+
+TEST_P(Lossless, Run) {
+  const eset& c = GetParam();
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  put(in, c.input);
+  if (c.before) put(out, *c.before);
+  std::vector<std::string> args;
+  for (std::string a : c.args) {
+    if (a == "IN") a = in;
+    if (a == "OUT") a = out;
+    if (a.rfind("DIR", 0) == 0) a = dir + a.substr(3);
+    args.push_back(a);
+  }
+
+  result r = run(LOSSLESS_BIN, args, dir);
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(contents(out), c.report);
+  EXPECT_EQ(contents(in), c.input) << "the input must never change";
+  EXPECT_EQ(!r.err.empty(), c.says_why) << r.err;
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, Lossless, testing::ValuesIn(esetek()),
+                         [](const auto& info) { return teszt_nev(info.param.name); });
+
+TEST(Lossless, ShippedExamples) {
+  struct {
+    const char* file;
+    const std::string& verdict;
+  } cases[] = {
+      {"ab-bc.txt", lossless_verdict},
+      {"whole-column.txt", lossless_verdict},
+      {"cycle.txt", lossy_verdict},
+      {"three-way.txt", lossy_verdict},
+  };
+  for (const auto& c : cases) {
+    std::string in = std::string(EXAMPLES_DIR) + "/" + c.file;
+    std::string out = testing::TempDir() + "lossless-example-report";
+    result r = run(LOSSLESS_BIN, {in, out}, testing::TempDir());
+    EXPECT_EQ(r.status, 0) << c.file;
+    EXPECT_EQ(contents(out), *contents(in) + "\n" + c.verdict) << c.file;
+  }
+}
+
+}  // namespace

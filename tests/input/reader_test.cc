@@ -1,0 +1,93 @@
+#include "input/reader.h"
+
+#include <gtest/gtest.h>
+
+#include "input/model.h"
+#include "support/model_text.h"
+
+TEST(Beolvas, ReadsTheModel) {
+  struct {
+    const char* name;
+    const char* text;
+    const char* model;  // columns | rows | dependencies
+  } cases[] = {
+      {"example", "A,B\nB,C\n\nB->C\n", "A,B,C|A B;B C|B->C"},
+      {"blanks around names", " A, B ,C \t\n", "A,B,C|A B C|"},
+      {"repeated line", "A,B\nA,B\n", "A,B|A B|"},
+      {"other order", "A,B\nB,A\n", "A,B|A B;B A|"},
+      {"name twice", "A,A\n", "A|A A|"},
+      {"several right names", "A,B,C,D\n\nA,B->C,D\n", "A,B,C,D|A B C D|A,B->C;A,B->D"},
+      {"second arrow", "A,B,C\n\nA->B->C\n", "A,B,C|A B C|A->B"},
+      {"byte order", "b,B,a\n", "B,a,b|b B a|"},
+      {"high bytes after ascii", "\xE9,z,Z\n", "Z,z,\xE9|\xE9 z Z|"},
+      {"prefix first", "AB,A\n", "A,AB|AB A|"},
+      {"leading empty lines", "\n \n\t\nA\n", "A|A|"},
+      {"blank lines between", "A,B\n\n \n\nA->B\n", "A,B|A B|A->B"},
+      {"third block ignored", "A,B\n\nA->B\n\njunk\nmore\n", "A,B|A B|A->B"},
+      {"no empty line between", "A,B\nA->B\n", "A,A->B,B|A B;A->B|"},
+      {"only dependencies", "A->B\nB->C\n", "A->B,B->C|A->B;B->C|"},
+      {"empty file", "", "||"},
+      {"only blank lines", " \n\t\n\n", "||"},
+      {"empty names", ",A\n\n->A\n", ",A| A|->A"},
+      {"crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n", "A,B,C|A B;B C|B->C"},
+      {"lone cr is a byte", "A\rB\n", "A\rB|A\rB|"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(beolvas_szoveg(c.text), 0) << c.name;
+    EXPECT_EQ(modell(), c.model) << c.name;
+  }
+}
+
+TEST(Beolvas, LastLineWithoutNewlineReadsAsWithOne) {
+  for (const char* text : {"A,B\nB,C", "A,B\nB,C\n\nB->C", "A,B\nB,C\n\nB->C\n\nX"}) {
+    std::string with_newline = std::string(text) + "\n";
+    ASSERT_EQ(beolvas_szoveg(with_newline), 0);
+    std::string model = modell(), cells = cellak();
+    ASSERT_EQ(beolvas_szoveg(text), 0);
+    EXPECT_EQ(modell(), model) << text;
+    EXPECT_EQ(cellak(), cells) << text;
+  }
+}
+
+TEST(Beolvas, RejectsBadDependencies) {
+  struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"A,B\n\nA->B\nA,B\n", "be:4: hianyzik a \"->\""},
+      {"A,B\n\nA->C\n", "be:3: ismeretlen attributum: \"C\""},
+      {"A,B\n\nC->A\n", "be:3: ismeretlen attributum: \"C\""},
+      {"A,B\n\nA->\n", "be:3: ismeretlen attributum: \"\""},
+      {"A,B\n\n->A\n", "be:3: ismeretlen attributum: \"\""},
+      {"A->B\n\nA->B\n", "be:3: ismeretlen attributum: \"A\""},
+      {"A,B\n\nB,A\n\n", "be:3: hianyzik a \"->\""},
+      {"A\n\nA->\xE9\x01\n", "be:3: ismeretlen attributum: \"\\xE9\\x01\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(beolvas_szoveg(c.text), 1) << c.text;
+    EXPECT_TRUE(tabla.empty()) << c.text;
+    std::string reason = hiba.substr(hiba.find(':'));
+    EXPECT_EQ("be" + reason, c.reason) << c.text;
+  }
+}
+
+TEST(Beolvas, BuildsTheInitialTableau) {
+  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
+  EXPECT_EQ(cellak(), "a a b0;b1 a a");
+  for (size_t i = 0; i < oszlopok.size(); ++i) {
+    for (const elem& cell : tabla.at(oszlopok[i]))
+      EXPECT_EQ(cell.oszlop, int(i));
+  }
+  EXPECT_EQ(tabla.at("C")[0].sor, 0);
+  EXPECT_EQ(tabla.at("A")[0].sor, -1);
+}
+
+TEST(Beolvas, FailsOnWhatCannotBeRead) {
+  urit();
+  EXPECT_EQ(beolvas("/nonexistent/lossless-input"), 1);
+  EXPECT_NE(hiba.find("nem nyithato meg"), std::string::npos) << hiba;
+  urit();
+  EXPECT_EQ(beolvas("/tmp"), 1);
+  EXPECT_NE(hiba.find("konyvtar"), std::string::npos) << hiba;
+  EXPECT_TRUE(oszlopok.empty());
+}
