@@ -13,7 +13,7 @@ struct zaro {
 }  // namespace
 
 const char* itelet(bool lossless) {
-  return lossless ? "veszt\xE9sgmentes" : "nem veszt\xE9sgmentes";
+  return lossless ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
 }
 
 bool ugyanaz(const std::string& input, const std::string& report) {

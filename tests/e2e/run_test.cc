@@ -15,8 +15,8 @@
 
 namespace {
 
-const std::string lossless_verdict = "veszt\xE9sgmentes\n";
-const std::string lossy_verdict = "nem veszt\xE9sgmentes\n";
+const std::string lossless_verdict = "vesztes\xE9gmentes\n";
+const std::string lossy_verdict = "nem vesztes\xE9gmentes\n";
 const char* const open_error = "File-megnyitasi hiba!\n";
 const char* const report_error = "File-megnyitasi vagy letrehozasi hiba!\n";
 
@@ -192,6 +192,50 @@ TEST(Lossless, ShippedExamples) {
     result r = run(LOSSLESS_BIN, {in, out}, testing::TempDir());
     EXPECT_EQ(r.status, 0) << c.file;
     EXPECT_EQ(contents(out), *contents(in) + "\n" + c.verdict) << c.file;
+  }
+}
+
+TEST(Trace, ShowsTheChasePassByPass) {
+  for (const char* name : {"ab-bc.txt", "three-way.txt"}) {
+    result r =
+        run(TRACE_BIN, {std::string(EXAMPLES_DIR) + "/" + name}, testing::TempDir());
+    EXPECT_EQ(r.status, 0) << name;
+    EXPECT_EQ(r.out, *contents(std::string(TRACES_DIR) + "/" + name)) << name;
+  }
+}
+
+TEST(Trace, InputFailuresAsInLossless) {
+  result r = run(TRACE_BIN, {"/nonexistent/input"}, testing::TempDir());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err, "");
+  r = run(TRACE_BIN, {}, testing::TempDir());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, open_error);
+}
+
+TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
+  struct {
+    const char* program;
+    std::vector<std::string> args;
+    std::string out;  // the start of standard output
+    int status;
+  } cases[] = {
+      {LOSSLESS_BIN, {"--help"}, "Hasznalat: lossless BEMENET JELENTES\n", 0},
+      {LOSSLESS_BIN, {"-h", "x"}, "Hasznalat: lossless BEMENET JELENTES\n", 0},
+      {LOSSLESS_BIN, {"--version"}, "lossless 1.0.0\n", 0},
+      {TRACE_BIN, {"--help"}, "Hasznalat: lossless-trace BEMENET\n", 0},
+      {TRACE_BIN, {"--version"}, "lossless-trace 1.0.0\n", 0},
+      {LOSSLESS_BIN, {"--helpme"}, "", 1},
+      {TRACE_BIN, {"-help"}, "", 1},
+  };
+  for (const auto& c : cases) {
+    result r = run(c.program, c.args, testing::TempDir());
+    EXPECT_EQ(r.status, c.status) << c.program << " " << c.args[0];
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.program << " " << c.args[0];
+    if (c.out.empty()) {
+      EXPECT_EQ(r.out, "");
+    }
   }
 }
 
