@@ -4,17 +4,24 @@
 #include <unordered_map>
 
 bool ak() {
+  return teljes_sor() >= 0;
+}
+
+int teljes_sor() {
+  std::vector<const std::vector<elem>*> columns;
+  for (const std::string& name : oszlopok)
+    columns.push_back(&tabla.at(name));
   for (size_t j = 0; j < relaciok.size(); ++j) {
     bool complete = true;
-    for (const std::string& name : oszlopok) {
-      if (tabla[name][j].jel != 'a') {
+    for (const std::vector<elem>* cells : columns) {
+      if ((*cells)[j].jel != 'a') {
         complete = false;
         break;
       }
     }
-    if (complete) return true;
+    if (complete) return int(j);
   }
-  return false;
+  return -1;
 }
 
 void masol(tablazat& copy) {
@@ -29,7 +36,7 @@ bool hasonlit(const tablazat& copy) {
     auto it = copy.find(name);
     if (it == copy.end()) return false;
     const std::vector<elem>& old = it->second;
-    const std::vector<elem>& now = tabla[name];
+    const std::vector<elem>& now = tabla.at(name);
     if (old.size() != relaciok.size() || now.size() != old.size()) return false;
     for (size_t j = 0; j < now.size(); ++j) {
       if (!azonos(old[j], now[j]) || old[j].oszlop != now[j].oszlop) return false;

@@ -15,6 +15,8 @@
 
 // True when some row has an a-cell in every column.
 bool ak();
+// The first row with an a-cell in every column, or -1.
+int teljes_sor();
 // Makes copy an exact copy of tabla.
 void masol(tablazat& copy);
 // True when copy holds exactly the current tableau.

@@ -6,10 +6,25 @@
 
 #include "chase/chase.h"
 #include "driver/report.h"
+#include "driver/usage.h"
 #include "input/model.h"
 #include "input/reader.h"
 
+static const char usage[] =
+    "Hasznalat: lossless BEMENET JELENTES\n"
+    "\n"
+    "Eldonti a tabla-modszerrel (chase), hogy a BEMENET fajlban megadott\n"
+    "felbontas vesztesegmentes-e a megadott funkcionalis fuggosegek mellett, es\n"
+    "megirja a JELENTES fajlt: a bemenet masolatat, egy ures sort es az iteletet.\n"
+    "\n"
+    "A bemenet: soronkent egy relacioseme vesszovel elvalasztott attributumokkal,\n"
+    "egy ures sor, majd soronkent egy fuggoseg, peldaul A,B->C.\n"
+    "\n"
+    "  -h, --help   ez a sugo\n"
+    "  --version    a program verzioja\n";
+
 int main(int argc, char** argv) {
+  if (sugo(argc, argv, "lossless", usage)) return 0;
   if (argc <= 1) {
     std::puts("File-megnyitasi hiba!");
     return 1;

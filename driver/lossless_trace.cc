@@ -1,0 +1,34 @@
+// lossless-trace INPUT: shows the chase on the decomposition in INPUT, pass
+// by pass, on standard output.
+#include <cstdio>
+#include <iostream>
+
+#include "driver/trace.h"
+#include "driver/usage.h"
+#include "input/model.h"
+#include "input/reader.h"
+
+static const char usage[] =
+    "Hasznalat: lossless-trace BEMENET\n"
+    "\n"
+    "Lepesrol lepesre megmutatja a tabla-modszert (chase) a BEMENET fajlban\n"
+    "megadott felbontason: a fuggosegeket es a kezdo tablat, menetenkent az\n"
+    "osszevonasokat es a tablat, vegul az eredmeny magyarazatat es az iteletet.\n"
+    "\n"
+    "  -h, --help   ez a sugo\n"
+    "  --version    a program verzioja\n";
+
+int main(int argc, char** argv) {
+  if (sugo(argc, argv, "lossless-trace", usage)) return 0;
+  if (argc <= 1) {
+    std::puts("File-megnyitasi hiba!");
+    return 1;
+  }
+  if (beolvas(argv[1]) != 0) {
+    std::fprintf(stderr, "%s\n", hiba.c_str());
+    return 1;
+  }
+  nyomkovet(std::cout);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

@@ -1,0 +1,56 @@
+#include "driver/trace.h"
+
+#include "chase/chase.h"
+#include "chase/listing.h"
+#include "driver/report.h"
+
+namespace {
+
+// R1 es R2, C oszlop: b(1,3) es a(  3) => a(  3)
+void osszevonast_ir(std::ostream& out, const osszevonas& m) {
+  fkiirat(out, fuggosegek[m.fugg]);
+  out << ": R" << m.sor1 + 1 << " es R" << m.sor2 + 1 << ", " << oszlopok[m.oszlop]
+      << " oszlop: ";
+  ekiirat(out, m.elotte1);
+  out << " es ";
+  ekiirat(out, m.elotte2);
+  out << " => ";
+  ekiirat(out, m.utana);
+  out << '\n';
+}
+
+void magyarazat(std::ostream& out, bool lossless) {
+  if (lossless) {
+    out << "Az R" << teljes_sor() + 1
+        << " sor minden cellaja a-jel, tehat az illesztes visszaadja az eredeti "
+           "relaciot.\n";
+  } else if (relaciok.empty()) {
+    out << "A tabla ures: nincs sor, amely csupa a-jelbol allna.\n";
+  } else {
+    out << "Nincs csupa a-jelbol allo sor. A vegso tabla relacio-peldanykent "
+           "kielegit minden fuggoseget, vetuleteinek illesztese megis tartalmazza "
+           "a csupa a-jelbol allo sort, ami benne nincs: ez ellenpelda.\n";
+  }
+}
+
+}  // namespace
+
+bool nyomkovet(std::ostream& out) {
+  kiirat(out);
+  allapot s = elokeszit();
+  std::vector<osszevonas> merges;
+  while (!vege(s)) {
+    masol(s.elozo);
+    merges.clear();
+    menet(s, &merges);
+    out << '\n' << s.menetek << ". menet\n";
+    for (const osszevonas& m : merges)
+      osszevonast_ir(out, m);
+    tkiirat(out);
+  }
+  bool lossless = ak();
+  out << '\n';
+  magyarazat(out, lossless);
+  out << itelet(lossless) << '\n';
+  return lossless;
+}

@@ -1,0 +1,10 @@
+// The chase shown step by step, for people learning or checking a design.
+#pragma once
+
+#include <ostream>
+
+// Runs the chase on the model read by beolvas and writes, to out: the
+// listing of the model; for each pass, its heading, a line per merge that
+// changed the tableau and the tableau after the pass; then a line that
+// explains the outcome, and the verdict. Returns the verdict.
+bool nyomkovet(std::ostream& out);
