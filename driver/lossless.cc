@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   if (sugo(argc, argv, "lossless", usage)) return 0;
   if (argc <= 1) {
     std::puts("File-megnyitasi hiba!");
+    std::fputs("lossless: hianyzik a bemeneti fajl neve\n", stderr);
     return 1;
   }
   if (beolvas(argv[1]) != 0) {
@@ -34,9 +35,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool lossless = feldolgoz();
-  if (argc < 3 || ugyanaz(argv[1], argv[2]) ||
-      jelentes(argv[1], argv[2], lossless) != 0) {
+  std::string reason = "lossless: hianyzik a jelentes fajl neve";
+  if (argc < 3 || jelentes(argv[1], argv[2], lossless, reason) != 0) {
     std::puts("File-megnyitasi vagy letrehozasi hiba!");
+    std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;
   }
   return 0;

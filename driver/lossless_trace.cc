@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   if (sugo(argc, argv, "lossless-trace", usage)) return 0;
   if (argc <= 1) {
     std::puts("File-megnyitasi hiba!");
+    std::fputs("lossless-trace: hianyzik a bemeneti fajl neve\n", stderr);
     return 1;
   }
   if (beolvas(argv[1]) != 0) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   nyomkovet(std::cout);
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  if (std::cout.flush()) return 0;
+  std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
+  return 1;
 }

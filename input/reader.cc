@@ -144,6 +144,10 @@ int beolvas(const std::string& path) {
     hiba = path + ": " + reason;
     return 1;
   }
+  return elemez(content, path);
+}
+
+int elemez(std::string_view content, const std::string& path) {
   sorok in{content};
   std::unordered_set<std::string> ismert;
   std::string_view line = semak(in, ismert);

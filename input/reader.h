@@ -8,9 +8,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Fills oszlopok, relaciok and fuggosegek from the file, sorts oszlopok and
 // builds the initial tableau. Returns 0, or 1 with hiba set when the file
 // cannot be read, a dependency line lacks "->" or a dependency names an
 // attribute that no sub-schema holds; no tableau is built then.
 int beolvas(const std::string& path);
+
+// The same for a file's contents already in memory; path names it in hiba.
+int elemez(std::string_view content, const std::string& path);

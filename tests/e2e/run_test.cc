@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string lossless_verdict = "vesztes\xE9gmentes\n";
 const std::string lossy_verdict = "nem vesztes\xE9gmentes\n";
 const char* const open_error = "File-megnyitasi hiba!\n";
@@ -89,11 +91,11 @@ std::vector<eset> esetek() {
        example + "\n" + lossless_verdict},
       {"no argument", example, {}, {}, open_error, 1, {}},
       {"no report argument", example, {"IN"}, {}, report_error, 1, {}},
-      {"missing input", example, {"DIR/none", "OUT"}, {}, "", 1, {}, true},
-      {"directory as input", example, {"DIR", "OUT"}, {}, "", 1, {}, true},
-      {"line without arrow", "A,B\n\nA->B\nA,B\n", {"IN", "OUT"}, {}, "", 1, {}, true},
-      {"unknown attribute", "A,B\n\nA->C\n", {"IN", "OUT"}, {}, "", 1, {}, true},
-      {"failure leaves old report", "A\n\nB\n", {"IN", "OUT"}, "old", "", 1, "old", true},
+      {"missing input", example, {"DIR/none", "OUT"}, {}, "", 1, {}},
+      {"directory as input", example, {"DIR", "OUT"}, {}, "", 1, {}},
+      {"line without arrow", "A,B\n\nA->B\nA,B\n", {"IN", "OUT"}, {}, "", 1, {}},
+      {"unknown attribute", "A,B\n\nA->C\n", {"IN", "OUT"}, {}, "", 1, {}},
+      {"failure leaves old report", "A\n\nB\n", {"IN", "OUT"}, "old", "", 1, "old"},
       {"report overwritten",
        example,
        {"IN", "OUT"},
@@ -133,6 +135,27 @@ std::vector<eset> esetek() {
        "",
        0,
        "  A , B\t\n B,C \n\n B -> C  \n\n" + lossless_verdict},
+      {"report is a hard link to the input",
+       example,
+       {"IN", "HARDLINK"},
+       {},
+       report_error,
+       1,
+       {}},
+      {"report is a symbolic link to the input",
+       example,
+       {"IN", "SYMLINK"},
+       {},
+       report_error,
+       1,
+       {}},
+      {"input by symbolic link",
+       example,
+       {"SYMLINK", "OUT"},
+       {},
+       "",
+       0,
+       example + "\n" + lossless_verdict},
       {"crlf copied as read",
        "A,B\r\nB,C\r\n\r\nB->C\r\n",
        {"IN", "OUT"},
@@ -143,36 +166,94 @@ std::vector<eset> esetek() {
   };
 }
 
+// A run that succeeds: the report is the input, an empty line and verdict.
+eset ok(const char* name, const std::string& input, const std::string& verdict) {
+  std::string report = input;
+  if (!report.empty() && report.back() != '\n') report += '\n';
+  return eset{name, input, {"IN", "OUT"}, {}, "", 0, report + "\n" + verdict};
+}
+
+eset rejected(const char* name, const std::string& input) {
+  return eset{name, input, {"IN", "OUT"}, {}, "", 1, {}};
+}
+
+// Inputs made to break a reader: each must end with its status and report,
+// without a crash or a hang.
+std::vector<eset> hostile() {
+  return {
+      ok("only blanks and tabs", " \t\n\t\n \n\t \t", lossy_verdict),
+      ok("lone cr", "A,B\rB,C\r\rB->C\r", lossless_verdict),
+      ok("nul and high bytes", "A\0B,\xE9\xFF\nA\0B,C\n\nA\0B->\xE9\xFF\n"s,
+         lossless_verdict),
+      ok("nul splits nothing", "A\0B,C\nA\0X,D\n\nA\0B->D\n"s, lossy_verdict),
+      ok("names differ in case", "a,B\nA,b\n\na->b\n", lossy_verdict),
+      ok("empty name", ",A\nB,\n\n->A\n", lossless_verdict),
+      ok("second arrow ignored", "A,B\nB,C\n\nB->C->A\n", lossless_verdict),
+      ok("junk after dependencies", "A,B\nB,C\n\nB->C\n\njunk\x01\n->\n",
+         lossless_verdict),
+      rejected("empty name without a column", "A\n\n->A\n"),
+      rejected("arrow alone", "A,B\n\n->\n"),
+      rejected("empty right side", "A,B\n\nA->\n"),
+      rejected("empty left side", "A,B\n\n->A\n"),
+      rejected("junk as dependency", "A,B\n\n\x01\x02\n"),
+  };
+}
+
 void PrintTo(const eset& c, std::ostream* os) {
   *os << c.name;
 }
 
 class Lossless : public testing::TestWithParam<eset> {};
 
-TEST_P(Lossless, Run) {
-  const eset& c = GetParam();
+void check(const eset& c) {
   char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  ASSERT_NE(mkdtemp(tmpl), nullptr) << c.name;
   const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
   put(in, c.input);
   if (c.before) put(out, *c.before);
+  ASSERT_EQ(link(in.c_str(), (dir + "/hardlink").c_str()), 0);
+  ASSERT_EQ(symlink(in.c_str(), (dir + "/symlink").c_str()), 0);
   std::vector<std::string> args;
   for (std::string a : c.args) {
     if (a == "IN") a = in;
     if (a == "OUT") a = out;
+    if (a == "HARDLINK" || a == "SYMLINK")
+      a = dir + "/" + (a == "HARDLINK" ? "hardlink" : "symlink");
     if (a.rfind("DIR", 0) == 0) a = dir + a.substr(3);
     args.push_back(a);
   }
 
   result r = run(LOSSLESS_BIN, args, dir);
-  EXPECT_EQ(r.status, c.status);
-  EXPECT_EQ(r.out, c.out);
-  EXPECT_EQ(contents(out), c.report);
-  EXPECT_EQ(contents(in), c.input) << "the input must never change";
-  EXPECT_EQ(!r.err.empty(), c.says_why) << r.err;
+  EXPECT_EQ(r.status, c.status) << c.name;
+  EXPECT_EQ(r.out, c.out) << c.name;
+  EXPECT_EQ(contents(out), c.report) << c.name;
+  EXPECT_EQ(contents(in), c.input) << c.name << ": the input must never change";
+  EXPECT_EQ(!r.err.empty(), c.status != 0)
+      << c.name << ": a reason exactly when it fails: " << r.err;
   std::filesystem::remove_all(dir);
 }
 
+TEST_P(Lossless, Run) {
+  check(GetParam());
+}
+
+// Built here rather than in a table, so that other tests do not pay for them.
+TEST(Lossless, LargeInputs) {
+  std::string many_names, many_copies;
+  for (int i = 0; i < 100000; ++i)
+    many_names += (i ? ",N" : "N") + std::to_string(i);
+  for (int i = 0; i < 10000; ++i)
+    many_copies += "A,B\n";
+  check(ok("10 MB name", std::string(10 << 20, 'X') + ",A\nA,B\n\nA->B\n",
+           lossless_verdict));
+  check(ok("100000 names", many_names + "\nN0\nQ\n\n" + many_names + "->Q\n",
+           lossy_verdict));
+  check(
+      ok("10000 duplicate sub-schemas", many_copies + "B,C\n\nB->C\n", lossless_verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, Lossless, testing::ValuesIn(hostile()),
+                         [](const auto& info) { return teszt_nev(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Esetek, Lossless, testing::ValuesIn(esetek()),
                          [](const auto& info) { return teszt_nev(info.param.name); });
 

@@ -66,8 +66,7 @@ TEST(Beolvas, RejectsBadDependencies) {
   for (const auto& c : cases) {
     EXPECT_EQ(beolvas_szoveg(c.text), 1) << c.text;
     EXPECT_TRUE(tabla.empty()) << c.text;
-    std::string reason = hiba.substr(hiba.find(':'));
-    EXPECT_EQ("be" + reason, c.reason) << c.text;
+    EXPECT_EQ(hiba, c.reason) << c.text;
   }
 }
 

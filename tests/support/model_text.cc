@@ -1,10 +1,7 @@
 #include "support/model_text.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "input/model.h"
 #include "input/reader.h"
@@ -19,15 +16,8 @@ std::string join(const std::vector<std::string>& parts, const char* sep) {
 }  // namespace
 
 int beolvas_szoveg(const std::string& text) {
-  char path[] = "/tmp/lossless-test-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) std::abort();
-  if (write(fd, text.data(), text.size()) != ssize_t(text.size())) std::abort();
-  close(fd);
   urit();
-  int rc = beolvas(path);
-  unlink(path);
-  return rc;
+  return elemez(text, "be");
 }
 
 std::string modell() {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Writes text to a fresh temporary file and reads it with beolvas into an
-// emptied model; returns beolvas's result.
+// Reads text as the contents of a file named "be" into an emptied model;
+// returns the reader's result.
 int beolvas_szoveg(const std::string& text);
 
 // The model, compactly: "A,B,C|A B;B C|B->C" (columns, rows, dependencies).
