@@ -39,10 +39,17 @@ struct result {
   std::string out, err;
 };
 
+// A file of its own for each capture, as tests may run side by side.
+std::string capture_file() {
+  char path[] = "/tmp/lossless-capture-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd >= 0) close(fd);
+  return path;
+}
+
 // Runs the program with args, capturing standard output and error.
-result run(const std::string& program, const std::vector<std::string>& args,
-           const std::string& dir) {
-  std::string out = dir + "/stdout", err = dir + "/stderr";
+result run(const std::string& program, const std::vector<std::string>& args) {
+  std::string out = capture_file(), err = capture_file();
   pid_t pid = fork();
   if (pid == 0) {
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
@@ -56,7 +63,10 @@ result run(const std::string& program, const std::vector<std::string>& args,
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *contents(out), *contents(err)};
+  result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, *contents(out), *contents(err)};
+  unlink(out.c_str());
+  unlink(err.c_str());
+  return r;
 }
 
 struct eset {
@@ -223,7 +233,7 @@ void check(const eset& c) {
     args.push_back(a);
   }
 
-  result r = run(LOSSLESS_BIN, args, dir);
+  result r = run(LOSSLESS_BIN, args);
   EXPECT_EQ(r.status, c.status) << c.name;
   EXPECT_EQ(r.out, c.out) << c.name;
   EXPECT_EQ(contents(out), c.report) << c.name;
@@ -269,28 +279,28 @@ TEST(Lossless, ShippedExamples) {
   };
   for (const auto& c : cases) {
     std::string in = std::string(EXAMPLES_DIR) + "/" + c.file;
-    std::string out = testing::TempDir() + "lossless-example-report";
-    result r = run(LOSSLESS_BIN, {in, out}, testing::TempDir());
+    std::string out = capture_file();
+    result r = run(LOSSLESS_BIN, {in, out});
     EXPECT_EQ(r.status, 0) << c.file;
     EXPECT_EQ(contents(out), *contents(in) + "\n" + c.verdict) << c.file;
+    unlink(out.c_str());
   }
 }
 
 TEST(Trace, ShowsTheChasePassByPass) {
   for (const char* name : {"ab-bc.txt", "three-way.txt"}) {
-    result r =
-        run(TRACE_BIN, {std::string(EXAMPLES_DIR) + "/" + name}, testing::TempDir());
+    result r = run(TRACE_BIN, {std::string(EXAMPLES_DIR) + "/" + name});
     EXPECT_EQ(r.status, 0) << name;
     EXPECT_EQ(r.out, *contents(std::string(TRACES_DIR) + "/" + name)) << name;
   }
 }
 
 TEST(Trace, InputFailuresAsInLossless) {
-  result r = run(TRACE_BIN, {"/nonexistent/input"}, testing::TempDir());
+  result r = run(TRACE_BIN, {"/nonexistent/input"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err, "");
-  r = run(TRACE_BIN, {}, testing::TempDir());
+  r = run(TRACE_BIN, {});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, open_error);
 }
@@ -311,7 +321,7 @@ TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
       {TRACE_BIN, {"-help"}, "", 1},
   };
   for (const auto& c : cases) {
-    result r = run(c.program, c.args, testing::TempDir());
+    result r = run(c.program, c.args);
     EXPECT_EQ(r.status, c.status) << c.program << " " << c.args[0];
     EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.program << " " << c.args[0];
     if (c.out.empty()) {

@@ -1,0 +1,47 @@
+// The chase against the reference chase on many seeded random inputs: the
+// same tableau after every pass, the same number of passes, the same verdict.
+#include <gtest/gtest.h>
+
+#include "chase/chase.h"
+#include "support/model_text.h"
+#include "support/random_input.h"
+#include "support/reference.h"
+
+namespace {
+
+void compare(const std::string& text) {
+  if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
+  referencia want = referencia_chase();
+  allapot s = elokeszit();
+  while (!vege(s)) {
+    masol(s.elozo);
+    menet(s, nullptr);
+    ASSERT_LE(s.menetek, want.passes) << text;
+    ASSERT_EQ(modell_tabla(), want.after[s.menetek - 1]) << "pass " << s.menetek << "\n"
+                                                         << text;
+  }
+  EXPECT_EQ(s.menetek, want.passes) << text;
+  EXPECT_EQ(ak(), want.lossless) << text;
+
+  ASSERT_EQ(beolvas_szoveg(text), 0);
+  EXPECT_EQ(feldolgoz(), want.lossless) << text;
+}
+
+TEST(Property, SmallInputs) {
+  for (uint32_t seed = 1; seed <= 3000; ++seed)
+    compare(random_input(seed, 6, 5, 5, 8));
+}
+
+// Many rows over few attributes: a pass often merges several classes of one
+// column, and classes grow through several dependencies in turn.
+TEST(Property, ManyRowsFewColumns) {
+  for (uint32_t seed = 1; seed <= 1000; ++seed)
+    compare(random_input(seed, 24, 5, 2, 12));
+}
+
+TEST(Property, LongerChains) {
+  for (uint32_t seed = 1; seed <= 300; ++seed)
+    compare(random_input(seed, 12, 10, 4, 30));
+}
+
+}  // namespace

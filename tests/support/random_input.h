@@ -1,0 +1,11 @@
+// Seeded random decomposition files for property tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A small input: up to max_rows sub-schemas of up to row_size names over up
+// to max_attrs attributes, and up to max_deps dependencies with one to three
+// left-hand names. The same seed gives the same text.
+std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_size,
+                         int max_deps);
