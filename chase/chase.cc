@@ -1,6 +1,7 @@
 #include "chase/chase.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 bool ak() {
@@ -27,7 +28,7 @@ int teljes_sor() {
 void masol(tablazat& copy) {
   copy.clear();
   for (const std::string& name : oszlopok)
-    copy.emplace(name, tabla[name]);
+    copy.emplace(name, tabla.at(name));
 }
 
 bool hasonlit(const tablazat& copy) {
@@ -45,78 +46,82 @@ bool hasonlit(const tablazat& copy) {
   return true;
 }
 
-allapot elokeszit() {
-  allapot s;
-  std::unordered_map<std::string, int32_t> index;
-  for (const std::string& name : oszlopok) {
-    index.emplace(name, int32_t(s.oszlop.size()));
-    s.oszlop.push_back(&tabla[name]);
-  }
+namespace {
+
+void fuggosegeket_felold(allapot& s) {
+  std::unordered_map<std::string_view, int32_t> index;
+  for (size_t c = 0; c < oszlopok.size(); ++c)
+    index.emplace(oszlopok[c], int32_t(c));
   auto column = [&](const std::string& name) {
     auto it = index.find(name);
     return it == index.end() ? -1 : it->second;
   };
+  s.bal_kezdet.push_back(0);
   for (const fugg& d : fuggosegek) {
-    szabaly r{column(d.jobb), {}};
+    size_t start = s.bal.size();
     for (const std::string& name : d.bal)
-      r.bal.push_back(column(name));
-    if (r.jobb >= 0 && std::find(r.bal.begin(), r.bal.end(), -1) == r.bal.end()) {
-      s.szabalyok.push_back(std::move(r));
-    } else {
-      s.szabalyok.push_back(szabaly{-1, {}});
+      s.bal.push_back(column(name));
+    std::sort(s.bal.begin() + start, s.bal.end());
+    s.bal.erase(std::unique(s.bal.begin() + start, s.bal.end()), s.bal.end());
+    int32_t right = column(d.jobb);
+    // A dependency whose right side is on its left can change nothing.
+    bool useless = right < 0 ||
+                   std::binary_search(s.bal.begin() + start, s.bal.end(), -1) ||
+                   std::binary_search(s.bal.begin() + start, s.bal.end(), right);
+    if (useless) s.bal.resize(start);
+    s.jobb.push_back(useless ? -1 : right);
+    s.bal_kezdet.push_back(uint32_t(s.bal.size()));
+  }
+  s.alkalmazva.assign(fuggosegek.size(), -1);
+}
+
+// Puts the rows of each column into classes of equal symbols.
+void osztalyokat_epit(allapot& s) {
+  const size_t rows = relaciok.size();
+  s.hiany.assign(rows, 0);
+  std::vector<int32_t> first(rows + 1), last(rows + 1);
+  for (const std::string& name : oszlopok) {
+    std::vector<elem>& cells = tabla.at(name);
+    s.oszlop.push_back(&cells);
+    std::vector<int32_t>& id = s.osztaly.emplace_back(rows);
+    std::vector<int32_t>& next = s.kov.emplace_back(rows);
+    std::vector<int32_t>& label = s.cimke.emplace_back(rows, 0);
+    std::vector<int32_t>& size = s.meret.emplace_back(rows, 0);
+    s.atirt.emplace_back();
+    std::fill(last.begin(), last.end(), -1);
+    for (size_t r = 0; r < rows; ++r) {
+      int32_t symbol = cells[r].jel == 'a' ? -1 : cells[r].sor;
+      int32_t& tail = last[symbol + 1];
+      if (tail < 0) first[symbol + 1] = int32_t(r);
+      id[r] = first[symbol + 1];
+      label[id[r]] = symbol;
+      ++size[id[r]];
+      next[r] = int32_t(r);
+      if (tail >= 0) std::swap(next[r], next[tail]);
+      tail = int32_t(r);
+      if (symbol >= 0) ++s.hiany[r];
     }
   }
-  return s;
-}
-
-bool vege(allapot& s) {
-  return hasonlit(s.elozo) || ak();
-}
-
-namespace {
-
-bool egyezik(const allapot& s, const szabaly& d, size_t j, size_t k) {
-  for (int32_t c : d.bal) {
-    const std::vector<elem>& cells = *s.oszlop[c];
-    if (!azonos(cells[j], cells[k])) return false;
-  }
-  return true;
-}
-
-// Gives every cell of the column that carries x's or y's symbol the lower of
-// the two; the a-symbol (sor -1) is the lowest.
-elem osszevon(std::vector<elem>& cells, elem x, elem y) {
-  elem to = x.sor < y.sor ? x : y;
-  for (elem& c : cells) {
-    if (azonos(c, x) || azonos(c, y)) {
-      c.jel = to.jel;
-      c.sor = to.sor;
-    }
-  }
-  return to;
+  s.piszkos.assign(oszlopok.size(), 0);
+  s.szam.assign(rows, 0);
+  s.hely.assign(rows, 0);
+  s.jelolve.assign(rows, -1);
+  s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
 }
 
 }  // namespace
 
-void menet(allapot& s, std::vector<osszevonas>* naplo) {
-  const size_t rows = relaciok.size();
-  for (size_t f = 0; f < s.szabalyok.size(); ++f) {
-    const szabaly& d = s.szabalyok[f];
-    if (d.jobb < 0) continue;
-    std::vector<elem>& cells = *s.oszlop[d.jobb];
-    for (size_t j = 0; j < rows; ++j) {
-      for (size_t k = j + 1; k < rows; ++k) {
-        if (azonos(cells[j], cells[k]) || !egyezik(s, d, j, k)) continue;
-        elem x = cells[j], y = cells[k];
-        elem to = osszevon(cells, x, y);
-        if (naplo) {
-          naplo->push_back(
-              osszevonas{int32_t(f), int32_t(j), int32_t(k), d.jobb, x, y, to});
-        }
-      }
-    }
-  }
-  ++s.menetek;
+allapot elokeszit() {
+  allapot s;
+  fuggosegeket_felold(s);
+  osztalyokat_epit(s);
+  return s;
+}
+
+bool vege(const allapot& s) {
+  if (s.oszlop.empty()) return true;
+  if (s.menetek > 0 && !s.valtozott) return true;
+  return s.teljes > 0;
 }
 
 bool feldolgoz() {
@@ -126,9 +131,7 @@ bool feldolgoz() {
 
 bool feldolgoz(allapot& s) {
   s = elokeszit();
-  while (!vege(s)) {
-    masol(s.elozo);
+  while (!vege(s))
     menet(s, nullptr);
-  }
   return ak();
 }

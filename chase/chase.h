@@ -22,18 +22,47 @@ void masol(tablazat& copy);
 // True when copy holds exactly the current tableau.
 bool hasonlit(const tablazat& copy);
 
-// A dependency with its names resolved to column indexes.
-struct szabaly {
-  int32_t jobb;
-  std::vector<int32_t> bal;
-};
-
-// What the chase keeps between passes.
+// What the chase keeps between passes. The cells of each column fall into
+// classes, one per symbol. A class is known by one of its rows (its id);
+// osztaly names each row's class, kov links the rows of a class into a ring,
+// and a join renames the rows of the smaller class, so that no row is
+// renamed more than log2(rows) times per column. Renamed rows are logged
+// with the time of the change: a dependency applied again looks only at the
+// rows renamed in its left-hand columns since its last application, since
+// two rows that come to agree on a left side do so because one of them was
+// renamed. tabla is brought up to date at the end of each pass.
 struct allapot {
-  std::vector<std::vector<elem>*> oszlop;  // the cells of each column, by index
-  std::vector<szabaly> szabalyok;          // fuggosegek, in file order
-  tablazat elozo;                          // the tableau at the start of the last pass
-  int menetek = 0;                         // passes run so far
+  std::vector<std::vector<elem>*> oszlop;  // the cells of column c, from tabla
+
+  // Dependency f: right-hand column jobb[f] (-1 when it can never change
+  // anything), left-hand columns bal[bal_kezdet[f] .. bal_kezdet[f + 1]), each
+  // once, and the time it was last applied (-1: never).
+  std::vector<int32_t> jobb;
+  std::vector<uint32_t> bal_kezdet;
+  std::vector<int32_t> bal;
+  std::vector<int64_t> alkalmazva;
+
+  // [column][row]
+  std::vector<std::vector<int32_t>> osztaly;  // the id of the row's class
+  std::vector<std::vector<int32_t>> kov;      // the next row of its class
+  // [column][class id]
+  std::vector<std::vector<int32_t>> cimke;  // the class's symbol: -1 for a, else a row
+  std::vector<std::vector<int32_t>> meret;  // rows in the class
+
+  std::vector<std::vector<std::pair<int64_t, int32_t>>> atirt;  // [column]: (time, row)
+  std::vector<char> piszkos;   // [column]: changed since tabla was last written
+  std::vector<int32_t> hiany;  // [row]: cells not a
+  int32_t teljes = 0;          // rows with an a-cell in every column
+  int64_t ido = 0;             // rows renamed so far
+
+  int menetek = 0;         // passes run so far
+  bool valtozott = false;  // the last pass changed the tableau
+
+  // Scratch space of one application.
+  std::vector<int32_t> sorok, masik, szam, hely, lattam;
+  std::vector<std::pair<uint32_t, uint32_t>> csoportok, uj_csoportok;
+  std::vector<int64_t> jelolve;
+  int64_t jelzes = 0;
 };
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2
@@ -46,13 +75,14 @@ struct osszevonas {
   elem elotte1, elotte2, utana;
 };
 
-// Resolves the model for a chase. A dependency naming a name without a
+// Prepares a chase of the model. A dependency naming a name without a
 // column is left out rather than read out of bounds; the reader rejects
 // such files.
 allapot elokeszit();
 // The loop's stop test, made before each pass: the last pass ended as it
-// began, or a row is complete.
-bool vege(allapot& s);
+// began, or a row is complete. With no columns the tableau is empty and
+// the test holds at once.
+bool vege(const allapot& s);
 // Runs one pass over tabla and appends its merges to naplo when given.
 void menet(allapot& s, std::vector<osszevonas>* naplo);
 // Runs the chase on tabla; returns whether the decomposition is lossless.

@@ -40,7 +40,6 @@ bool nyomkovet(std::ostream& out) {
   allapot s = elokeszit();
   std::vector<osszevonas> merges;
   while (!vege(s)) {
-    masol(s.elozo);
     merges.clear();
     menet(s, &merges);
     out << '\n' << s.menetek << ". menet\n";

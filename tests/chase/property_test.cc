@@ -13,9 +13,12 @@ void compare(const std::string& text) {
   if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
   referencia want = referencia_chase();
   allapot s = elokeszit();
+  tablazat start;
   while (!vege(s)) {
-    masol(s.elozo);
+    masol(start);
     menet(s, nullptr);
+    // A pass changes the tableau exactly when it is not the last.
+    ASSERT_EQ(hasonlit(start), !s.valtozott) << text;
     ASSERT_LE(s.menetek, want.passes) << text;
     ASSERT_EQ(modell_tabla(), want.after[s.menetek - 1]) << "pass " << s.menetek << "\n"
                                                          << text;
@@ -37,6 +40,12 @@ TEST(Property, SmallInputs) {
 TEST(Property, ManyRowsFewColumns) {
   for (uint32_t seed = 1; seed <= 1000; ++seed)
     compare(random_input(seed, 24, 5, 2, 12));
+}
+
+// Enough rows that later applications look only at the rows that changed.
+TEST(Property, ManyRowsFewChanges) {
+  for (uint32_t seed = 1; seed <= 200; ++seed)
+    compare(random_input(seed, 80, 12, 3, 40));
 }
 
 TEST(Property, LongerChains) {

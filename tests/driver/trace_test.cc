@@ -33,7 +33,6 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
     allapot s = elokeszit();
     int merges = 0;
     for (std::vector<osszevonas> naplo; !vege(s); naplo.clear()) {
-      masol(s.elozo);
       menet(s, &naplo);
       merges += int(naplo.size());
     }

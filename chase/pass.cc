@@ -1,0 +1,204 @@
+// One pass of the chase: every dependency in file order, each applied to the
+// tableau as the earlier ones left it.
+//
+// Applying a dependency joins, in its right-hand column, the classes of all
+// rows that agree on its left side, naming each joined class by its lowest
+// symbol. The result does not depend on the order of the joins, so rows can
+// be grouped by their left-hand classes instead of compared pair by pair.
+#include <algorithm>
+
+#include "chase/chase.h"
+
+namespace {
+
+elem cella(const allapot& s, int32_t c, int32_t r) {
+  int32_t symbol = s.cimke[c][s.osztaly[c][r]];
+  return elem{symbol < 0 ? 'a' : 'b', symbol, c};
+}
+
+// The rows of a class whose cells turn into a-cells lose a missing cell.
+void a_lesz(allapot& s, int32_t c, int32_t id) {
+  if (s.cimke[c][id] < 0) return;
+  int32_t row = id;
+  do {
+    if (--s.hiany[row] == 0) ++s.teljes;
+    row = s.kov[c][row];
+  } while (row != id);
+}
+
+// Joins the classes of rows r and k in column c under the lower symbol. The
+// rows of the smaller class take the larger one's id and are logged.
+void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
+              std::vector<osszevonas>* naplo) {
+  std::vector<int32_t>& id = s.osztaly[c];
+  int32_t big = id[r], small = id[k];
+  if (big == small) return;
+  const elem before_r = cella(s, c, r), before_k = cella(s, c, k);
+  if (s.meret[c][big] < s.meret[c][small]) std::swap(big, small);
+  const int32_t symbol = std::min(s.cimke[c][big], s.cimke[c][small]);
+  if (symbol < 0) {
+    a_lesz(s, c, big);
+    a_lesz(s, c, small);
+  }
+  int32_t row = small;
+  do {
+    id[row] = big;
+    s.atirt[c].emplace_back(++s.ido, row);
+    row = s.kov[c][row];
+  } while (row != small);
+  std::swap(s.kov[c][big], s.kov[c][small]);  // one ring of the two
+  s.meret[c][big] += s.meret[c][small];
+  s.cimke[c][big] = symbol;
+  s.piszkos[c] = 1;
+  s.valtozott = true;
+  if (naplo) {
+    const bool r_first = r < k;
+    naplo->push_back(osszevonas{f, std::min(r, k), std::max(r, k), c,
+                                r_first ? before_r : before_k,
+                                r_first ? before_k : before_r, cella(s, c, r)});
+  }
+}
+
+bool egyezik(const allapot& s, const int32_t* left, const int32_t* end, int32_t r,
+             int32_t k) {
+  for (; left != end; ++left) {
+    if (s.osztaly[*left][r] != s.osztaly[*left][k]) return false;
+  }
+  return true;
+}
+
+// A row can agree with another on the left side only if none of its
+// left-hand classes holds it alone.
+bool egyedi(const allapot& s, const int32_t* left, const int32_t* end, int32_t r) {
+  for (; left != end; ++left) {
+    if (s.meret[*left][s.osztaly[*left][r]] == 1) return true;
+  }
+  return false;
+}
+
+// Splits each group of rows by the rows' classes in column c, keeping the
+// parts of two rows or more.
+void szetvalaszt(allapot& s, int32_t c) {
+  const std::vector<int32_t>& id = s.osztaly[c];
+  std::vector<int32_t>& rows = s.sorok;
+  std::vector<int32_t>& out = s.masik;
+  std::vector<int32_t>& seen = s.lattam;
+  out.resize(rows.size());
+  s.uj_csoportok.clear();
+  uint32_t at = 0;
+  for (auto [begin, end] : s.csoportok) {
+    seen.clear();
+    for (uint32_t i = begin; i < end; ++i) {
+      if (s.szam[id[rows[i]]]++ == 0) seen.push_back(id[rows[i]]);
+    }
+    for (int32_t group : seen) {
+      if (s.szam[group] < 2) continue;
+      s.hely[group] = int32_t(at);
+      s.uj_csoportok.emplace_back(at, at + s.szam[group]);
+      at += s.szam[group];
+    }
+    for (uint32_t i = begin; i < end; ++i) {
+      int32_t group = id[rows[i]];
+      if (s.szam[group] >= 2) out[s.hely[group]++] = rows[i];
+    }
+    for (int32_t group : seen)
+      s.szam[group] = 0;
+  }
+  out.resize(at);
+  rows.swap(out);
+  s.csoportok.swap(s.uj_csoportok);
+}
+
+// Groups every row that may agree with another by its left-hand classes.
+void teljes(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
+  const int32_t* left = s.bal.data() + s.bal_kezdet[f];
+  const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
+  std::vector<int32_t>& rows = s.sorok;
+  rows.clear();
+  for (int32_t r = 0; r < int32_t(relaciok.size()); ++r) {
+    if (!egyedi(s, left, end, r)) rows.push_back(r);
+  }
+  s.csoportok.assign(1, {0, uint32_t(rows.size())});
+  for (const int32_t* c = left; c != end && !rows.empty(); ++c)
+    szetvalaszt(s, *c);
+  for (auto [begin, end] : s.csoportok) {
+    for (uint32_t i = begin + 1; i < end; ++i) {
+      osszevon(s, f, s.jobb[f], rows[begin], rows[i], naplo);
+    }
+  }
+}
+
+// The left-hand column where row r's class is smallest.
+int32_t legszukebb(const allapot& s, const int32_t* left, const int32_t* end, int32_t r) {
+  int32_t best = *left;
+  for (; left != end; ++left) {
+    if (s.meret[*left][s.osztaly[*left][r]] < s.meret[best][s.osztaly[best][r]])
+      best = *left;
+  }
+  return best;
+}
+
+// Looks only at the rows renamed in a left-hand column since the last
+// application: each is compared with the rows of its smallest left-hand
+// class. Returns false, having changed nothing, on a first application or
+// when that would cost more than grouping every row.
+bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
+  const int32_t* left = s.bal.data() + s.bal_kezdet[f];
+  const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
+  const int64_t since = s.alkalmazva[f];
+  if (since < 0 || left == end) return false;
+  const int64_t budget = int64_t(relaciok.size()) * (end - left);
+  int64_t cost = 0;
+  const int64_t mark = ++s.jelzes;
+  std::vector<int32_t>& changed = s.sorok;
+  changed.clear();
+  for (const int32_t* c = left; c != end; ++c) {
+    const auto& log = s.atirt[*c];
+    auto it = std::upper_bound(log.begin(), log.end(), std::make_pair(since, INT32_MAX));
+    for (; it != log.end(); ++it) {
+      int32_t r = it->second;
+      if (s.jelolve[r] == mark || egyedi(s, left, end, r)) continue;
+      s.jelolve[r] = mark;
+      int32_t col = legszukebb(s, left, end, r);
+      cost += s.meret[col][s.osztaly[col][r]];
+      if (cost > budget) return false;
+      changed.push_back(r);
+    }
+  }
+  for (int32_t r : changed) {
+    const std::vector<int32_t>& next = s.kov[legszukebb(s, left, end, r)];
+    for (int32_t k = next[r]; k != r; k = next[k]) {
+      if (egyezik(s, left, end, r, k)) osszevon(s, f, s.jobb[f], r, k, naplo);
+    }
+  }
+  return true;
+}
+
+// Writes the changed columns' symbols into tabla, and forgets the renames
+// that every dependency has seen.
+void frissit(allapot& s, int64_t seen) {
+  for (size_t c = 0; c < s.oszlop.size(); ++c) {
+    auto& log = s.atirt[c];
+    log.erase(log.begin(),
+              std::upper_bound(log.begin(), log.end(), std::make_pair(seen, INT32_MAX)));
+    if (!s.piszkos[c]) continue;
+    s.piszkos[c] = 0;
+    std::vector<elem>& cells = *s.oszlop[c];
+    for (size_t r = 0; r < cells.size(); ++r)
+      cells[r] = cella(s, int32_t(c), int32_t(r));
+  }
+}
+
+}  // namespace
+
+void menet(allapot& s, std::vector<osszevonas>* naplo) {
+  const int64_t start = s.ido;
+  s.valtozott = false;
+  for (int32_t f = 0; f < int32_t(s.jobb.size()); ++f) {
+    if (s.jobb[f] < 0) continue;
+    if (!valtozasok(s, f, naplo)) teljes(s, f, naplo);
+    s.alkalmazva[f] = s.ido;
+  }
+  frissit(s, start);
+  ++s.menetek;
+}
