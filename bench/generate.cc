@@ -1,0 +1,129 @@
+// Writes a seeded benchmark workload to standard output.
+//
+//   generate fdheavy | wide | dense | chain N [deps-factor]
+//
+// The same arguments always give the same file. Every name of a dependency
+// belongs to some sub-schema, so each file is read without error.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::mt19937_64 rng(20261216);
+
+int pick(int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+std::string join(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i)
+    out += (i ? "," : "") + names[i];
+  return out;
+}
+
+// size distinct names out of all.
+std::vector<std::string> sample(const std::vector<std::string>& all, int size) {
+  std::vector<std::string> out;
+  std::sample(all.begin(), all.end(), std::back_inserter(out), size, rng);
+  std::shuffle(out.begin(), out.end(), rng);
+  return out;
+}
+
+// prefix and a number padded to the width of the largest, e.g. col07.
+std::vector<std::string> names(const char* prefix, int n) {
+  std::vector<std::string> out;
+  const size_t width = std::to_string(n - 1).size();
+  for (int i = 0; i < n; ++i) {
+    std::string number = std::to_string(i);
+    out.push_back(prefix + std::string(width - number.size(), '0') + number);
+  }
+  return out;
+}
+
+// rows sub-schemas of lo..hi attributes out of attrs, each attribute in at
+// least one, then deps dependencies with left sides of 1..max_left names.
+void random_workload(int attrs, int rows, int lo, int hi, long deps, int max_left) {
+  std::vector<std::string> all = names("col", attrs);
+  std::vector<std::vector<std::string>> schemas;
+  for (int i = 0; i < rows; ++i)
+    schemas.push_back(sample(all, pick(lo, hi)));
+  for (int a = 0; a < attrs; ++a)
+    schemas[pick(0, rows - 1)].push_back(all[a]);
+  for (const auto& s : schemas)
+    std::printf("%s\n", join(s).c_str());
+  std::printf("\n");
+  for (long i = 0; i < deps; ++i) {
+    std::string left = join(sample(all, pick(1, max_left)));
+    std::printf("%s->%s\n", left.c_str(), all[pick(0, attrs - 1)].c_str());
+  }
+}
+
+// Sub-schemas K_i,K_i+1 with five payload attributes each; the chain's
+// dependencies from its end backwards, so that each pass moves one step.
+void chain(int n, int factor) {
+  std::vector<std::string> all;
+  for (int i = 0; i < n; ++i) {
+    std::vector<std::string> row{"K" + std::to_string(i), "K" + std::to_string(i + 1)};
+    for (int p = 0; p < 5; ++p)
+      row.push_back("P" + std::to_string(i) + "_" + std::to_string(p));
+    std::printf("%s\n", join(row).c_str());
+    for (const std::string& name : row)
+      all.push_back(name);
+  }
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  std::printf("\n");
+  std::vector<std::string> deps;
+  for (int i = n - 1; i >= 0; --i) {
+    deps.push_back("K" + std::to_string(i) + "->K" + std::to_string(i + 1));
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int p = 0; p < 5; ++p) {
+      deps.push_back("K" + std::to_string(i) + "->P" + std::to_string(i) + "_" +
+                     std::to_string(p));
+    }
+  }
+  // The random ones go in at random places, keeping the chain's own order.
+  std::vector<std::string> mixed;
+  long randoms = long(factor) * n;
+  size_t next = 0;
+  for (long r = 0; r < randoms || next < deps.size();) {
+    bool take_random = next == deps.size() ||
+                       (r < randoms && pick(0, int(randoms + deps.size())) < randoms);
+    if (take_random) {
+      mixed.push_back(join(sample(all, pick(2, 3))) + "->" +
+                      all[pick(0, int(all.size()) - 1)]);
+      ++r;
+    } else {
+      mixed.push_back(deps[next++]);
+    }
+  }
+  for (const std::string& d : mixed)
+    std::printf("%s\n", d.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string kind = argc > 1 ? argv[1] : "";
+  long scale = argc > 2 ? std::atol(argv[2]) : 1;  // multiplies the dependencies
+  if (kind == "fdheavy") {
+    random_workload(100, 40, 3, 25, 1000000 * scale, 6);
+  } else if (kind == "wide") {
+    random_workload(2000, 500, 5, 15, 100000 * scale, 3);
+  } else if (kind == "dense") {
+    random_workload(40, 2000, 3, 12, 2000 * scale, 3);
+  } else if (kind == "chain" && argc > 2) {
+    chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
+  } else {
+    std::fprintf(stderr,
+                 "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n");
+    return 2;
+  }
+  return 0;
+}
