@@ -1,8 +1,8 @@
 #include "chase/chase.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
+
+#include "input/names.h"
 
 bool ak() {
   return teljes_sor() >= 0;
@@ -10,8 +10,7 @@ bool ak() {
 
 int teljes_sor() {
   std::vector<const std::vector<elem>*> columns;
-  for (const std::string& name : oszlopok)
-    columns.push_back(&tabla.at(name));
+  for (const std::string& name : oszlopok) columns.push_back(&tabla.at(name));
   for (size_t j = 0; j < relaciok.size(); ++j) {
     bool complete = true;
     for (const std::vector<elem>* cells : columns) {
@@ -27,8 +26,7 @@ int teljes_sor() {
 
 void masol(tablazat& copy) {
   copy.clear();
-  for (const std::string& name : oszlopok)
-    copy.emplace(name, tabla.at(name));
+  for (const std::string& name : oszlopok) copy.emplace(name, tabla.at(name));
 }
 
 bool hasonlit(const tablazat& copy) {
@@ -49,18 +47,12 @@ bool hasonlit(const tablazat& copy) {
 namespace {
 
 void fuggosegeket_felold(allapot& s) {
-  std::unordered_map<std::string_view, int32_t> index;
-  for (size_t c = 0; c < oszlopok.size(); ++c)
-    index.emplace(oszlopok[c], int32_t(c));
-  auto column = [&](const std::string& name) {
-    auto it = index.find(name);
-    return it == index.end() ? -1 : it->second;
-  };
+  const nevindex index = indexel(oszlopok);
+  auto column = [&](const std::string& name) { return keres(index, name); };
   s.bal_kezdet.push_back(0);
   for (const fugg& d : fuggosegek) {
     size_t start = s.bal.size();
-    for (const std::string& name : d.bal)
-      s.bal.push_back(column(name));
+    for (const std::string& name : d.bal) s.bal.push_back(column(name));
     std::sort(s.bal.begin() + start, s.bal.end());
     s.bal.erase(std::unique(s.bal.begin() + start, s.bal.end()), s.bal.end());
     int32_t right = column(d.jobb);
@@ -72,7 +64,7 @@ void fuggosegeket_felold(allapot& s) {
     s.jobb.push_back(useless ? -1 : right);
     s.bal_kezdet.push_back(uint32_t(s.bal.size()));
   }
-  s.alkalmazva.assign(fuggosegek.size(), -1);
+  s.alkalmazva.assign(fuggosegek.size(), 0);
 }
 
 // Puts the rows of each column into classes of equal symbols.
@@ -85,7 +77,6 @@ void osztalyokat_epit(allapot& s) {
     s.oszlop.push_back(&cells);
     std::vector<int32_t>& id = s.osztaly.emplace_back(rows);
     std::vector<int32_t>& next = s.kov.emplace_back(rows);
-    std::vector<int32_t>& label = s.cimke.emplace_back(rows, 0);
     std::vector<int32_t>& size = s.meret.emplace_back(rows, 0);
     s.atirt.emplace_back();
     std::fill(last.begin(), last.end(), -1);
@@ -94,18 +85,23 @@ void osztalyokat_epit(allapot& s) {
       int32_t& tail = last[symbol + 1];
       if (tail < 0) first[symbol + 1] = int32_t(r);
       id[r] = first[symbol + 1];
-      label[id[r]] = symbol;
       ++size[id[r]];
       next[r] = int32_t(r);
       if (tail >= 0) std::swap(next[r], next[tail]);
       tail = int32_t(r);
       if (symbol >= 0) ++s.hiany[r];
     }
+    std::vector<int32_t>& shared = s.kozos.emplace_back();
+    for (size_t r = 0; r < rows; ++r) {
+      if (size[id[r]] > 1) shared.push_back(int32_t(r));
+    }
   }
   s.piszkos.assign(oszlopok.size(), 0);
+  s.levagva.assign(oszlopok.size(), 0);
+  s.naplo_korlat = std::max<size_t>(64, rows);
   s.szam.assign(rows, 0);
   s.hely.assign(rows, 0);
-  s.jelolve.assign(rows, -1);
+  s.jelolve.assign(rows, 0);
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
 }
 
@@ -131,7 +127,6 @@ bool feldolgoz() {
 
 bool feldolgoz(allapot& s) {
   s = elokeszit();
-  while (!vege(s))
-    menet(s, nullptr);
+  while (!vege(s)) menet(s, nullptr);
   return ak();
 }

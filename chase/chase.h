@@ -22,38 +22,51 @@ void masol(tablazat& copy);
 // True when copy holds exactly the current tableau.
 bool hasonlit(const tablazat& copy);
 
+// A row given a new class in some column by the ido-th application of a
+// dependency.
+struct atiras {
+  uint32_t ido;
+  int32_t sor;
+};
+
 // What the chase keeps between passes. The cells of each column fall into
-// classes, one per symbol. A class is known by one of its rows (its id);
-// osztaly names each row's class, kov links the rows of a class into a ring,
-// and a join renames the rows of the smaller class, so that no row is
-// renamed more than log2(rows) times per column. Renamed rows are logged
-// with the time of the change: a dependency applied again looks only at the
-// rows renamed in its left-hand columns since its last application, since
-// two rows that come to agree on a left side do so because one of them was
-// renamed. tabla is brought up to date at the end of each pass.
+// classes, one per symbol. A class is known by one of its rows (its id),
+// whose cell in tabla always carries the class's symbol; osztaly names each
+// row's class, kov links the rows of a class into a ring, and a join moves
+// the rows of the smaller class, so that no row moves more than log2(rows)
+// times per column. Moved rows are logged: a dependency applied again looks
+// only at the rows moved in its left-hand columns since its last
+// application, since two rows that come to agree on a left side do so
+// because one of them moved. Every cell of tabla is brought up to date at
+// the end of each pass.
 struct allapot {
   std::vector<std::vector<elem>*> oszlop;  // the cells of column c, from tabla
 
   // Dependency f: right-hand column jobb[f] (-1 when it can never change
   // anything), left-hand columns bal[bal_kezdet[f] .. bal_kezdet[f + 1]), each
-  // once, and the time it was last applied (-1: never).
+  // once, and the number of its last application (0: none yet).
   std::vector<int32_t> jobb;
   std::vector<uint32_t> bal_kezdet;
   std::vector<int32_t> bal;
-  std::vector<int64_t> alkalmazva;
+  std::vector<uint32_t> alkalmazva;
+  uint32_t ido = 0;  // applications so far
 
   // [column][row]
   std::vector<std::vector<int32_t>> osztaly;  // the id of the row's class
   std::vector<std::vector<int32_t>> kov;      // the next row of its class
-  // [column][class id]
-  std::vector<std::vector<int32_t>> cimke;  // the class's symbol: -1 for a, else a row
-  std::vector<std::vector<int32_t>> meret;  // rows in the class
-
-  std::vector<std::vector<std::pair<int64_t, int32_t>>> atirt;  // [column]: (time, row)
-  std::vector<char> piszkos;   // [column]: changed since tabla was last written
+  std::vector<std::vector<int32_t>> meret;    // [column][class id]: rows in the class
+  // [column]: the rows whose class holds other rows too, each once. Classes
+  // only grow, so rows are only ever added.
+  std::vector<std::vector<int32_t>> kozos;
+  // [column]: moved rows, oldest first, and the last application whose moves
+  // were dropped from it to keep it short. A dependency applied before that
+  // in one of its left-hand columns groups all rows again.
+  std::vector<std::vector<atiras>> atirt;
+  std::vector<uint32_t> levagva;
+  size_t naplo_korlat = 0;  // the moves a log may hold: as many as the rows, 64 at least
+  std::vector<char> piszkos;   // [column]: tabla has cells to bring up to date
   std::vector<int32_t> hiany;  // [row]: cells not a
   int32_t teljes = 0;          // rows with an a-cell in every column
-  int64_t ido = 0;             // rows renamed so far
 
   int menetek = 0;         // passes run so far
   bool valtozott = false;  // the last pass changed the tableau
@@ -61,8 +74,7 @@ struct allapot {
   // Scratch space of one application.
   std::vector<int32_t> sorok, masik, szam, hely, lattam;
   std::vector<std::pair<uint32_t, uint32_t>> csoportok, uj_csoportok;
-  std::vector<int64_t> jelolve;
-  int64_t jelzes = 0;
+  std::vector<uint32_t> jelolve;
 };
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2

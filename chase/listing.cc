@@ -19,8 +19,7 @@ void kiirat(std::ostream& out) {
 }
 
 void fkiirat(std::ostream& out, const fugg& d) {
-  for (size_t i = 0; i < d.bal.size(); ++i)
-    out << (i ? "," : "") << d.bal[i];
+  for (size_t i = 0; i < d.bal.size(); ++i) out << (i ? "," : "") << d.bal[i];
   out << "->" << d.jobb;
 }
 
@@ -43,8 +42,7 @@ void ekiirat(std::ostream& out, const elem& cell) {
 
 void tkiirat(std::ostream& out) {
   out << "    ";
-  for (const std::string& name : oszlopok)
-    out << name << "       ";
+  for (const std::string& name : oszlopok) out << name << "       ";
   out << '\n';
   for (size_t j = 0; j < relaciok.size(); ++j) {
     out << 'R' << j + 1 << "  ";

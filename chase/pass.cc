@@ -11,19 +11,32 @@
 
 namespace {
 
+// The cell of row r in column c: its class's.
 elem cella(const allapot& s, int32_t c, int32_t r) {
-  int32_t symbol = s.cimke[c][s.osztaly[c][r]];
-  return elem{symbol < 0 ? 'a' : 'b', symbol, c};
+  return (*s.oszlop[c])[s.osztaly[c][r]];
 }
 
 // The rows of a class whose cells turn into a-cells lose a missing cell.
 void a_lesz(allapot& s, int32_t c, int32_t id) {
-  if (s.cimke[c][id] < 0) return;
+  if ((*s.oszlop[c])[id].jel == 'a') return;
   int32_t row = id;
   do {
     if (--s.hiany[row] == 0) ++s.teljes;
     row = s.kov[c][row];
   } while (row != id);
+}
+
+// Logs that row moved in column c. Once the log holds about as many moves as
+// the column has rows, looking at them costs about as much as grouping every
+// row, so the older half is dropped.
+void naploz(allapot& s, int32_t c, int32_t row) {
+  std::vector<atiras>& log = s.atirt[c];
+  if (log.size() >= s.naplo_korlat) {
+    const size_t half = log.size() / 2;
+    s.levagva[c] = log[half - 1].ido;
+    log.erase(log.begin(), log.begin() + half);
+  }
+  log.push_back(atiras{s.ido, row});
 }
 
 // Joins the classes of rows r and k in column c under the lower symbol. The
@@ -35,7 +48,8 @@ void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
   if (big == small) return;
   const elem before_r = cella(s, c, r), before_k = cella(s, c, k);
   if (s.meret[c][big] < s.meret[c][small]) std::swap(big, small);
-  const int32_t symbol = std::min(s.cimke[c][big], s.cimke[c][small]);
+  std::vector<elem>& cells = *s.oszlop[c];
+  const int32_t symbol = std::min(cells[big].sor, cells[small].sor);
   if (symbol < 0) {
     a_lesz(s, c, big);
     a_lesz(s, c, small);
@@ -43,12 +57,16 @@ void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
   int32_t row = small;
   do {
     id[row] = big;
-    s.atirt[c].emplace_back(++s.ido, row);
+    naploz(s, c, row);
     row = s.kov[c][row];
   } while (row != small);
   std::swap(s.kov[c][big], s.kov[c][small]);  // one ring of the two
+  // A class of one row is known by that row.
+  if (s.meret[c][small] == 1) s.kozos[c].push_back(small);
+  if (s.meret[c][big] == 1) s.kozos[c].push_back(big);
   s.meret[c][big] += s.meret[c][small];
-  s.cimke[c][big] = symbol;
+  cells[big].sor = symbol;
+  cells[big].jel = symbol < 0 ? 'a' : 'b';
   s.piszkos[c] = 1;
   s.valtozott = true;
   if (naplo) {
@@ -101,12 +119,20 @@ void szetvalaszt(allapot& s, int32_t c) {
       int32_t group = id[rows[i]];
       if (s.szam[group] >= 2) out[s.hely[group]++] = rows[i];
     }
-    for (int32_t group : seen)
-      s.szam[group] = 0;
+    for (int32_t group : seen) s.szam[group] = 0;
   }
   out.resize(at);
   rows.swap(out);
   s.csoportok.swap(s.uj_csoportok);
+}
+
+// The left-hand column with the fewest rows that share their class.
+int32_t legritkabb(const allapot& s, const int32_t* left, const int32_t* end) {
+  int32_t best = *left;
+  for (; left != end; ++left) {
+    if (s.kozos[*left].size() < s.kozos[best].size()) best = *left;
+  }
+  return best;
 }
 
 // Groups every row that may agree with another by its left-hand classes.
@@ -115,12 +141,11 @@ void teljes(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
   std::vector<int32_t>& rows = s.sorok;
   rows.clear();
-  for (int32_t r = 0; r < int32_t(relaciok.size()); ++r) {
+  for (int32_t r : s.kozos[legritkabb(s, left, end)]) {
     if (!egyedi(s, left, end, r)) rows.push_back(r);
   }
   s.csoportok.assign(1, {0, uint32_t(rows.size())});
-  for (const int32_t* c = left; c != end && !rows.empty(); ++c)
-    szetvalaszt(s, *c);
+  for (const int32_t* c = left; c != end && !rows.empty(); ++c) szetvalaszt(s, *c);
   for (auto [begin, end] : s.csoportok) {
     for (uint32_t i = begin + 1; i < end; ++i) {
       osszevon(s, f, s.jobb[f], rows[begin], rows[i], naplo);
@@ -145,18 +170,22 @@ int32_t legszukebb(const allapot& s, const int32_t* left, const int32_t* end, in
 bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const int32_t* left = s.bal.data() + s.bal_kezdet[f];
   const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
-  const int64_t since = s.alkalmazva[f];
-  if (since < 0 || left == end) return false;
-  const int64_t budget = int64_t(relaciok.size()) * (end - left);
+  const uint32_t since = s.alkalmazva[f];
+  if (since == 0 || left == end) return false;
+  const int64_t budget = int64_t(s.kozos[legritkabb(s, left, end)].size()) * (end - left);
   int64_t cost = 0;
-  const int64_t mark = ++s.jelzes;
+  const uint32_t mark = s.ido;
   std::vector<int32_t>& changed = s.sorok;
   changed.clear();
   for (const int32_t* c = left; c != end; ++c) {
+    if (s.levagva[*c] >= since) return false;
+  }
+  for (const int32_t* c = left; c != end; ++c) {
     const auto& log = s.atirt[*c];
-    auto it = std::upper_bound(log.begin(), log.end(), std::make_pair(since, INT32_MAX));
+    auto it = std::upper_bound(log.begin(), log.end(), since,
+                               [](uint32_t t, const atiras& a) { return t < a.ido; });
     for (; it != log.end(); ++it) {
-      int32_t r = it->second;
+      int32_t r = it->sor;
       if (s.jelolve[r] == mark || egyedi(s, left, end, r)) continue;
       s.jelolve[r] = mark;
       int32_t col = legszukebb(s, left, end, r);
@@ -174,28 +203,40 @@ bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   return true;
 }
 
-// Writes the changed columns' symbols into tabla, and forgets the renames
-// that every dependency has seen.
-void frissit(allapot& s, int64_t seen) {
+// Writes every cell of the changed columns, and forgets the moves that every
+// dependency has seen: those of applications up to seen.
+void frissit(allapot& s, uint32_t seen) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     auto& log = s.atirt[c];
     log.erase(log.begin(),
-              std::upper_bound(log.begin(), log.end(), std::make_pair(seen, INT32_MAX)));
+              std::upper_bound(log.begin(), log.end(), seen,
+                               [](uint32_t t, const atiras& a) { return t < a.ido; }));
     if (!s.piszkos[c]) continue;
     s.piszkos[c] = 0;
     std::vector<elem>& cells = *s.oszlop[c];
-    for (size_t r = 0; r < cells.size(); ++r)
-      cells[r] = cella(s, int32_t(c), int32_t(r));
+    for (size_t r = 0; r < cells.size(); ++r) cells[r] = cella(s, int32_t(c), int32_t(r));
   }
+}
+
+// Application numbers are 32 bits. Before they could run out, every
+// dependency is marked unapplied, so that the next pass groups all rows.
+void szamlalot_nulaz(allapot& s) {
+  if (s.ido < UINT32_MAX - s.jobb.size() - 1) return;
+  s.ido = 0;
+  std::fill(s.alkalmazva.begin(), s.alkalmazva.end(), 0);
+  std::fill(s.jelolve.begin(), s.jelolve.end(), 0);
+  for (auto& log : s.atirt) log.clear();
 }
 
 }  // namespace
 
 void menet(allapot& s, std::vector<osszevonas>* naplo) {
-  const int64_t start = s.ido;
+  szamlalot_nulaz(s);
+  const uint32_t start = s.ido;
   s.valtozott = false;
   for (int32_t f = 0; f < int32_t(s.jobb.size()); ++f) {
     if (s.jobb[f] < 0) continue;
+    ++s.ido;
     if (!valtozasok(s, f, naplo)) teljes(s, f, naplo);
     s.alkalmazva[f] = s.ido;
   }

@@ -43,8 +43,7 @@ bool nyomkovet(std::ostream& out) {
     merges.clear();
     menet(s, &merges);
     out << '\n' << s.menetek << ". menet\n";
-    for (const osszevonas& m : merges)
-      osszevonast_ir(out, m);
+    for (const osszevonas& m : merges) osszevonast_ir(out, m);
     tkiirat(out);
   }
   bool lossless = ak();

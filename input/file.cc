@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -17,10 +18,16 @@ int olvas(const std::string& path, std::string& content, std::string& reason) {
     reason = "nem nyithato meg";
     return 1;
   }
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
-    content.append(buffer, n);
+  // Read straight into the string: its size is a guess that the reads correct.
+  std::error_code ec;
+  size_t guess = std::filesystem::file_size(path, ec);
+  size_t have = 0;
+  content.resize(ec ? 1 << 16 : guess + 1);
+  while (size_t n = std::fread(&content[have], 1, content.size() - have, f.get())) {
+    have += n;
+    if (have == content.size()) content.resize(2 * have);
+  }
+  content.resize(have);
   if (std::ferror(f.get())) {
     content.clear();
     reason = errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba";

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "input/file.h"
 #include "input/model.h"
+#include "input/names.h"
 #include "input/text.h"
 
 namespace {
@@ -37,8 +37,7 @@ std::string_view kovetkezo(sorok& in) {
 
 // Skips empty lines, stopping at the end of the input.
 std::string_view atugor(sorok& in, std::string_view line) {
-  while (line.empty() && !in.vege)
-    line = kovetkezo(in);
+  while (line.empty() && !in.vege) line = kovetkezo(in);
   return line;
 }
 
@@ -68,9 +67,7 @@ int hibas(const std::string& path, int line, const std::string& reason) {
 
 void tablat_epit() {
   std::sort(oszlopok.begin(), oszlopok.end());
-  std::unordered_map<std::string_view, int32_t> index;
-  for (size_t i = 0; i < oszlopok.size(); ++i)
-    index.emplace(oszlopok[i], int32_t(i));
+  const nevindex index = indexel(oszlopok);
   std::vector<std::vector<elem>> cells(oszlopok.size());
   for (size_t i = 0; i < oszlopok.size(); ++i) {
     for (size_t j = 0; j < relaciok.size(); ++j) {
@@ -79,22 +76,13 @@ void tablat_epit() {
   }
   for (size_t j = 0; j < relaciok.size(); ++j) {
     for (const std::string& name : relaciok[j]) {
-      int32_t i = index.at(name);
+      int32_t i = keres(index, name);
       cells[i][j] = elem{'a', -1, i};
     }
   }
   for (size_t i = 0; i < oszlopok.size(); ++i) {
     tabla.emplace_hint(tabla.end(), oszlopok[i], std::move(cells[i]));
   }
-}
-
-// The first name of d that has no column, or null.
-const std::string* ismeretlen(const fugg& d,
-                              const std::unordered_set<std::string>& ismert) {
-  for (const std::string& name : d.bal) {
-    if (!ismert.count(name)) return &name;
-  }
-  return ismert.count(d.jobb) ? nullptr : &d.jobb;
 }
 
 // The schema section. Returns the first line of the dependency section, or
@@ -115,19 +103,33 @@ std::string_view semak(sorok& in, std::unordered_set<std::string>& ismert) {
 }
 
 int fuggosegek_sorai(const std::string& path, sorok& in, std::string_view line,
-                     const std::unordered_set<std::string>& ismert) {
+                     const nevindex& ismert) {
+  fuggosegek.reserve(fuggosegek.size() +
+                     std::count(in.rest.begin(), in.rest.end(), '\n') + 1);
+  std::vector<std::string_view> left, right;
   while (!line.empty()) {
-    std::vector<std::string_view> sides = darabol(line, "->");
-    if (sides.size() < 2) return hibas(path, in.szam, "hianyzik a \"->\"");
-    fugg d;
-    for (std::string_view name : darabol(sides[0], ","))
-      d.bal.emplace_back(name);
-    for (std::string_view name : darabol(sides[1], ",")) {
-      d.jobb = name;
-      if (const std::string* unknown = ismeretlen(d, ismert)) {
-        return hibas(path, in.szam, "ismeretlen attributum: " + idezet(*unknown));
+    size_t arrow = line.find("->");
+    if (arrow == std::string_view::npos) return hibas(path, in.szam, "hianyzik a \"->\"");
+    std::string_view rest = line.substr(arrow + 2);
+    darabol(line.substr(0, arrow), ",", left);
+    darabol(rest.substr(0, rest.find("->")), ",", right);  // a second arrow ends it
+    for (const auto* names : {&left, &right}) {
+      for (std::string_view name : *names) {
+        if (keres(ismert, name) < 0) {
+          return hibas(path, in.szam, "ismeretlen attributum: " + idezet(name));
+        }
       }
-      fuggosegek.push_back(d);
+    }
+    fugg d;
+    d.bal.reserve(left.size());
+    for (std::string_view name : left) d.bal.emplace_back(name);
+    for (size_t i = 0; i < right.size(); ++i) {
+      d.jobb = right[i];
+      if (i + 1 < right.size()) {
+        fuggosegek.push_back(d);
+      } else {
+        fuggosegek.push_back(std::move(d));
+      }
     }
     if (in.vege) break;
     line = kovetkezo(in);
@@ -151,7 +153,7 @@ int elemez(std::string_view content, const std::string& path) {
   sorok in{content};
   std::unordered_set<std::string> ismert;
   std::string_view line = semak(in, ismert);
-  if (fuggosegek_sorai(path, in, line, ismert) != 0) return 1;
+  if (fuggosegek_sorai(path, in, line, indexel(oszlopok)) != 0) return 1;
   tablat_epit();
   return 0;
 }

@@ -7,10 +7,8 @@ bool ures_bajt(char c) {
 }  // namespace
 
 std::string_view levag(std::string_view text) {
-  while (!text.empty() && ures_bajt(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && ures_bajt(text.back()))
-    text.remove_suffix(1);
+  while (!text.empty() && ures_bajt(text.front())) text.remove_prefix(1);
+  while (!text.empty() && ures_bajt(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -20,6 +18,13 @@ std::string delws(std::string_view text) {
 
 std::vector<std::string_view> darabol(std::string_view text, std::string_view sep) {
   std::vector<std::string_view> pieces;
+  darabol(text, sep, pieces);
+  return pieces;
+}
+
+void darabol(std::string_view text, std::string_view sep,
+             std::vector<std::string_view>& pieces) {
+  pieces.clear();
   size_t start = 0;
   if (!sep.empty()) {
     for (size_t at = text.find(sep); at != std::string_view::npos;
@@ -29,12 +34,10 @@ std::vector<std::string_view> darabol(std::string_view text, std::string_view se
     }
   }
   pieces.push_back(levag(text.substr(start)));
-  return pieces;
 }
 
 std::vector<std::string> explode(std::string_view text, std::string_view sep) {
   std::vector<std::string> pieces;
-  for (std::string_view piece : darabol(text, sep))
-    pieces.emplace_back(piece);
+  for (std::string_view piece : darabol(text, sep)) pieces.emplace_back(piece);
   return pieces;
 }

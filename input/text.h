@@ -14,4 +14,7 @@ std::string delws(std::string_view text);
 // by levag. n occurrences give n + 1 pieces, so an empty text gives one empty
 // piece. The views point into text.
 std::vector<std::string_view> darabol(std::string_view text, std::string_view sep);
+// The same into pieces, which is cleared first, so that a caller can reuse it.
+void darabol(std::string_view text, std::string_view sep,
+             std::vector<std::string_view>& pieces);
 std::vector<std::string> explode(std::string_view text, std::string_view sep);

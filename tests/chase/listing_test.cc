@@ -40,8 +40,7 @@ TEST(Tkiirat, SubscriptsAreOneBasedAfterTheChase) {
   // Rows 1 and 2 merge on Y to row 1's symbol (stored as 0), and the numbers
   // past 9 take more room without any attempt to align them.
   std::string text;
-  for (int i = 0; i < 10; ++i)
-    text += "X,A" + std::to_string(i) + "\n";
+  for (int i = 0; i < 10; ++i) text += "X,A" + std::to_string(i) + "\n";
   ASSERT_EQ(beolvas_szoveg(text + "Y\n\nX->Y\n"), 0);
   feldolgoz();
   std::string out = listing(tkiirat);

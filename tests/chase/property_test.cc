@@ -9,10 +9,14 @@
 
 namespace {
 
-void compare(const std::string& text) {
+// first: the number of dependency applications to count from; log: the
+// moves a column's log may hold, when not the usual.
+void compare(const std::string& text, uint32_t first = 0, size_t log = 0) {
   if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
   referencia want = referencia_chase();
   allapot s = elokeszit();
+  s.ido = first;
+  if (log > 0) s.naplo_korlat = log;
   tablazat start;
   while (!vege(s)) {
     masol(start);
@@ -31,26 +35,36 @@ void compare(const std::string& text) {
 }
 
 TEST(Property, SmallInputs) {
-  for (uint32_t seed = 1; seed <= 3000; ++seed)
-    compare(random_input(seed, 6, 5, 5, 8));
+  for (uint32_t seed = 1; seed <= 3000; ++seed) compare(random_input(seed, 6, 5, 5, 8));
 }
 
 // Many rows over few attributes: a pass often merges several classes of one
 // column, and classes grow through several dependencies in turn.
 TEST(Property, ManyRowsFewColumns) {
-  for (uint32_t seed = 1; seed <= 1000; ++seed)
-    compare(random_input(seed, 24, 5, 2, 12));
+  for (uint32_t seed = 1; seed <= 1000; ++seed) compare(random_input(seed, 24, 5, 2, 12));
 }
 
 // Enough rows that later applications look only at the rows that changed.
 TEST(Property, ManyRowsFewChanges) {
-  for (uint32_t seed = 1; seed <= 200; ++seed)
-    compare(random_input(seed, 80, 12, 3, 40));
+  for (uint32_t seed = 1; seed <= 200; ++seed) compare(random_input(seed, 80, 12, 3, 40));
+}
+
+// More moves than a column's log keeps.
+TEST(Property, ShortLogs) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    compare(random_input(seed, 60, 8, 3, 30), 0, 2 + seed % 5);
+  }
+}
+
+// Application numbers running out start the counting again.
+TEST(Property, ApplicationNumbersRunOut) {
+  for (uint32_t seed = 1; seed <= 100; ++seed) {
+    compare(random_input(seed, 40, 8, 3, 30), UINT32_MAX - 45 - seed % 30);
+  }
 }
 
 TEST(Property, LongerChains) {
-  for (uint32_t seed = 1; seed <= 300; ++seed)
-    compare(random_input(seed, 12, 10, 4, 30));
+  for (uint32_t seed = 1; seed <= 300; ++seed) compare(random_input(seed, 12, 10, 4, 30));
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ result run(const std::string& program, const std::vector<std::string>& args) {
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
       _exit(99);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-      argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(98);
@@ -250,10 +249,8 @@ TEST_P(Lossless, Run) {
 // Built here rather than in a table, so that other tests do not pay for them.
 TEST(Lossless, LargeInputs) {
   std::string many_names, many_copies;
-  for (int i = 0; i < 100000; ++i)
-    many_names += (i ? ",N" : "N") + std::to_string(i);
-  for (int i = 0; i < 10000; ++i)
-    many_copies += "A,B\n";
+  for (int i = 0; i < 100000; ++i) many_names += (i ? ",N" : "N") + std::to_string(i);
+  for (int i = 0; i < 10000; ++i) many_copies += "A,B\n";
   check(ok("10 MB name", std::string(10 << 20, 'X') + ",A\nA,B\n\nA->B\n",
            lossless_verdict));
   check(ok("100000 names", many_names + "\nN0\nQ\n\n" + many_names + "->Q\n",

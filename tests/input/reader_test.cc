@@ -74,8 +74,7 @@ TEST(Beolvas, BuildsTheInitialTableau) {
   ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
   EXPECT_EQ(cellak(), "a a b0;b1 a a");
   for (size_t i = 0; i < oszlopok.size(); ++i) {
-    for (const elem& cell : tabla.at(oszlopok[i]))
-      EXPECT_EQ(cell.oszlop, int(i));
+    for (const elem& cell : tabla.at(oszlopok[i])) EXPECT_EQ(cell.oszlop, int(i));
   }
   EXPECT_EQ(tabla.at("C")[0].sor, 0);
   EXPECT_EQ(tabla.at("A")[0].sor, -1);

@@ -26,6 +26,5 @@ TEST(Explode, SplitsAtEveryOccurrenceAndTrimsEachPiece) {
       {"A->>B", "->", {"A", ">B"}},
       {"AB", "->", {"AB"}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(explode(c.text, c.sep), c.pieces) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(explode(c.text, c.sep), c.pieces) << c.text;
 }

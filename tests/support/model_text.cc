@@ -9,8 +9,7 @@
 namespace {
 std::string join(const std::vector<std::string>& parts, const char* sep) {
   std::string out;
-  for (size_t i = 0; i < parts.size(); ++i)
-    out += (i ? sep : "") + parts[i];
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : "") + parts[i];
   return out;
 }
 }  // namespace
@@ -22,10 +21,8 @@ int beolvas_szoveg(const std::string& text) {
 
 std::string modell() {
   std::vector<std::string> rows, deps;
-  for (const auto& r : relaciok)
-    rows.push_back(join(r, " "));
-  for (const fugg& d : fuggosegek)
-    deps.push_back(join(d.bal, ",") + "->" + d.jobb);
+  for (const auto& r : relaciok) rows.push_back(join(r, " "));
+  for (const fugg& d : fuggosegek) deps.push_back(join(d.bal, ",") + "->" + d.jobb);
   return join(oszlopok, ",") + "|" + join(rows, ";") + "|" + join(deps, ";");
 }
 

@@ -12,13 +12,11 @@ std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_siz
   auto name = [&] { return std::string(1, char('A' + pick(0, attrs - 1))); };
   auto list = [&](int lo, int hi) {
     std::string out = name();
-    for (int n = pick(lo, hi); n > 1; --n)
-      out += "," + name();
+    for (int n = pick(lo, hi); n > 1; --n) out += "," + name();
     return out;
   };
   std::string text;
-  for (int rows = pick(1, max_rows); rows > 0; --rows)
-    text += list(1, row_size) + "\n";
+  for (int rows = pick(1, max_rows); rows > 0; --rows) text += list(1, row_size) + "\n";
   text += "\n";
   for (int deps = pick(0, max_deps); deps > 0; --deps) {
     text += list(1, 3) + "->" + list(1, 2) + "\n";

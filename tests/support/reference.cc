@@ -24,8 +24,7 @@ void pass(referencia_tabla& t, const std::vector<fd>& fds) {
     for (size_t j = 0; j < t.size(); ++j) {
       for (size_t k = j + 1; k < t.size(); ++k) {
         bool agree = true;
-        for (int c : d.left)
-          agree = agree && t[j][c] == t[k][c];
+        for (int c : d.left) agree = agree && t[j][c] == t[k][c];
         int x = t[j][d.right], y = t[k][d.right];
         if (!agree || x == y) continue;
         for (std::vector<int>& row : t) {
@@ -40,8 +39,7 @@ void pass(referencia_tabla& t, const std::vector<fd>& fds) {
 
 referencia referencia_chase() {
   std::set<std::string> names_set;
-  for (const auto& r : relaciok)
-    names_set.insert(r.begin(), r.end());
+  for (const auto& r : relaciok) names_set.insert(r.begin(), r.end());
   std::vector<std::string> names(names_set.begin(), names_set.end());
   auto column = [&](const std::string& name) {
     auto it = std::lower_bound(names.begin(), names.end(), name);
@@ -50,16 +48,13 @@ referencia referencia_chase() {
 
   referencia_tabla t(relaciok.size(), std::vector<int>(names.size()));
   for (size_t j = 0; j < relaciok.size(); ++j) {
-    for (size_t i = 0; i < names.size(); ++i)
-      t[j][i] = int(j);
-    for (const std::string& name : relaciok[j])
-      t[j][column(name)] = -1;
+    for (size_t i = 0; i < names.size(); ++i) t[j][i] = int(j);
+    for (const std::string& name : relaciok[j]) t[j][column(name)] = -1;
   }
   std::vector<fd> fds;
   for (const fugg& f : fuggosegek) {
     fd d{{}, column(f.jobb)};
-    for (const std::string& name : f.bal)
-      d.left.push_back(column(name));
+    for (const std::string& name : f.bal) d.left.push_back(column(name));
     if (d.right >= 0 && std::count(d.left.begin(), d.left.end(), -1) == 0)
       fds.push_back(d);
   }
