@@ -102,6 +102,7 @@ void osztalyokat_epit(allapot& s) {
   s.szam.assign(rows, 0);
   s.hely.assign(rows, 0);
   s.jelolve.assign(rows, 0);
+  s.bejarva.assign(rows, 0);
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
 }
 

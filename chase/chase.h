@@ -71,10 +71,13 @@ struct allapot {
   int menetek = 0;         // passes run so far
   bool valtozott = false;  // the last pass changed the tableau
 
-  // Scratch space of one application.
+  // Scratch space of one application. bal_osztaly and bal_meret point at the
+  // osztaly and meret of the dependency's left-hand columns.
+  std::vector<const int32_t*> bal_osztaly, bal_meret;
   std::vector<int32_t> sorok, masik, szam, hely, lattam;
   std::vector<std::pair<uint32_t, uint32_t>> csoportok, uj_csoportok;
-  std::vector<uint32_t> jelolve;
+  std::vector<uint32_t> jelolve,
+      bejarva;  // [row], [class id]: the application that saw it
 };
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2

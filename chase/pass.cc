@@ -11,6 +11,10 @@
 
 namespace {
 
+bool kesobbi(uint32_t t, const atiras& a) {
+  return t < a.ido;
+}
+
 // The cell of row r in column c: its class's.
 elem cella(const allapot& s, int32_t c, int32_t r) {
   return (*s.oszlop[c])[s.osztaly[c][r]];
@@ -41,11 +45,10 @@ void naploz(allapot& s, int32_t c, int32_t row) {
 
 // Joins the classes of rows r and k in column c under the lower symbol. The
 // rows of the smaller class take the larger one's id and are logged.
-void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
-              std::vector<osszevonas>* naplo) {
+void egyesit(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
+             std::vector<osszevonas>* naplo) {
   std::vector<int32_t>& id = s.osztaly[c];
   int32_t big = id[r], small = id[k];
-  if (big == small) return;
   const elem before_r = cella(s, c, r), before_k = cella(s, c, k);
   if (s.meret[c][big] < s.meret[c][small]) std::swap(big, small);
   std::vector<elem>& cells = *s.oszlop[c];
@@ -77,19 +80,35 @@ void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
   }
 }
 
-bool egyezik(const allapot& s, const int32_t* left, const int32_t* end, int32_t r,
-             int32_t k) {
-  for (; left != end; ++left) {
-    if (s.osztaly[*left][r] != s.osztaly[*left][k]) return false;
+// Most calls find the two rows in one class already.
+inline void osszevon(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
+                     std::vector<osszevonas>* naplo) {
+  if (s.osztaly[c][r] != s.osztaly[c][k]) egyesit(s, f, c, r, k, naplo);
+}
+
+// Points bal_osztaly and bal_meret at dependency f's left-hand columns.
+void bal_oldal(allapot& s, int32_t f) {
+  s.bal_osztaly.clear();
+  s.bal_meret.clear();
+  for (uint32_t i = s.bal_kezdet[f]; i < s.bal_kezdet[f + 1]; ++i) {
+    s.bal_osztaly.push_back(s.osztaly[s.bal[i]].data());
+    s.bal_meret.push_back(s.meret[s.bal[i]].data());
+  }
+}
+
+// Rows r and k agree on the left side.
+bool egyezik(const allapot& s, int32_t r, int32_t k) {
+  for (const int32_t* id : s.bal_osztaly) {
+    if (id[r] != id[k]) return false;
   }
   return true;
 }
 
 // A row can agree with another on the left side only if none of its
 // left-hand classes holds it alone.
-bool egyedi(const allapot& s, const int32_t* left, const int32_t* end, int32_t r) {
-  for (; left != end; ++left) {
-    if (s.meret[*left][s.osztaly[*left][r]] == 1) return true;
+bool egyedi(const allapot& s, int32_t r) {
+  for (size_t i = 0; i < s.bal_osztaly.size(); ++i) {
+    if (s.bal_meret[i][s.bal_osztaly[i][r]] == 1) return true;
   }
   return false;
 }
@@ -97,8 +116,10 @@ bool egyedi(const allapot& s, const int32_t* left, const int32_t* end, int32_t r
 // Splits each group of rows by the rows' classes in column c, keeping the
 // parts of two rows or more.
 void szetvalaszt(allapot& s, int32_t c) {
-  const std::vector<int32_t>& id = s.osztaly[c];
-  std::vector<int32_t>& rows = s.sorok;
+  const int32_t* id = s.osztaly[c].data();
+  int32_t* count = s.szam.data();
+  int32_t* place = s.hely.data();
+  const std::vector<int32_t>& rows = s.sorok;
   std::vector<int32_t>& out = s.masik;
   std::vector<int32_t>& seen = s.lattam;
   out.resize(rows.size());
@@ -107,22 +128,25 @@ void szetvalaszt(allapot& s, int32_t c) {
   for (auto [begin, end] : s.csoportok) {
     seen.clear();
     for (uint32_t i = begin; i < end; ++i) {
-      if (s.szam[id[rows[i]]]++ == 0) seen.push_back(id[rows[i]]);
+      if (count[id[rows[i]]]++ == 0) seen.push_back(id[rows[i]]);
     }
     for (int32_t group : seen) {
-      if (s.szam[group] < 2) continue;
-      s.hely[group] = int32_t(at);
-      s.uj_csoportok.emplace_back(at, at + s.szam[group]);
-      at += s.szam[group];
+      if (count[group] < 2) {
+        place[group] = -1;
+      } else {
+        place[group] = int32_t(at);
+        s.uj_csoportok.emplace_back(at, at + count[group]);
+        at += count[group];
+      }
+      count[group] = 0;
     }
     for (uint32_t i = begin; i < end; ++i) {
-      int32_t group = id[rows[i]];
-      if (s.szam[group] >= 2) out[s.hely[group]++] = rows[i];
+      int32_t& p = place[id[rows[i]]];
+      if (p >= 0) out[p++] = rows[i];
     }
-    for (int32_t group : seen) s.szam[group] = 0;
   }
   out.resize(at);
-  rows.swap(out);
+  s.sorok.swap(out);
   s.csoportok.swap(s.uj_csoportok);
 }
 
@@ -135,17 +159,41 @@ int32_t legritkabb(const allapot& s, const int32_t* left, const int32_t* end) {
   return best;
 }
 
-// Groups every row that may agree with another by its left-hand classes.
+// Groups every row that may agree with another by its left-hand classes:
+// first by the classes of the column where fewest rows share one, walking
+// their rings, then by the other columns in turn.
 void teljes(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const int32_t* left = s.bal.data() + s.bal_kezdet[f];
   const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
+  const int32_t first = legritkabb(s, left, end);
+  const std::vector<int32_t>& id = s.osztaly[first];
+  const std::vector<int32_t>& right = s.osztaly[s.jobb[f]];
   std::vector<int32_t>& rows = s.sorok;
   rows.clear();
-  for (int32_t r : s.kozos[legritkabb(s, left, end)]) {
-    if (!egyedi(s, left, end, r)) rows.push_back(r);
+  s.csoportok.clear();
+  bool one_class = true;  // on the right, as far as the rows go
+  for (int32_t r : s.kozos[first]) {
+    if (s.bejarva[id[r]] == s.ido) continue;
+    s.bejarva[id[r]] = s.ido;
+    const uint32_t begin = uint32_t(rows.size());
+    int32_t row = id[r];
+    do {
+      if (!egyedi(s, row)) {
+        one_class = one_class && (rows.empty() || right[row] == right[rows[0]]);
+        rows.push_back(row);
+      }
+      row = s.kov[first][row];
+    } while (row != id[r]);
+    if (rows.size() - begin >= 2) {
+      s.csoportok.emplace_back(begin, uint32_t(rows.size()));
+    } else {
+      rows.resize(begin);
+    }
   }
-  s.csoportok.assign(1, {0, uint32_t(rows.size())});
-  for (const int32_t* c = left; c != end && !rows.empty(); ++c) szetvalaszt(s, *c);
+  if (one_class) return;
+  for (const int32_t* c = left; c != end && !rows.empty(); ++c) {
+    if (*c != first) szetvalaszt(s, *c);
+  }
   for (auto [begin, end] : s.csoportok) {
     for (uint32_t i = begin + 1; i < end; ++i) {
       osszevon(s, f, s.jobb[f], rows[begin], rows[i], naplo);
@@ -153,12 +201,15 @@ void teljes(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   }
 }
 
-// The left-hand column where row r's class is smallest.
-int32_t legszukebb(const allapot& s, const int32_t* left, const int32_t* end, int32_t r) {
-  int32_t best = *left;
-  for (; left != end; ++left) {
-    if (s.meret[*left][s.osztaly[*left][r]] < s.meret[best][s.osztaly[best][r]])
-      best = *left;
+// The left-hand column (its place on the left side) where row r's class is
+// smallest, or -1 when in some left-hand column the row's class holds it
+// alone.
+int32_t legszukebb(const allapot& s, int32_t r) {
+  int32_t best = -1, best_size = INT32_MAX;
+  for (size_t i = 0; i < s.bal_osztaly.size(); ++i) {
+    int32_t size = s.bal_meret[i][s.bal_osztaly[i][r]];
+    if (size == 1) return -1;
+    if (size < best_size) best = int32_t(i), best_size = size;
   }
   return best;
 }
@@ -177,27 +228,32 @@ bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const uint32_t mark = s.ido;
   std::vector<int32_t>& changed = s.sorok;
   changed.clear();
+  // Each moved row costs a look at one class at least.
+  int64_t moved = 0;
   for (const int32_t* c = left; c != end; ++c) {
     if (s.levagva[*c] >= since) return false;
+    const auto& log = s.atirt[*c];
+    moved += log.end() - std::upper_bound(log.begin(), log.end(), since, kesobbi);
   }
+  if (moved > budget) return false;
   for (const int32_t* c = left; c != end; ++c) {
     const auto& log = s.atirt[*c];
-    auto it = std::upper_bound(log.begin(), log.end(), since,
-                               [](uint32_t t, const atiras& a) { return t < a.ido; });
-    for (; it != log.end(); ++it) {
+    for (auto it = std::upper_bound(log.begin(), log.end(), since, kesobbi);
+         it != log.end(); ++it) {
       int32_t r = it->sor;
-      if (s.jelolve[r] == mark || egyedi(s, left, end, r)) continue;
+      if (s.jelolve[r] == mark) continue;
       s.jelolve[r] = mark;
-      int32_t col = legszukebb(s, left, end, r);
-      cost += s.meret[col][s.osztaly[col][r]];
+      int32_t i = legszukebb(s, r);
+      if (i < 0) continue;
+      cost += s.bal_meret[i][s.bal_osztaly[i][r]];
       if (cost > budget) return false;
       changed.push_back(r);
     }
   }
   for (int32_t r : changed) {
-    const std::vector<int32_t>& next = s.kov[legszukebb(s, left, end, r)];
+    const std::vector<int32_t>& next = s.kov[left[legszukebb(s, r)]];  // >= 0 as above
     for (int32_t k = next[r]; k != r; k = next[k]) {
-      if (egyezik(s, left, end, r, k)) osszevon(s, f, s.jobb[f], r, k, naplo);
+      if (egyezik(s, r, k)) osszevon(s, f, s.jobb[f], r, k, naplo);
     }
   }
   return true;
@@ -225,6 +281,7 @@ void szamlalot_nulaz(allapot& s) {
   s.ido = 0;
   std::fill(s.alkalmazva.begin(), s.alkalmazva.end(), 0);
   std::fill(s.jelolve.begin(), s.jelolve.end(), 0);
+  std::fill(s.bejarva.begin(), s.bejarva.end(), 0);
   for (auto& log : s.atirt) log.clear();
 }
 
@@ -236,7 +293,13 @@ void menet(allapot& s, std::vector<osszevonas>* naplo) {
   s.valtozott = false;
   for (int32_t f = 0; f < int32_t(s.jobb.size()); ++f) {
     if (s.jobb[f] < 0) continue;
+    const int32_t right = s.jobb[f];
+    if (s.meret[right][s.osztaly[right][0]] == int32_t(relaciok.size())) {
+      s.jobb[f] = -1;  // one symbol fills the column: nothing left to join
+      continue;
+    }
     ++s.ido;
+    bal_oldal(s, f);
     if (!valtozasok(s, f, naplo)) teljes(s, f, naplo);
     s.alkalmazva[f] = s.ido;
   }
