@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input/names.h"
 
 bool ak() {
   return teljes_sor() >= 0;
@@ -45,27 +44,6 @@ bool hasonlit(const tablazat& copy) {
 }
 
 namespace {
-
-void fuggosegeket_felold(allapot& s) {
-  const nevindex index = indexel(oszlopok);
-  auto column = [&](const std::string& name) { return keres(index, name); };
-  s.bal_kezdet.push_back(0);
-  for (const fugg& d : fuggosegek) {
-    size_t start = s.bal.size();
-    for (const std::string& name : d.bal) s.bal.push_back(column(name));
-    std::sort(s.bal.begin() + start, s.bal.end());
-    s.bal.erase(std::unique(s.bal.begin() + start, s.bal.end()), s.bal.end());
-    int32_t right = column(d.jobb);
-    // A dependency whose right side is on its left can change nothing.
-    bool useless = right < 0 ||
-                   std::binary_search(s.bal.begin() + start, s.bal.end(), -1) ||
-                   std::binary_search(s.bal.begin() + start, s.bal.end(), right);
-    if (useless) s.bal.resize(start);
-    s.jobb.push_back(useless ? -1 : right);
-    s.bal_kezdet.push_back(uint32_t(s.bal.size()));
-  }
-  s.alkalmazva.assign(fuggosegek.size(), 0);
-}
 
 // Puts the rows of each column into classes of equal symbols.
 void osztalyokat_epit(allapot& s) {
@@ -110,7 +88,9 @@ void osztalyokat_epit(allapot& s) {
 
 allapot elokeszit() {
   allapot s;
-  fuggosegeket_felold(s);
+  s.index = indexel(oszlopok);
+  s.bal_kezdet.push_back(0);
+  s.alkalmazva.assign(fuggosegek.size(), 0);
   osztalyokat_epit(s);
   return s;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/model.h"
+#include "input/names.h"
 
 // True when some row has an a-cell in every column.
 bool ak();
@@ -44,7 +45,10 @@ struct allapot {
 
   // Dependency f: right-hand column jobb[f] (-1 when it can never change
   // anything), left-hand columns bal[bal_kezdet[f] .. bal_kezdet[f + 1]), each
-  // once, and the number of its last application (0: none yet).
+  // once, and the number of its last application (0: none yet). Names are
+  // resolved when the first pass reaches the dependency, so that one whose
+  // column is filled by then costs one look-up.
+  nevindex index;
   std::vector<int32_t> jobb;
   std::vector<uint32_t> bal_kezdet;
   std::vector<int32_t> bal;

@@ -285,16 +285,41 @@ void szamlalot_nulaz(allapot& s) {
   for (auto& log : s.atirt) log.clear();
 }
 
+// One class fills column c.
+bool tele(const allapot& s, int32_t c) {
+  return s.meret[c][s.osztaly[c][0]] == int32_t(relaciok.size());
+}
+
+// Resolves the names of dependency f, the next one unresolved.
+void felold(allapot& s, int32_t f) {
+  const fugg& d = fuggosegek[f];
+  const int32_t right = keres(s.index, d.jobb);
+  const size_t start = s.bal.size();
+  bool useless = right < 0 || tele(s, right);
+  if (!useless) {
+    for (const std::string& name : d.bal) s.bal.push_back(keres(s.index, name));
+    std::sort(s.bal.begin() + start, s.bal.end());
+    s.bal.erase(std::unique(s.bal.begin() + start, s.bal.end()), s.bal.end());
+    // A dependency whose right side is on its left can change nothing.
+    useless = std::binary_search(s.bal.begin() + start, s.bal.end(), -1) ||
+              std::binary_search(s.bal.begin() + start, s.bal.end(), right);
+  }
+  if (useless) s.bal.resize(start);
+  s.jobb.push_back(useless ? -1 : right);
+  s.bal_kezdet.push_back(uint32_t(s.bal.size()));
+}
+
 }  // namespace
 
 void menet(allapot& s, std::vector<osszevonas>* naplo) {
   szamlalot_nulaz(s);
   const uint32_t start = s.ido;
   s.valtozott = false;
-  for (int32_t f = 0; f < int32_t(s.jobb.size()); ++f) {
+  for (int32_t f = 0; f < int32_t(fuggosegek.size()); ++f) {
+    if (f == int32_t(s.jobb.size())) felold(s, f);
     if (s.jobb[f] < 0) continue;
     const int32_t right = s.jobb[f];
-    if (s.meret[right][s.osztaly[right][0]] == int32_t(relaciok.size())) {
+    if (tele(s, right)) {
       s.jobb[f] = -1;  // one symbol fills the column: nothing left to join
       continue;
     }

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "input/file.h"
-
 namespace {
 struct zaro {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -29,23 +27,33 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     reason = report + ": a jelentes nem lehet maga a bemenet";
     return 1;
   }
-  std::string content;
-  int read = olvas(input, content, reason);
-  if (read != 0) reason = input + ": " + reason;
+  std::unique_ptr<std::FILE, zaro> in(std::fopen(input.c_str(), "r"));
   std::unique_ptr<std::FILE, zaro> out(std::fopen(report.c_str(), "w"));
   if (!out) {
     reason = report + ": nem hozhato letre";
     return 1;
   }
-  if (read != 0) return 1;
-  // Every line read is written with a newline, so a last line without one
-  // gets one; an empty input adds no line.
-  if (!content.empty() && content.back() != '\n') content += '\n';
-  content += '\n';
-  content += itelet(lossless);
-  content += '\n';
-  bool written =
-      std::fwrite(content.data(), 1, content.size(), out.get()) == content.size();
+  if (!in) {
+    reason = input + ": nem nyithato meg";
+    return 1;
+  }
+  // The input is copied as it is read. Every line is written with a newline,
+  // so a last line without one gets one; an empty input adds no line.
+  char buffer[1 << 16];
+  char last = '\n';
+  bool written = true;
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
+    written = written && std::fwrite(buffer, 1, n, out.get()) == n;
+    last = buffer[n - 1];
+  }
+  if (std::ferror(in.get())) {
+    reason = input + ": olvasasi hiba";
+    return 1;
+  }
+  std::string tail = last == '\n' ? "\n" : "\n\n";
+  tail += itelet(lossless);
+  tail += '\n';
+  written = written && std::fwrite(tail.data(), 1, tail.size(), out.get()) == tail.size();
   bool closed = std::fclose(out.release()) == 0;
   if (written && closed) return 0;
   reason = report + ": irasi hiba, a jelentes nem teljes";

@@ -18,16 +18,12 @@ int olvas(const std::string& path, std::string& content, std::string& reason) {
     reason = "nem nyithato meg";
     return 1;
   }
-  // Read straight into the string: its size is a guess that the reads correct.
   std::error_code ec;
-  size_t guess = std::filesystem::file_size(path, ec);
-  size_t have = 0;
-  content.resize(ec ? 1 << 16 : guess + 1);
-  while (size_t n = std::fread(&content[have], 1, content.size() - have, f.get())) {
-    have += n;
-    if (have == content.size()) content.resize(2 * have);
-  }
-  content.resize(have);
+  const size_t size = std::filesystem::file_size(path, ec);
+  if (!ec) content.reserve(size);
+  char buffer[1 << 16];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, f.get()))
+    content.append(buffer, n);
   if (std::ferror(f.get())) {
     content.clear();
     reason = errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba";
