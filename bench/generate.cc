@@ -21,8 +21,7 @@ int pick(int lo, int hi) {
 
 std::string join(const std::vector<std::string>& names) {
   std::string out;
-  for (size_t i = 0; i < names.size(); ++i)
-    out += (i ? "," : "") + names[i];
+  for (size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + names[i];
   return out;
 }
 
@@ -50,12 +49,9 @@ std::vector<std::string> names(const char* prefix, int n) {
 void random_workload(int attrs, int rows, int lo, int hi, long deps, int max_left) {
   std::vector<std::string> all = names("col", attrs);
   std::vector<std::vector<std::string>> schemas;
-  for (int i = 0; i < rows; ++i)
-    schemas.push_back(sample(all, pick(lo, hi)));
-  for (int a = 0; a < attrs; ++a)
-    schemas[pick(0, rows - 1)].push_back(all[a]);
-  for (const auto& s : schemas)
-    std::printf("%s\n", join(s).c_str());
+  for (int i = 0; i < rows; ++i) schemas.push_back(sample(all, pick(lo, hi)));
+  for (int a = 0; a < attrs; ++a) schemas[pick(0, rows - 1)].push_back(all[a]);
+  for (const auto& s : schemas) std::printf("%s\n", join(s).c_str());
   std::printf("\n");
   for (long i = 0; i < deps; ++i) {
     std::string left = join(sample(all, pick(1, max_left)));
@@ -72,8 +68,7 @@ void chain(int n, int factor) {
     for (int p = 0; p < 5; ++p)
       row.push_back("P" + std::to_string(i) + "_" + std::to_string(p));
     std::printf("%s\n", join(row).c_str());
-    for (const std::string& name : row)
-      all.push_back(name);
+    for (const std::string& name : row) all.push_back(name);
   }
   std::sort(all.begin(), all.end());
   all.erase(std::unique(all.begin(), all.end()), all.end());
@@ -103,8 +98,7 @@ void chain(int n, int factor) {
       mixed.push_back(deps[next++]);
     }
   }
-  for (const std::string& d : mixed)
-    std::printf("%s\n", d.c_str());
+  for (const std::string& d : mixed) std::printf("%s\n", d.c_str());
 }
 
 }  // namespace

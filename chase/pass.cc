@@ -229,29 +229,36 @@ bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   std::vector<int32_t>& changed = s.sorok;
   changed.clear();
   // Each moved row costs a look at one class at least.
+  std::vector<int32_t>& from = s.lattam;   // where each column's new moves start
+  std::vector<int32_t>& column = s.masik;  // the column to search for each changed row
+  from.clear();
+  column.clear();
   int64_t moved = 0;
   for (const int32_t* c = left; c != end; ++c) {
     if (s.levagva[*c] >= since) return false;
     const auto& log = s.atirt[*c];
-    moved += log.end() - std::upper_bound(log.begin(), log.end(), since, kesobbi);
+    from.push_back(
+        int32_t(std::upper_bound(log.begin(), log.end(), since, kesobbi) - log.begin()));
+    moved += int64_t(log.size()) - from.back();
   }
   if (moved > budget) return false;
-  for (const int32_t* c = left; c != end; ++c) {
-    const auto& log = s.atirt[*c];
-    for (auto it = std::upper_bound(log.begin(), log.end(), since, kesobbi);
-         it != log.end(); ++it) {
-      int32_t r = it->sor;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const auto& log = s.atirt[left[i]];
+    for (size_t at = size_t(from[i]); at < log.size(); ++at) {
+      int32_t r = log[at].sor;
       if (s.jelolve[r] == mark) continue;
       s.jelolve[r] = mark;
-      int32_t i = legszukebb(s, r);
-      if (i < 0) continue;
-      cost += s.bal_meret[i][s.bal_osztaly[i][r]];
+      int32_t narrowest = legszukebb(s, r);
+      if (narrowest < 0) continue;
+      cost += s.bal_meret[narrowest][s.bal_osztaly[narrowest][r]];
       if (cost > budget) return false;
       changed.push_back(r);
+      column.push_back(left[narrowest]);
     }
   }
-  for (int32_t r : changed) {
-    const std::vector<int32_t>& next = s.kov[left[legszukebb(s, r)]];  // >= 0 as above
+  for (size_t i = 0; i < changed.size(); ++i) {
+    const int32_t r = changed[i];
+    const std::vector<int32_t>& next = s.kov[column[i]];
     for (int32_t k = next[r]; k != r; k = next[k]) {
       if (egyezik(s, r, k)) osszevon(s, f, s.jobb[f], r, k, naplo);
     }
