@@ -2,6 +2,8 @@
 // same tableau after every pass, the same number of passes, the same verdict.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "chase/chase.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
@@ -10,17 +12,25 @@
 namespace {
 
 // first: the number of dependency applications to count from; log: the
-// moves a column's log may hold, when not the usual.
-void compare(const std::string& text, uint32_t first = 0, size_t log = 0) {
+// moves a column's log may hold, when not the usual; several, when given,
+// counts the passes that made two joins or more in one column.
+void compare(const std::string& text, uint32_t first = 0, size_t log = 0,
+             int* several = nullptr) {
   if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
   referencia want = referencia_chase();
   allapot s = elokeszit();
   s.ido = first;
   if (log > 0) s.naplo_korlat = log;
   tablazat start;
+  std::vector<osszevonas> merges;
   while (!vege(s)) {
     masol(start);
-    menet(s, nullptr);
+    merges.clear();
+    menet(s, &merges);
+    std::map<int32_t, int> per_column;
+    for (const osszevonas& m : merges) {
+      if (++per_column[m.oszlop] == 2 && several) ++*several;
+    }
     // A pass changes the tableau exactly when it is not the last.
     ASSERT_EQ(hasonlit(start), !s.valtozott) << text;
     ASSERT_LE(s.menetek, want.passes) << text;
@@ -41,7 +51,11 @@ TEST(Property, SmallInputs) {
 // Many rows over few attributes: a pass often merges several classes of one
 // column, and classes grow through several dependencies in turn.
 TEST(Property, ManyRowsFewColumns) {
-  for (uint32_t seed = 1; seed <= 1000; ++seed) compare(random_input(seed, 24, 5, 2, 12));
+  int several = 0;
+  for (uint32_t seed = 1; seed <= 1000; ++seed) {
+    compare(random_input(seed, 24, 5, 2, 12), 0, 0, &several);
+  }
+  EXPECT_GT(several, 100);
 }
 
 // Enough rows that later applications look only at the rows that changed.
