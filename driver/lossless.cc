@@ -7,8 +7,6 @@
 #include "chase/chase.h"
 #include "driver/report.h"
 #include "driver/usage.h"
-#include "input/model.h"
-#include "input/reader.h"
 
 static const char usage[] =
     "Hasznalat: lossless BEMENET JELENTES\n"
@@ -24,16 +22,8 @@ static const char usage[] =
     "  --version    a program verzioja\n";
 
 int main(int argc, char** argv) {
-  if (sugo(argc, argv, "lossless", usage)) return 0;
-  if (argc <= 1) {
-    std::puts("File-megnyitasi hiba!");
-    std::fputs("lossless: hianyzik a bemeneti fajl neve\n", stderr);
-    return 1;
-  }
-  if (beolvas(argv[1]) != 0) {
-    std::fprintf(stderr, "%s\n", hiba.c_str());
-    return 1;
-  }
+  int status;
+  if (!kezdes(argc, argv, "lossless", usage, status)) return status;
   bool lossless = feldolgoz();
   std::string reason = "lossless: hianyzik a jelentes fajl neve";
   if (argc < 3 || jelentes(argv[1], argv[2], lossless, reason) != 0) {

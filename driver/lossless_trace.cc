@@ -5,8 +5,6 @@
 
 #include "driver/trace.h"
 #include "driver/usage.h"
-#include "input/model.h"
-#include "input/reader.h"
 
 static const char usage[] =
     "Hasznalat: lossless-trace BEMENET\n"
@@ -19,16 +17,8 @@ static const char usage[] =
     "  --version    a program verzioja\n";
 
 int main(int argc, char** argv) {
-  if (sugo(argc, argv, "lossless-trace", usage)) return 0;
-  if (argc <= 1) {
-    std::puts("File-megnyitasi hiba!");
-    std::fputs("lossless-trace: hianyzik a bemeneti fajl neve\n", stderr);
-    return 1;
-  }
-  if (beolvas(argv[1]) != 0) {
-    std::fprintf(stderr, "%s\n", hiba.c_str());
-    return 1;
-  }
+  int status;
+  if (!kezdes(argc, argv, "lossless-trace", usage, status)) return status;
   nyomkovet(std::cout);
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "input/model.h"
+#include "input/reader.h"
+
 bool sugo(int argc, char** argv, const char* name, const char* usage) {
   if (argc < 2) return false;
   const char* arg = argv[1];
@@ -15,4 +18,21 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
     return true;
   }
   return false;
+}
+
+bool kezdes(int argc, char** argv, const char* name, const char* usage, int& status) {
+  status = 0;
+  if (sugo(argc, argv, name, usage)) return false;
+  status = 1;
+  if (argc <= 1) {
+    std::puts("File-megnyitasi hiba!");
+    std::fprintf(stderr, "%s: hianyzik a bemeneti fajl neve\n", name);
+    return false;
+  }
+  if (beolvas(argv[1]) != 0) {
+    std::fprintf(stderr, "%s\n", hiba.c_str());
+    return false;
+  }
+  status = 0;
+  return true;
 }
