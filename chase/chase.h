@@ -80,8 +80,8 @@ struct allapot {
   std::vector<const int32_t*> bal_osztaly, bal_meret;
   std::vector<int32_t> sorok, masik, szam, hely, lattam;
   std::vector<std::pair<uint32_t, uint32_t>> csoportok, uj_csoportok;
-  std::vector<uint32_t> jelolve,
-      bejarva;  // [row], [class id]: the application that saw it
+  std::vector<uint32_t> jelolve;  // [row]: the application that last looked at it
+  std::vector<uint32_t> bejarva;  // [class id]: the application that last walked it
 };
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2
