@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 bool ak() {
   return teljes_sor() >= 0;
 }
@@ -77,9 +76,6 @@ void osztalyokat_epit(allapot& s) {
   s.piszkos.assign(oszlopok.size(), 0);
   s.levagva.assign(oszlopok.size(), 0);
   s.naplo_korlat = std::max<size_t>(64, rows);
-  s.szam.assign(rows, 0);
-  s.hely.assign(rows, 0);
-  s.jelolve.assign(rows, 0);
   s.bejarva.assign(rows, 0);
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
 }

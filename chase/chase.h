@@ -78,10 +78,11 @@ struct allapot {
   // Scratch space of one application. bal_osztaly and bal_meret point at the
   // osztaly and meret of the dependency's left-hand columns.
   std::vector<const int32_t*> bal_osztaly, bal_meret;
-  std::vector<int32_t> sorok, masik, szam, hely, lattam;
-  std::vector<std::pair<uint32_t, uint32_t>> csoportok, uj_csoportok;
-  std::vector<uint32_t> jelolve;  // [row]: the application that last looked at it
-  std::vector<uint32_t> bejarva;  // [class id]: the application that last walked it
+  int kulcs_bitek = 0;                // see kulcs in pass.cc
+  bool kulcs_csomagolhato = true;     // false: always mix keys, as when they do not fit
+  std::vector<uint64_t> tabla_kulcs;  // a hash table of left-hand keys, 0 in free slots,
+  std::vector<int32_t> tabla_sor;     // and the row of each key
+  std::vector<uint32_t> bejarva;      // [class id]: the application that last walked it
 };
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2

@@ -104,52 +104,6 @@ bool egyezik(const allapot& s, int32_t r, int32_t k) {
   return true;
 }
 
-// A row can agree with another on the left side only if none of its
-// left-hand classes holds it alone.
-bool egyedi(const allapot& s, int32_t r) {
-  for (size_t i = 0; i < s.bal_osztaly.size(); ++i) {
-    if (s.bal_meret[i][s.bal_osztaly[i][r]] == 1) return true;
-  }
-  return false;
-}
-
-// Splits each group of rows by the rows' classes in column c, keeping the
-// parts of two rows or more.
-void szetvalaszt(allapot& s, int32_t c) {
-  const int32_t* id = s.osztaly[c].data();
-  int32_t* count = s.szam.data();
-  int32_t* place = s.hely.data();
-  const std::vector<int32_t>& rows = s.sorok;
-  std::vector<int32_t>& out = s.masik;
-  std::vector<int32_t>& seen = s.lattam;
-  out.resize(rows.size());
-  s.uj_csoportok.clear();
-  uint32_t at = 0;
-  for (auto [begin, end] : s.csoportok) {
-    seen.clear();
-    for (uint32_t i = begin; i < end; ++i) {
-      if (count[id[rows[i]]]++ == 0) seen.push_back(id[rows[i]]);
-    }
-    for (int32_t group : seen) {
-      if (count[group] < 2) {
-        place[group] = -1;
-      } else {
-        place[group] = int32_t(at);
-        s.uj_csoportok.emplace_back(at, at + count[group]);
-        at += count[group];
-      }
-      count[group] = 0;
-    }
-    for (uint32_t i = begin; i < end; ++i) {
-      int32_t& p = place[id[rows[i]]];
-      if (p >= 0) out[p++] = rows[i];
-    }
-  }
-  out.resize(at);
-  s.sorok.swap(out);
-  s.csoportok.swap(s.uj_csoportok);
-}
-
 // The left-hand column with the fewest rows that share their class.
 int32_t legritkabb(const allapot& s, const int32_t* left, const int32_t* end) {
   int32_t best = *left;
@@ -159,111 +113,97 @@ int32_t legritkabb(const allapot& s, const int32_t* left, const int32_t* end) {
   return best;
 }
 
-// Groups every row that may agree with another by its left-hand classes:
-// first by the classes of the column where fewest rows share one, walking
-// their rings, then by the other columns in turn.
-void teljes(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
+// The left-hand class ids of row r, but for the first column's, in one key:
+// packed side by side when they fit in 63 bits (s.kulcs_bitek bits each), so
+// that equal keys mean agreement, else mixed, so that equal keys must be
+// checked. 0 when in some left-hand column the row's class holds it alone.
+uint64_t kulcs(const allapot& s, int32_t r) {
+  uint64_t key = 0;
+  for (size_t i = 1; i < s.bal_osztaly.size(); ++i) {
+    const int32_t id = s.bal_osztaly[i][r];
+    if (s.bal_meret[i][id] == 1) return 0;
+    if (s.kulcs_bitek > 0) {
+      key = key << s.kulcs_bitek | uint64_t(id);
+    } else {
+      key = (key ^ uint64_t(id)) * 0xFF51AFD7ED558CCDull;
+      key ^= key >> 32;
+    }
+  }
+  return key | 1ull << 63;
+}
+
+// Joins, on the right, the rows of one class of the first left-hand column
+// that agree on the whole left side: a hash table of keys finds for each row
+// an earlier row with its key.
+void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
+             std::vector<osszevonas>* naplo) {
+  size_t slots = 8;
+  while (slots < 2 * size_t(s.meret[first][id])) slots *= 2;
+  if (s.tabla_kulcs.size() < slots) {
+    s.tabla_kulcs.resize(slots);
+    s.tabla_sor.resize(slots);
+  }
+  std::fill(s.tabla_kulcs.begin(), s.tabla_kulcs.begin() + slots, 0);
+  const size_t mask = slots - 1;
+  int32_t row = id;
+  do {
+    if (const uint64_t key = kulcs(s, row)) {
+      size_t at = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
+      for (; s.tabla_kulcs[at] != 0; at = (at + 1) & mask) {
+        if (s.tabla_kulcs[at] == key &&
+            (s.kulcs_bitek > 0 || egyezik(s, s.tabla_sor[at], row))) {
+          break;
+        }
+      }
+      if (s.tabla_kulcs[at] == 0) {
+        s.tabla_kulcs[at] = key;
+        s.tabla_sor[at] = row;
+      } else {
+        osszevon(s, f, s.jobb[f], s.tabla_sor[at], row, naplo);
+      }
+    }
+    row = s.kov[first][row];
+  } while (row != id);
+}
+
+// Applies dependency f. Two rows that agree on the left side share a class
+// of its first column (the one where fewest rows share a class), so each
+// such class is grouped on its own. On a later application only the classes
+// holding a row moved in a left-hand column since the last one can hold a
+// new agreement, since two rows that come to agree do so because one of
+// them moved; every class is grouped on a first application or when a log
+// has dropped moves that it would need.
+void alkalmaz(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const int32_t* left = s.bal.data() + s.bal_kezdet[f];
   const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
   const int32_t first = legritkabb(s, left, end);
+  const size_t at = size_t(std::find(left, end, first) - left);
+  std::swap(s.bal_osztaly[0], s.bal_osztaly[at]);
+  std::swap(s.bal_meret[0], s.bal_meret[at]);
+  int bits = 1;
+  while (bits < 31 && (size_t(1) << bits) < relaciok.size()) ++bits;
+  s.kulcs_bitek = s.kulcs_csomagolhato && (end - left - 1) * bits <= 63 ? bits : 0;
   const std::vector<int32_t>& id = s.osztaly[first];
-  const std::vector<int32_t>& right = s.osztaly[s.jobb[f]];
-  std::vector<int32_t>& rows = s.sorok;
-  rows.clear();
-  s.csoportok.clear();
-  bool one_class = true;  // on the right, as far as the rows go
-  for (int32_t r : s.kozos[first]) {
-    if (s.bejarva[id[r]] == s.ido) continue;
-    s.bejarva[id[r]] = s.ido;
-    const uint32_t begin = uint32_t(rows.size());
-    int32_t row = id[r];
-    do {
-      if (!egyedi(s, row)) {
-        one_class = one_class && (rows.empty() || right[row] == right[rows[0]]);
-        rows.push_back(row);
-      }
-      row = s.kov[first][row];
-    } while (row != id[r]);
-    if (rows.size() - begin >= 2) {
-      s.csoportok.emplace_back(begin, uint32_t(rows.size()));
-    } else {
-      rows.resize(begin);
-    }
-  }
-  if (one_class) return;
-  for (const int32_t* c = left; c != end && !rows.empty(); ++c) {
-    if (*c != first) szetvalaszt(s, *c);
-  }
-  for (auto [begin, end] : s.csoportok) {
-    for (uint32_t i = begin + 1; i < end; ++i) {
-      osszevon(s, f, s.jobb[f], rows[begin], rows[i], naplo);
-    }
-  }
-}
-
-// The left-hand column (its place on the left side) where row r's class is
-// smallest, or -1 when in some left-hand column the row's class holds it
-// alone.
-int32_t legszukebb(const allapot& s, int32_t r) {
-  int32_t best = -1, best_size = INT32_MAX;
-  for (size_t i = 0; i < s.bal_osztaly.size(); ++i) {
-    int32_t size = s.bal_meret[i][s.bal_osztaly[i][r]];
-    if (size == 1) return -1;
-    if (size < best_size) best = int32_t(i), best_size = size;
-  }
-  return best;
-}
-
-// Looks only at the rows renamed in a left-hand column since the last
-// application: each is compared with the rows of its smallest left-hand
-// class. Returns false, having changed nothing, on a first application or
-// when that would cost more than grouping every row.
-bool valtozasok(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
-  const int32_t* left = s.bal.data() + s.bal_kezdet[f];
-  const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
+  auto group = [&](int32_t r) {
+    const int32_t c = id[r];
+    if (s.meret[first][c] < 2 || s.bejarva[c] == s.ido) return;
+    s.bejarva[c] = s.ido;
+    csoport(s, f, first, c, naplo);
+  };
   const uint32_t since = s.alkalmazva[f];
-  if (since == 0 || left == end) return false;
-  const int64_t budget = int64_t(s.kozos[legritkabb(s, left, end)].size()) * (end - left);
-  int64_t cost = 0;
-  const uint32_t mark = s.ido;
-  std::vector<int32_t>& changed = s.sorok;
-  changed.clear();
-  // Each moved row costs a look at one class at least.
-  std::vector<int32_t>& from = s.lattam;   // where each column's new moves start
-  std::vector<int32_t>& column = s.masik;  // the column to search for each changed row
-  from.clear();
-  column.clear();
-  int64_t moved = 0;
+  bool all = since == 0;
+  for (const int32_t* c = left; c != end && !all; ++c) all = s.levagva[*c] >= since;
+  if (all) {
+    for (int32_t r : s.kozos[first]) group(r);
+    return;
+  }
   for (const int32_t* c = left; c != end; ++c) {
-    if (s.levagva[*c] >= since) return false;
-    const auto& log = s.atirt[*c];
-    from.push_back(
-        int32_t(std::upper_bound(log.begin(), log.end(), since, kesobbi) - log.begin()));
-    moved += int64_t(log.size()) - from.back();
-  }
-  if (moved > budget) return false;
-  for (size_t i = 0; i < from.size(); ++i) {
-    const auto& log = s.atirt[left[i]];
-    for (size_t at = size_t(from[i]); at < log.size(); ++at) {
-      int32_t r = log[at].sor;
-      if (s.jelolve[r] == mark) continue;
-      s.jelolve[r] = mark;
-      int32_t narrowest = legszukebb(s, r);
-      if (narrowest < 0) continue;
-      cost += s.bal_meret[narrowest][s.bal_osztaly[narrowest][r]];
-      if (cost > budget) return false;
-      changed.push_back(r);
-      column.push_back(left[narrowest]);
+    const std::vector<atiras>& log = s.atirt[*c];
+    for (auto it = std::upper_bound(log.begin(), log.end(), since, kesobbi);
+         it != log.end(); ++it) {
+      group(it->sor);
     }
   }
-  for (size_t i = 0; i < changed.size(); ++i) {
-    const int32_t r = changed[i];
-    const std::vector<int32_t>& next = s.kov[column[i]];
-    for (int32_t k = next[r]; k != r; k = next[k]) {
-      if (egyezik(s, r, k)) osszevon(s, f, s.jobb[f], r, k, naplo);
-    }
-  }
-  return true;
 }
 
 // Writes every cell of the changed columns, and forgets the moves that every
@@ -287,7 +227,6 @@ void szamlalot_nulaz(allapot& s) {
   if (s.ido < UINT32_MAX - s.jobb.size() - 1) return;
   s.ido = 0;
   std::fill(s.alkalmazva.begin(), s.alkalmazva.end(), 0);
-  std::fill(s.jelolve.begin(), s.jelolve.end(), 0);
   std::fill(s.bejarva.begin(), s.bejarva.end(), 0);
   for (auto& log : s.atirt) log.clear();
 }
@@ -332,7 +271,7 @@ void menet(allapot& s, std::vector<osszevonas>* naplo) {
     }
     ++s.ido;
     bal_oldal(s, f);
-    if (!valtozasok(s, f, naplo)) teljes(s, f, naplo);
+    alkalmaz(s, f, naplo);
     s.alkalmazva[f] = s.ido;
   }
   frissit(s, start);

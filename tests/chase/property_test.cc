@@ -13,14 +13,16 @@ namespace {
 
 // first: the number of dependency applications to count from; log: the
 // moves a column's log may hold, when not the usual; several, when given,
-// counts the passes that made two joins or more in one column.
+// counts the passes that made two joins or more in one column; packed: false
+// mixes the keys of left sides even when they could be packed.
 void compare(const std::string& text, uint32_t first = 0, size_t log = 0,
-             int* several = nullptr) {
+             int* several = nullptr, bool packed = true) {
   if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
   referencia want = referencia_chase();
   allapot s = elokeszit();
   s.ido = first;
   if (log > 0) s.naplo_korlat = log;
+  s.kulcs_csomagolhato = packed;
   tablazat start;
   std::vector<osszevonas> merges;
   while (!vege(s)) {
@@ -67,6 +69,13 @@ TEST(Property, ManyRowsFewChanges) {
 TEST(Property, ShortLogs) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     compare(random_input(seed, 60, 8, 3, 30), 0, 2 + seed % 5);
+  }
+}
+
+// Left sides too wide for their class ids to be packed into one key.
+TEST(Property, MixedKeys) {
+  for (uint32_t seed = 1; seed <= 1000; ++seed) {
+    compare(random_input(seed, 30, 6, 3, 15), 0, 0, nullptr, false);
   }
 }
 
