@@ -137,6 +137,12 @@ uint64_t kulcs(const allapot& s, int32_t r) {
 // an earlier row with its key.
 void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
              std::vector<osszevonas>* naplo) {
+  // Rows that share one class on the right have nothing to join.
+  const int32_t* right = s.osztaly[s.jobb[f]].data();
+  const int32_t* next = s.kov[first].data();
+  int32_t row = next[id];
+  while (row != id && right[row] == right[id]) row = next[row];
+  if (row == id) return;
   size_t slots = 8;
   while (slots < 2 * size_t(s.meret[first][id])) slots *= 2;
   if (s.tabla_kulcs.size() < slots) {
@@ -145,7 +151,7 @@ void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
   }
   std::fill(s.tabla_kulcs.begin(), s.tabla_kulcs.begin() + slots, 0);
   const size_t mask = slots - 1;
-  int32_t row = id;
+  row = id;
   do {
     if (const uint64_t key = kulcs(s, row)) {
       size_t at = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
@@ -162,7 +168,7 @@ void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
         osszevon(s, f, s.jobb[f], s.tabla_sor[at], row, naplo);
       }
     }
-    row = s.kov[first][row];
+    row = next[row];
   } while (row != id);
 }
 
