@@ -68,10 +68,13 @@ void osztalyokat_epit(allapot& s) {
       tail = int32_t(r);
       if (symbol >= 0) ++s.hiany[r];
     }
-    std::vector<int32_t>& shared = s.kozos.emplace_back();
+    int32_t& shared = s.kozos.emplace_back(0);
+    std::vector<int32_t>& classes = s.osztalyok.emplace_back();
     for (size_t r = 0; r < rows; ++r) {
-      if (size[id[r]] > 1) shared.push_back(int32_t(r));
+      if (size[id[r]] > 1) ++shared;
+      if (size[r] > 1) classes.push_back(int32_t(r));
     }
+    s.teli.push_back(rows > 0 && size[id[0]] == int32_t(rows));
   }
   s.piszkos.assign(oszlopok.size(), 0);
   s.levagva.assign(oszlopok.size(), 0);

@@ -59,9 +59,12 @@ struct allapot {
   std::vector<std::vector<int32_t>> osztaly;  // the id of the row's class
   std::vector<std::vector<int32_t>> kov;      // the next row of its class
   std::vector<std::vector<int32_t>> meret;    // [column][class id]: rows in the class
-  // [column]: the rows whose class holds other rows too, each once. Classes
-  // only grow, so rows are only ever added.
-  std::vector<std::vector<int32_t>> kozos;
+  // [column]: the rows in classes of two rows or more; the ids of such
+  // classes (an id whose row has since moved is no longer one, and is
+  // skipped); whether one class fills the column.
+  std::vector<int32_t> kozos;
+  std::vector<std::vector<int32_t>> osztalyok;
+  std::vector<char> teli;
   // [column]: moved rows, oldest first, and the last application whose moves
   // were dropped from it to keep it short. A dependency applied before that
   // in one of its left-hand columns groups all rows again.
@@ -78,6 +81,7 @@ struct allapot {
   // Scratch space of one application. bal_osztaly and bal_meret point at the
   // osztaly and meret of the dependency's left-hand columns.
   std::vector<const int32_t*> bal_osztaly, bal_meret;
+  std::vector<uint32_t> naplo_eleje;
   int kulcs_bitek = 0;                // see kulcs in pass.cc
   bool kulcs_csomagolhato = true;     // false: always mix keys, as when they do not fit
   std::vector<uint64_t> tabla_kulcs;  // a hash table of left-hand keys, 0 in free slots,

@@ -65,9 +65,13 @@ void egyesit(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
   } while (row != small);
   std::swap(s.kov[c][big], s.kov[c][small]);  // one ring of the two
   // A class of one row is known by that row.
-  if (s.meret[c][small] == 1) s.kozos[c].push_back(small);
-  if (s.meret[c][big] == 1) s.kozos[c].push_back(big);
+  if (s.meret[c][small] == 1) ++s.kozos[c];
+  if (s.meret[c][big] == 1) {
+    ++s.kozos[c];
+    s.osztalyok[c].push_back(big);
+  }
   s.meret[c][big] += s.meret[c][small];
+  s.teli[c] = s.meret[c][big] == int32_t(relaciok.size());
   cells[big].sor = symbol;
   cells[big].jel = symbol < 0 ? 'a' : 'b';
   s.piszkos[c] = 1;
@@ -108,7 +112,7 @@ bool egyezik(const allapot& s, int32_t r, int32_t k) {
 int32_t legritkabb(const allapot& s, const int32_t* left, const int32_t* end) {
   int32_t best = *left;
   for (; left != end; ++left) {
-    if (s.kozos[*left].size() < s.kozos[best].size()) best = *left;
+    if (s.kozos[*left] < s.kozos[best]) best = *left;
   }
   return best;
 }
@@ -190,25 +194,38 @@ void alkalmaz(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   while (bits < 31 && (size_t(1) << bits) < relaciok.size()) ++bits;
   s.kulcs_bitek = s.kulcs_csomagolhato && (end - left - 1) * bits <= 63 ? bits : 0;
   const std::vector<int32_t>& id = s.osztaly[first];
+  const int32_t* size = s.meret[first].data();
   auto group = [&](int32_t r) {
     const int32_t c = id[r];
-    if (s.meret[first][c] < 2 || s.bejarva[c] == s.ido) return;
+    if (size[c] < 2 || s.bejarva[c] == s.ido) return;
     s.bejarva[c] = s.ido;
     csoport(s, f, first, c, naplo);
   };
   const uint32_t since = s.alkalmazva[f];
   bool all = since == 0;
-  for (const int32_t* c = left; c != end && !all; ++c) all = s.levagva[*c] >= since;
+  size_t moved = 0;
+  std::vector<uint32_t>& from = s.naplo_eleje;  // where each column's new moves start
+  from.clear();
+  for (const int32_t* c = left; c != end && !all; ++c) {
+    const std::vector<atiras>& log = s.atirt[*c];
+    const bool none = log.empty() || log.back().ido <= since;
+    from.push_back(
+        none ? uint32_t(log.size())
+             : uint32_t(std::upper_bound(log.begin(), log.end(), since, kesobbi) -
+                        log.begin()));
+    moved += log.size() - from.back();
+    // Past this, walking the shared rows costs less than the moves.
+    all = s.levagva[*c] >= since || moved > size_t(s.kozos[first]);
+  }
   if (all) {
-    for (int32_t r : s.kozos[first]) group(r);
+    for (int32_t c : s.osztalyok[first]) {
+      if (id[c] == c) csoport(s, f, first, c, naplo);
+    }
     return;
   }
-  for (const int32_t* c = left; c != end; ++c) {
-    const std::vector<atiras>& log = s.atirt[*c];
-    for (auto it = std::upper_bound(log.begin(), log.end(), since, kesobbi);
-         it != log.end(); ++it) {
-      group(it->sor);
-    }
+  for (size_t i = 0; i < from.size(); ++i) {
+    const std::vector<atiras>& log = s.atirt[left[i]];
+    for (size_t at = from[i]; at < log.size(); ++at) group(log[at].sor);
   }
 }
 
@@ -239,7 +256,7 @@ void szamlalot_nulaz(allapot& s) {
 
 // One class fills column c.
 bool tele(const allapot& s, int32_t c) {
-  return s.meret[c][s.osztaly[c][0]] == int32_t(relaciok.size());
+  return s.teli[c];
 }
 
 // Resolves the names of dependency f, the next one unresolved.
