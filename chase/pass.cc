@@ -181,8 +181,9 @@ void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
 // such class is grouped on its own. On a later application only the classes
 // holding a row moved in a left-hand column since the last one can hold a
 // new agreement, since two rows that come to agree do so because one of
-// them moved; every class is grouped on a first application or when a log
-// has dropped moves that it would need.
+// them moved. Every class is grouped on a first application, when a log has
+// dropped moves that it would need, or when the moves outnumber the rows in
+// shared classes.
 void alkalmaz(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
   const int32_t* left = s.bal.data() + s.bal_kezdet[f];
   const int32_t* end = s.bal.data() + s.bal_kezdet[f + 1];
@@ -214,7 +215,6 @@ void alkalmaz(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
              : uint32_t(std::upper_bound(log.begin(), log.end(), since, kesobbi) -
                         log.begin()));
     moved += log.size() - from.back();
-    // Past this, walking the shared rows costs less than the moves.
     all = s.levagva[*c] >= since || moved > size_t(s.kozos[first]);
   }
   if (all) {
@@ -234,9 +234,7 @@ void alkalmaz(allapot& s, int32_t f, std::vector<osszevonas>* naplo) {
 void frissit(allapot& s, uint32_t seen) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     auto& log = s.atirt[c];
-    log.erase(log.begin(),
-              std::upper_bound(log.begin(), log.end(), seen,
-                               [](uint32_t t, const atiras& a) { return t < a.ido; }));
+    log.erase(log.begin(), std::upper_bound(log.begin(), log.end(), seen, kesobbi));
     if (!s.piszkos[c]) continue;
     s.piszkos[c] = 0;
     std::vector<elem>& cells = *s.oszlop[c];
