@@ -2,13 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 
-namespace {
-struct zaro {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-}  // namespace
+#include "input/file.h"
 
 const char* itelet(bool lossless) {
   return lossless ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
@@ -27,8 +22,8 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     reason = report + ": a jelentes nem lehet maga a bemenet";
     return 1;
   }
-  std::unique_ptr<std::FILE, zaro> in(std::fopen(input.c_str(), "r"));
-  std::unique_ptr<std::FILE, zaro> out(std::fopen(report.c_str(), "w"));
+  fajl in(std::fopen(input.c_str(), "r"));
+  fajl out(std::fopen(report.c_str(), "w"));
   if (!out) {
     reason = report + ": nem hozhato letre";
     return 1;

@@ -3,17 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
-
-namespace {
-struct zaro {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-}  // namespace
 
 int olvas(const std::string& path, std::string& content, std::string& reason) {
   content.clear();
-  std::unique_ptr<std::FILE, zaro> f(std::fopen(path.c_str(), "r"));
+  fajl f(std::fopen(path.c_str(), "r"));
   if (!f) {
     reason = "nem nyithato meg";
     return 1;

@@ -1,7 +1,15 @@
-// Whole-file reading, shared by the reader and the report writer.
+// File streams: a C stream that closes itself, and whole-file reading.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <string>
+
+struct zaro {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+// A stream closed when it goes out of scope; release() it to check fclose.
+using fajl = std::unique_ptr<std::FILE, zaro>;
 
 // Reads the file at path into content. Returns 0, or 1 with reason set when
 // the file cannot be opened or a read fails (a directory fails here too,
