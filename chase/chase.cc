@@ -1,45 +1,36 @@
 #include "chase/chase.h"
 
 #include <algorithm>
+#include <new>
+
+#include "chase/state.h"
 
 bool ak() {
   return teljes_sor() >= 0;
 }
 
 int teljes_sor() {
-  std::vector<const std::vector<elem>*> columns;
-  for (const std::string& name : oszlopok) columns.push_back(&tabla.at(name));
-  for (size_t j = 0; j < relaciok.size(); ++j) {
+  for (int32_t j = 0; j < tabla.sorok; ++j) {
     bool complete = true;
-    for (const std::vector<elem>* cells : columns) {
-      if ((*cells)[j].jel != 'a') {
-        complete = false;
-        break;
-      }
+    for (int32_t c = 0; c < tabla.oszlopszam && complete; ++c) {
+      complete = oszlop_jelei(tabla, c)[j] < 0;
     }
-    if (complete) return int(j);
+    if (complete && tabla.oszlopszam > 0) return int(j);
   }
   return -1;
 }
 
 void masol(tablazat& copy) {
-  copy.clear();
-  for (const std::string& name : oszlopok) copy.emplace(name, tabla.at(name));
+  copy = tabla;
 }
 
 bool hasonlit(const tablazat& copy) {
-  if (copy.size() != oszlopok.size()) return false;
-  for (const std::string& name : oszlopok) {
-    auto it = copy.find(name);
-    if (it == copy.end()) return false;
-    const std::vector<elem>& old = it->second;
-    const std::vector<elem>& now = tabla.at(name);
-    if (old.size() != relaciok.size() || now.size() != old.size()) return false;
-    for (size_t j = 0; j < now.size(); ++j) {
-      if (!azonos(old[j], now[j]) || old[j].oszlop != now[j].oszlop) return false;
-    }
-  }
-  return true;
+  return copy.sorok == int32_t(relaciok.size()) &&
+         copy.oszlopszam == int32_t(oszlopok.size()) && copy.jelek == tabla.jelek;
+}
+
+void allapot_torlo::operator()(allapot* s) const {
+  delete s;
 }
 
 namespace {
@@ -49,16 +40,16 @@ void osztalyokat_epit(allapot& s) {
   const size_t rows = relaciok.size();
   s.hiany.assign(rows, 0);
   std::vector<int32_t> first(rows + 1), last(rows + 1);
-  for (const std::string& name : oszlopok) {
-    std::vector<elem>& cells = tabla.at(name);
-    s.oszlop.push_back(&cells);
+  for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+    int32_t* cells = oszlop_jelei(tabla, c);
+    s.oszlop.push_back(cells);
     std::vector<int32_t>& id = s.osztaly.emplace_back(rows);
     std::vector<int32_t>& next = s.kov.emplace_back(rows);
     std::vector<int32_t>& size = s.meret.emplace_back(rows, 0);
     s.atirt.emplace_back();
     std::fill(last.begin(), last.end(), -1);
     for (size_t r = 0; r < rows; ++r) {
-      int32_t symbol = cells[r].jel == 'a' ? -1 : cells[r].sor;
+      int32_t symbol = cells[r];
       int32_t& tail = last[symbol + 1];
       if (tail < 0) first[symbol + 1] = int32_t(r);
       id[r] = first[symbol + 1];
@@ -85,13 +76,22 @@ void osztalyokat_epit(allapot& s) {
 
 }  // namespace
 
-allapot elokeszit() {
-  allapot s;
-  s.index = indexel(oszlopok);
-  s.bal_kezdet.push_back(0);
-  s.alkalmazva.assign(fuggosegek.size(), 0);
-  osztalyokat_epit(s);
-  return s;
+int elokeszit(hajsza& s, const beallitas& b) {
+  s.reset();
+  const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
+  if (!elfer(cells * 3 * sizeof(int32_t))) return nem_fer_el();
+  try {
+    s.reset(new allapot);
+    s->bal_kezdet.push_back(0);
+    s->alkalmazva.assign(fuggosegek.size(), 0);
+    osztalyokat_epit(*s);
+  } catch (const std::bad_alloc&) {
+    s.reset();
+    return nem_fer_el();
+  }
+  if (b.naplo_korlat > 0) s->naplo_korlat = b.naplo_korlat;
+  s->kulcs_csomagolhato = b.kulcs_csomagolhato;
+  return 0;
 }
 
 bool vege(const allapot& s) {
@@ -100,13 +100,21 @@ bool vege(const allapot& s) {
   return s.teljes > 0;
 }
 
+int menetek(const allapot& s) {
+  return s.menetek;
+}
+
+bool valtozott(const allapot& s) {
+  return s.valtozott;
+}
+
 bool feldolgoz() {
-  allapot s;
-  return feldolgoz(s);
+  hajsza s;
+  if (elokeszit(s) != 0) return false;
+  return feldolgoz(*s);
 }
 
 bool feldolgoz(allapot& s) {
-  s = elokeszit();
   while (!vege(s)) menet(s, nullptr);
   return ak();
 }

@@ -8,11 +8,12 @@
 // the chase ends, and a pass that ends as it began is a fixpoint.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "input/model.h"
-#include "input/names.h"
 
 // True when some row has an a-cell in every column.
 bool ak();
@@ -22,72 +23,6 @@ int teljes_sor();
 void masol(tablazat& copy);
 // True when copy holds exactly the current tableau.
 bool hasonlit(const tablazat& copy);
-
-// A row given a new class in some column by the ido-th application of a
-// dependency.
-struct atiras {
-  uint32_t ido;
-  int32_t sor;
-};
-
-// What the chase keeps between passes. The cells of each column fall into
-// classes, one per symbol. A class is known by one of its rows (its id),
-// whose cell in tabla always carries the class's symbol; osztaly names each
-// row's class, kov links the rows of a class into a ring, and a join moves
-// the rows of the smaller class, so that no row moves more than log2(rows)
-// times per column. Moved rows are logged: a dependency applied again looks
-// only at the rows moved in its left-hand columns since its last
-// application, since two rows that come to agree on a left side do so
-// because one of them moved. Every cell of tabla is brought up to date at
-// the end of each pass.
-struct allapot {
-  std::vector<std::vector<elem>*> oszlop;  // the cells of column c, from tabla
-
-  // Dependency f: right-hand column jobb[f] (-1 when it can never change
-  // anything), left-hand columns bal[bal_kezdet[f] .. bal_kezdet[f + 1]), each
-  // once, and the number of its last application (0: none yet). Names are
-  // resolved when the first pass reaches the dependency, so that one whose
-  // column is filled by then costs one look-up.
-  nevindex index;
-  std::vector<int32_t> jobb;
-  std::vector<uint32_t> bal_kezdet;
-  std::vector<int32_t> bal;
-  std::vector<uint32_t> alkalmazva;
-  uint32_t ido = 0;  // applications so far
-
-  // [column][row]
-  std::vector<std::vector<int32_t>> osztaly;  // the id of the row's class
-  std::vector<std::vector<int32_t>> kov;      // the next row of its class
-  std::vector<std::vector<int32_t>> meret;    // [column][class id]: rows in the class
-  // [column]: the rows in classes of two rows or more; the ids of such
-  // classes (an id whose row has since moved is no longer one, and is
-  // skipped); whether one class fills the column.
-  std::vector<int32_t> kozos;
-  std::vector<std::vector<int32_t>> osztalyok;
-  std::vector<char> teli;
-  // [column]: moved rows, oldest first, and the last application whose moves
-  // were dropped from it to keep it short. A dependency applied before that
-  // in one of its left-hand columns groups all rows again.
-  std::vector<std::vector<atiras>> atirt;
-  std::vector<uint32_t> levagva;
-  size_t naplo_korlat = 0;  // the moves a log may hold: as many as the rows, 64 at least
-  std::vector<char> piszkos;   // [column]: tabla has cells to bring up to date
-  std::vector<int32_t> hiany;  // [row]: cells not a
-  int32_t teljes = 0;          // rows with an a-cell in every column
-
-  int menetek = 0;         // passes run so far
-  bool valtozott = false;  // the last pass changed the tableau
-
-  // Scratch space of one application. bal_osztaly and bal_meret point at the
-  // osztaly and meret of the dependency's left-hand columns.
-  std::vector<const int32_t*> bal_osztaly, bal_meret;
-  std::vector<uint32_t> naplo_eleje;
-  int kulcs_bitek = 0;                // see kulcs in pass.cc
-  bool kulcs_csomagolhato = true;     // false: always mix keys, as when they do not fit
-  std::vector<uint64_t> tabla_kulcs;  // a hash table of left-hand keys, 0 in free slots,
-  std::vector<int32_t> tabla_sor;     // and the row of each key
-  std::vector<uint32_t> bejarva;      // [class id]: the application that last walked it
-};
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2
 // agree in column oszlop, whose cells there carried elotte1 and elotte2;
@@ -99,17 +34,38 @@ struct osszevonas {
   elem elotte1, elotte2, utana;
 };
 
-// Prepares a chase of the model. A dependency naming a name without a
-// column is left out rather than read out of bounds; the reader rejects
-// such files.
-allapot elokeszit();
+// What the chase keeps between passes; see chase/state.h.
+struct allapot;
+struct allapot_torlo {
+  void operator()(allapot* s) const;
+};
+using hajsza = std::unique_ptr<allapot, allapot_torlo>;
+
+// Settings with which tests drive the chase into its rarer paths; a run
+// uses the defaults.
+struct beallitas {
+  size_t naplo_korlat = 0;         // moves a column's log may keep; 0: as many as rows
+  bool kulcs_csomagolhato = true;  // false: always hash left-hand keys
+};
+
+// Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by
+// nem_fer_el) when its state cannot be allocated.
+int elokeszit(hajsza& s, const beallitas& b = {});
 // The loop's stop test, made before each pass: the last pass ended as it
 // began, or a row is complete. With no columns the tableau is empty and
 // the test holds at once.
 bool vege(const allapot& s);
-// Runs one pass over tabla and appends its merges to naplo when given.
-void menet(allapot& s, std::vector<osszevonas>* naplo);
-// Runs the chase on tabla; returns whether the decomposition is lossless.
-// The second form leaves the chase's state, with its pass count, in s.
-bool feldolgoz();
+// Runs one pass over tabla and appends the merges that changed it to
+// osszevonasok when given.
+void menet(allapot& s, std::vector<osszevonas>* osszevonasok);
+// Passes run so far.
+int menetek(const allapot& s);
+// Whether the last pass changed the tableau.
+bool valtozott(const allapot& s);
+
+// Runs the chase on a prepared state; returns whether the decomposition is
+// lossless.
 bool feldolgoz(allapot& s);
+// Prepares and runs the chase; false, with hiba set, also when its state
+// cannot be allocated. Callers that must tell the two apart prepare first.
+bool feldolgoz();

@@ -19,8 +19,12 @@ void kiirat(std::ostream& out) {
 }
 
 void fkiirat(std::ostream& out, const fugg& d) {
-  for (size_t i = 0; i < d.bal.size(); ++i) out << (i ? "," : "") << d.bal[i];
-  out << "->" << d.jobb;
+  const char* comma = "";
+  for (int32_t c : bal(d)) {
+    out << comma << oszlopok[c];
+    comma = ",";
+  }
+  out << "->" << oszlopok[d.jobb];
 }
 
 void rkiirat(std::ostream& out) {
@@ -44,10 +48,10 @@ void tkiirat(std::ostream& out) {
   out << "    ";
   for (const std::string& name : oszlopok) out << name << "       ";
   out << '\n';
-  for (size_t j = 0; j < relaciok.size(); ++j) {
+  for (int32_t j = 0; j < tabla.sorok; ++j) {
     out << 'R' << j + 1 << "  ";
-    for (const std::string& name : oszlopok) {
-      ekiirat(out, tabla.at(name)[j]);
+    for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+      ekiirat(out, cella(c, j));
       out << "  ";
     }
     out << '\n';

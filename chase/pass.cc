@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "chase/chase.h"
+#include "chase/state.h"
 
 namespace {
 
@@ -15,14 +16,18 @@ bool kesobbi(uint32_t t, const atiras& a) {
   return t < a.ido;
 }
 
-// The cell of row r in column c: its class's.
-elem cella(const allapot& s, int32_t c, int32_t r) {
-  return (*s.oszlop[c])[s.osztaly[c][r]];
+// The symbol of row r in column c: its class's.
+int32_t jel(const allapot& s, int32_t c, int32_t r) {
+  return s.oszlop[c][s.osztaly[c][r]];
+}
+
+elem cellaja(int32_t c, int32_t symbol) {
+  return elem{symbol < 0 ? 'a' : 'b', symbol, c};
 }
 
 // The rows of a class whose cells turn into a-cells lose a missing cell.
 void a_lesz(allapot& s, int32_t c, int32_t id) {
-  if ((*s.oszlop[c])[id].jel == 'a') return;
+  if (s.oszlop[c][id] < 0) return;
   int32_t row = id;
   do {
     if (--s.hiany[row] == 0) ++s.teljes;
@@ -49,10 +54,10 @@ void egyesit(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
              std::vector<osszevonas>* naplo) {
   std::vector<int32_t>& id = s.osztaly[c];
   int32_t big = id[r], small = id[k];
-  const elem before_r = cella(s, c, r), before_k = cella(s, c, k);
+  const int32_t before_r = jel(s, c, r), before_k = jel(s, c, k);
   if (s.meret[c][big] < s.meret[c][small]) std::swap(big, small);
-  std::vector<elem>& cells = *s.oszlop[c];
-  const int32_t symbol = std::min(cells[big].sor, cells[small].sor);
+  int32_t* cells = s.oszlop[c];
+  const int32_t symbol = std::min(cells[big], cells[small]);
   if (symbol < 0) {
     a_lesz(s, c, big);
     a_lesz(s, c, small);
@@ -72,15 +77,14 @@ void egyesit(allapot& s, int32_t f, int32_t c, int32_t r, int32_t k,
   }
   s.meret[c][big] += s.meret[c][small];
   s.teli[c] = s.meret[c][big] == int32_t(relaciok.size());
-  cells[big].sor = symbol;
-  cells[big].jel = symbol < 0 ? 'a' : 'b';
+  cells[big] = symbol;
   s.piszkos[c] = 1;
   s.valtozott = true;
   if (naplo) {
     const bool r_first = r < k;
-    naplo->push_back(osszevonas{f, std::min(r, k), std::max(r, k), c,
-                                r_first ? before_r : before_k,
-                                r_first ? before_k : before_r, cella(s, c, r)});
+    naplo->push_back(osszevonas{
+        f, std::min(r, k), std::max(r, k), c, cellaja(c, r_first ? before_r : before_k),
+        cellaja(c, r_first ? before_k : before_r), cellaja(c, symbol)});
   }
 }
 
@@ -149,27 +153,27 @@ void csoport(allapot& s, int32_t f, int32_t first, int32_t id,
   if (row == id) return;
   size_t slots = 8;
   while (slots < 2 * size_t(s.meret[first][id])) slots *= 2;
-  if (s.tabla_kulcs.size() < slots) {
-    s.tabla_kulcs.resize(slots);
-    s.tabla_sor.resize(slots);
+  if (s.hasito_kulcs.size() < slots) {
+    s.hasito_kulcs.resize(slots);
+    s.hasito_sor.resize(slots);
   }
-  std::fill(s.tabla_kulcs.begin(), s.tabla_kulcs.begin() + slots, 0);
+  std::fill(s.hasito_kulcs.begin(), s.hasito_kulcs.begin() + slots, 0);
   const size_t mask = slots - 1;
   row = id;
   do {
     if (const uint64_t key = kulcs(s, row)) {
       size_t at = (key * 0x9E3779B97F4A7C15ull) >> 40 & mask;
-      for (; s.tabla_kulcs[at] != 0; at = (at + 1) & mask) {
-        if (s.tabla_kulcs[at] == key &&
-            (s.kulcs_bitek > 0 || egyezik(s, s.tabla_sor[at], row))) {
+      for (; s.hasito_kulcs[at] != 0; at = (at + 1) & mask) {
+        if (s.hasito_kulcs[at] == key &&
+            (s.kulcs_bitek > 0 || egyezik(s, s.hasito_sor[at], row))) {
           break;
         }
       }
-      if (s.tabla_kulcs[at] == 0) {
-        s.tabla_kulcs[at] = key;
-        s.tabla_sor[at] = row;
+      if (s.hasito_kulcs[at] == 0) {
+        s.hasito_kulcs[at] = key;
+        s.hasito_sor[at] = row;
       } else {
-        osszevon(s, f, s.jobb[f], s.tabla_sor[at], row, naplo);
+        osszevon(s, f, s.jobb[f], s.hasito_sor[at], row, naplo);
       }
     }
     row = next[row];
@@ -237,8 +241,9 @@ void frissit(allapot& s, uint32_t seen) {
     log.erase(log.begin(), std::upper_bound(log.begin(), log.end(), seen, kesobbi));
     if (!s.piszkos[c]) continue;
     s.piszkos[c] = 0;
-    std::vector<elem>& cells = *s.oszlop[c];
-    for (size_t r = 0; r < cells.size(); ++r) cells[r] = cella(s, int32_t(c), int32_t(r));
+    int32_t* cells = s.oszlop[c];
+    const std::vector<int32_t>& id = s.osztaly[c];
+    for (size_t r = 0; r < id.size(); ++r) cells[r] = cells[id[r]];
   }
 }
 
@@ -260,16 +265,15 @@ bool tele(const allapot& s, int32_t c) {
 // Resolves the names of dependency f, the next one unresolved.
 void felold(allapot& s, int32_t f) {
   const fugg& d = fuggosegek[f];
-  const int32_t right = keres(s.index, d.jobb);
+  const int32_t right = d.jobb;
   const size_t start = s.bal.size();
-  bool useless = right < 0 || tele(s, right);
+  bool useless = tele(s, right);
   if (!useless) {
-    for (const std::string& name : d.bal) s.bal.push_back(keres(s.index, name));
+    for (int32_t column : bal(d)) s.bal.push_back(column);
     std::sort(s.bal.begin() + start, s.bal.end());
     s.bal.erase(std::unique(s.bal.begin() + start, s.bal.end()), s.bal.end());
     // A dependency whose right side is on its left can change nothing.
-    useless = std::binary_search(s.bal.begin() + start, s.bal.end(), -1) ||
-              std::binary_search(s.bal.begin() + start, s.bal.end(), right);
+    useless = std::binary_search(s.bal.begin() + start, s.bal.end(), right);
   }
   if (useless) s.bal.resize(start);
   s.jobb.push_back(useless ? -1 : right);

@@ -23,8 +23,9 @@ static const char usage[] =
 
 int main(int argc, char** argv) {
   int status;
-  if (!kezdes(argc, argv, "lossless", usage, status)) return status;
-  bool lossless = feldolgoz();
+  hajsza s;
+  if (!kezdes(argc, argv, "lossless", usage, s, status)) return status;
+  bool lossless = feldolgoz(*s);
   std::string reason = "lossless: hianyzik a jelentes fajl neve";
   if (argc < 3 || jelentes(argv[1], argv[2], lossless, reason) != 0) {
     std::puts("File-megnyitasi vagy letrehozasi hiba!");

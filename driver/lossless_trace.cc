@@ -18,8 +18,9 @@ static const char usage[] =
 
 int main(int argc, char** argv) {
   int status;
-  if (!kezdes(argc, argv, "lossless-trace", usage, status)) return status;
-  nyomkovet(std::cout);
+  hajsza s;
+  if (!kezdes(argc, argv, "lossless-trace", usage, s, status)) return status;
+  nyomkovet(std::cout, *s);
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;

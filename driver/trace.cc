@@ -35,14 +35,13 @@ void magyarazat(std::ostream& out, bool lossless) {
 
 }  // namespace
 
-bool nyomkovet(std::ostream& out) {
+bool nyomkovet(std::ostream& out, allapot& s) {
   kiirat(out);
-  allapot s = elokeszit();
   std::vector<osszevonas> merges;
   while (!vege(s)) {
     merges.clear();
     menet(s, &merges);
-    out << '\n' << s.menetek << ". menet\n";
+    out << '\n' << menetek(s) << ". menet\n";
     for (const osszevonas& m : merges) osszevonast_ir(out, m);
     tkiirat(out);
   }

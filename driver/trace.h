@@ -3,8 +3,10 @@
 
 #include <ostream>
 
-// Runs the chase on the model read by beolvas and writes, to out: the
-// listing of the model; for each pass, its heading, a line per merge that
-// changed the tableau and the tableau after the pass; then a line that
-// explains the outcome, and the verdict. Returns the verdict.
-bool nyomkovet(std::ostream& out);
+#include "chase/chase.h"
+
+// Runs the chase prepared in s and writes, to out: the listing of the model;
+// for each pass, its heading, a line per merge that changed the tableau and
+// the tableau after the pass; then a line that explains the outcome, and
+// the verdict. Returns the verdict.
+bool nyomkovet(std::ostream& out, allapot& s);

@@ -20,7 +20,8 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   return false;
 }
 
-bool kezdes(int argc, char** argv, const char* name, const char* usage, int& status) {
+bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& s,
+            int& status) {
   status = 0;
   if (sugo(argc, argv, name, usage)) return false;
   status = 1;
@@ -31,6 +32,10 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, int& sta
   }
   if (beolvas(argv[1]) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
+    return false;
+  }
+  if (elokeszit(s) != 0) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], hiba.c_str());
     return false;
   }
   status = 0;

@@ -34,13 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     want = referencia_chase();
     if (!want.after.empty()) final_table = want.after.back();
   }
-  const bool lossless = feldolgoz();
+  hajsza s;
+  if (elokeszit(s) != 0) std::abort();
+  const bool lossless = feldolgoz(*s);
   kiirat(listing);
   if (check && (lossless != want.lossless || modell_tabla() != final_table)) std::abort();
 
   urit();
-  if (elemez(text, "fuzz") != 0) std::abort();
+  if (elemez(text, "fuzz") != 0 || elokeszit(s) != 0) std::abort();
   std::ostringstream trace;
-  if (nyomkovet(trace) != lossless) std::abort();
+  if (nyomkovet(trace, *s) != lossless) std::abort();
   return 0;
 }

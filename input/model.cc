@@ -1,15 +1,58 @@
 #include "input/model.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <new>
+
 std::vector<std::string> oszlopok;
-std::vector<std::vector<std::string>> relaciok;
+std::vector<std::vector<int32_t>> relaciok;
 std::vector<fugg> fuggosegek;
+std::vector<int32_t> balok;
 tablazat tabla;
 std::string hiba;
 
+bool elfer(size_t bytes) {
+  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || page <= 0) return true;  // unknown: leave it to the allocator
+  return bytes / size_t(page) <= size_t(pages);
+}
+
+int nem_fer_el() {
+  hiba = "a tabla nem fer el a memoriaban: " + std::to_string(relaciok.size()) +
+         " sor x " + std::to_string(oszlopok.size()) + " oszlop";
+  return 1;
+}
+
+int tablat_epit() {
+  const size_t rows = relaciok.size(), columns = oszlopok.size();
+  tabla = tablazat{};
+  if (columns > 0 && rows > SIZE_MAX / sizeof(int32_t) / columns) return nem_fer_el();
+  const size_t cells = rows * columns;
+  if (!elfer(cells * sizeof(int32_t))) return nem_fer_el();
+  try {
+    tabla.jelek.resize(cells);
+  } catch (const std::bad_alloc&) {
+    tabla = tablazat{};
+    return nem_fer_el();
+  }
+  tabla.sorok = int32_t(rows);
+  tabla.oszlopszam = int32_t(columns);
+  for (size_t c = 0; c < columns; ++c) {
+    int32_t* cells_of = oszlop_jelei(tabla, int32_t(c));
+    for (size_t j = 0; j < rows; ++j) cells_of[j] = int32_t(j);
+  }
+  for (size_t j = 0; j < rows; ++j) {
+    for (int32_t c : relaciok[j]) oszlop_jelei(tabla, c)[j] = -1;
+  }
+  return 0;
+}
+
 void urit() {
-  tabla.clear();
-  fuggosegek.clear();
-  relaciok.clear();
-  oszlopok.clear();
+  tabla = tablazat{};
+  balok = {};
+  fuggosegek = {};
+  relaciok = {};
+  oszlopok = {};
   hiba.clear();
 }

@@ -1,10 +1,13 @@
 // The model of one decomposition problem: the attributes, the sub-schemas,
 // the functional dependencies and the tableau. It lives at program scope for
 // the whole run; beolvas fills it, the chase changes cell contents only.
+//
+// Names are stored once, in oszlopok; everything else refers to an
+// attribute by its column, its index in the sorted oszlopok.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,27 +20,91 @@ struct elem {
   int32_t oszlop;
 };
 
-// A functional dependency with a single attribute on its right side.
-struct fugg {
-  std::string jobb;
-  std::vector<std::string> bal;
+// A run of columns in a shared array, for iterating with a range for.
+struct oszlopsor {
+  const int32_t* eleje;
+  const int32_t* vege_;
+  const int32_t* begin() const { return eleje; }
+  const int32_t* end() const { return vege_; }
+  size_t size() const { return size_t(vege_ - eleje); }
+  int32_t operator[](size_t i) const { return eleje[i]; }
 };
 
-using tablazat = std::map<std::string, std::vector<elem>>;
+// A functional dependency with a single attribute on its right side: jobb is
+// its column; bal its left-hand columns as written, repeats kept, stored as
+// the entries bal.kezdet .. bal.kezdet + bal.hossz of balok. Dependencies
+// read from one line share their left side.
+struct fugg {
+  int32_t jobb;
+  struct {
+    uint32_t kezdet;
+    uint32_t hossz;
+  } bal;
+};
+
+// The tableau, a symbol per cell, column after column in oszlopok order and
+// each column's cells in relaciok order. A symbol is -1 for the a-symbol of
+// its column, else the row whose b-symbol the cell carries (the cell's sor):
+// jel and oszlop follow from the symbol and the cell's place, so a cell
+// takes four bytes. cella() gives a cell as an elem.
+struct tablazat {
+  int32_t sorok = 0;
+  int32_t oszlopszam = 0;
+  std::vector<int32_t> jelek;
+};
 
 // Created in this order and released in the reverse order at exit.
 extern std::vector<std::string> oszlopok;
-extern std::vector<std::vector<std::string>> relaciok;
+extern std::vector<std::vector<int32_t>> relaciok;  // each row's columns as written
 extern std::vector<fugg> fuggosegek;
+extern std::vector<int32_t> balok;  // the left sides of fuggosegek, one after another
 extern tablazat tabla;
 
-// Why the last failed beolvas failed: "PATH:LINE: reason", for standard error.
+// Why the last failed beolvas or allocation failed: "PATH:LINE: reason" or
+// "PATH: reason", for standard error.
 extern std::string hiba;
+
+// The left-hand columns of d, as written.
+inline oszlopsor bal(const fugg& d) {
+  const int32_t* first = balok.data() + d.bal.kezdet;
+  return oszlopsor{first, first + d.bal.hossz};
+}
+
+// The cells of column c, one per row.
+inline int32_t* oszlop_jelei(tablazat& t, int32_t c) {
+  return t.jelek.data() + size_t(c) * size_t(t.sorok);
+}
+inline const int32_t* oszlop_jelei(const tablazat& t, int32_t c) {
+  return t.jelek.data() + size_t(c) * size_t(t.sorok);
+}
+
+// The cell of row r in column c of tabla.
+inline elem cella(int32_t c, int32_t r) {
+  const int32_t symbol = oszlop_jelei(tabla, c)[r];
+  return elem{symbol < 0 ? 'a' : 'b', symbol, c};
+}
+// Stores cell in row r of its column; only its jel and sor count.
+inline void beir(int32_t r, const elem& cell) {
+  oszlop_jelei(tabla, cell.oszlop)[r] = cell.jel == 'a' ? -1 : cell.sor;
+}
 
 // Two cells carry the same symbol when their letters and row subscripts agree.
 inline bool azonos(const elem& x, const elem& y) {
   return x.jel == y.jel && x.sor == y.sor;
 }
+
+// Builds the initial tableau of oszlopok and relaciok in tabla. Returns 0, or
+// 1 with hiba set by nem_fer_el when it cannot be allocated; tabla is empty
+// then.
+int tablat_epit();
+
+// Whether bytes can be asked of the allocator at all: false when they exceed
+// the machine's memory, so that a request that could only end with the
+// process killed is refused at once.
+bool elfer(size_t bytes);
+// Sets hiba to "a tabla nem fer el a memoriaban: R sor x C oszlop" for the
+// model's size, and returns 1.
+int nem_fer_el();
 
 // Empties the model, so that one process can read more than one input.
 void urit();

@@ -1,5 +1,8 @@
-// A hash index of a fixed list of names, for the many look-ups of a large
-// dependency list: open addressing over the names' positions.
+// Looking attribute names up among the columns.
+//
+// The index hashes names with SipHash-1-3 under a key drawn at random once
+// per process, so that no input can choose names that collide in it: a
+// look-up costs O(1) expected whatever the names are.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +11,15 @@
 #include <vector>
 
 struct nevindex {
-  std::vector<std::string_view> nevek;  // views into the indexed list
+  const std::vector<std::string>* nevek = nullptr;  // the indexed list
   std::vector<int32_t> helyek;  // position + 1 of the name in each slot, 0 if free
 };
 
-// Indexes names; the list must not change while the index is used.
+// Indexes names, which must be distinct; the list must not change while the
+// index is used.
 nevindex indexel(const std::vector<std::string>& names);
 // The position of name in the indexed list, or -1.
 int32_t keres(const nevindex& index, std::string_view name);
+
+// SipHash-1-3 of text under the process's key.
+uint64_t nev_hash(std::string_view text);

@@ -1,9 +1,8 @@
 #include "input/reader.h"
 
 #include <algorithm>
-#include <set>
+#include <numeric>
 #include <string_view>
-#include <unordered_set>
 
 #include "input/file.h"
 #include "input/model.h"
@@ -65,71 +64,105 @@ int hibas(const std::string& path, int line, const std::string& reason) {
   return 1;
 }
 
-void tablat_epit() {
-  std::sort(oszlopok.begin(), oszlopok.end());
-  const nevindex index = indexel(oszlopok);
-  std::vector<std::vector<elem>> cells(oszlopok.size());
-  for (size_t i = 0; i < oszlopok.size(); ++i) {
-    for (size_t j = 0; j < relaciok.size(); ++j) {
-      cells[i].push_back(elem{'b', int32_t(j), int32_t(i)});
-    }
-  }
-  for (size_t j = 0; j < relaciok.size(); ++j) {
-    for (const std::string& name : relaciok[j]) {
-      int32_t i = keres(index, name);
-      cells[i][j] = elem{'a', -1, i};
-    }
-  }
-  for (size_t i = 0; i < oszlopok.size(); ++i) {
-    tabla.emplace_hint(tabla.end(), oszlopok[i], std::move(cells[i]));
-  }
-}
-
-// The schema section. Returns the first line of the dependency section, or
-// an empty line when the input ends with the schema section.
-std::string_view semak(sorok& in, std::unordered_set<std::string>& ismert) {
-  std::set<std::vector<std::string>> latott;
+// The schema section, as views into the input: the names of all its lines
+// one after another, and where each line's names start. Returns the first
+// line of the dependency section, or an empty line when the input ends with
+// the schema section.
+std::string_view semak(sorok& in, std::vector<std::string_view>& names,
+                       std::vector<size_t>& starts) {
+  std::vector<std::string_view> pieces;
   std::string_view line = atugor(in, kovetkezo(in));
   while (!line.empty()) {
-    std::vector<std::string> names = explode(line, ",");
-    for (const std::string& name : names) {
-      if (ismert.insert(name).second) oszlopok.push_back(name);
-    }
-    if (latott.insert(names).second) relaciok.push_back(std::move(names));
+    darabol(line, ",", pieces);
+    starts.push_back(names.size());
+    names.insert(names.end(), pieces.begin(), pieces.end());
     if (in.vege) return {};
     line = kovetkezo(in);
   }
   return atugor(in, line);
 }
 
+// Sorts the distinct names into oszlopok, indexes them, and turns each
+// schema line into a row of columns; a line equal to an earlier one adds no
+// row. Equal rows are
+// found by sorting, so that no choice of lines makes this slower than
+// n log n comparisons.
+void sorokat_epit(const std::vector<std::string_view>& names,
+                  const std::vector<size_t>& starts, nevindex& index) {
+  std::vector<std::string_view> distinct = names;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  oszlopok.assign(distinct.begin(), distinct.end());
+  index = indexel(oszlopok);
+
+  std::vector<std::vector<int32_t>> rows(starts.size());
+  for (size_t j = 0; j < rows.size(); ++j) {
+    const size_t end = j + 1 < starts.size() ? starts[j + 1] : names.size();
+    rows[j].reserve(end - starts[j]);
+    for (size_t i = starts[j]; i < end; ++i) rows[j].push_back(keres(index, names[i]));
+  }
+  std::vector<size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t x, size_t y) { return rows[x] < rows[y]; });
+  std::vector<char> repeated(rows.size(), 0);
+  for (size_t i = 1; i < order.size(); ++i) {
+    if (rows[order[i]] == rows[order[i - 1]]) repeated[order[i]] = 1;
+  }
+  for (size_t j = 0; j < rows.size(); ++j) {
+    if (!repeated[j]) relaciok.push_back(std::move(rows[j]));
+  }
+}
+
+// Looks the names up, appending their columns to out; the first unknown
+// name is returned through unknown.
+bool oszlopai(const nevindex& index, const std::vector<std::string_view>& names,
+              std::vector<int32_t>& out, std::string_view& unknown) {
+  for (std::string_view name : names) {
+    const int32_t column = keres(index, name);
+    if (column < 0) {
+      unknown = name;
+      return false;
+    }
+    out.push_back(column);
+  }
+  return true;
+}
+
+// Counts the lines of the dependency section that starts at line, and the
+// commas in them, so that the lists can be allocated once.
+void meretez(sorok in, std::string_view line) {
+  size_t lines = 0, names = 0;
+  while (!line.empty()) {
+    ++lines;
+    names += size_t(std::count(line.begin(), line.end(), ',')) + 1;
+    if (in.vege) break;
+    line = kovetkezo(in);
+  }
+  fuggosegek.reserve(lines);
+  balok.reserve(names);
+}
+
 int fuggosegek_sorai(const std::string& path, sorok& in, std::string_view line,
-                     const nevindex& ismert) {
-  fuggosegek.reserve(fuggosegek.size() +
-                     std::count(in.rest.begin(), in.rest.end(), '\n') + 1);
+                     const nevindex& index) {
+  meretez(in, line);
   std::vector<std::string_view> left, right;
+  std::vector<int32_t> right_columns;
+  std::string_view unknown;
   while (!line.empty()) {
     size_t arrow = line.find("->");
     if (arrow == std::string_view::npos) return hibas(path, in.szam, "hianyzik a \"->\"");
     std::string_view rest = line.substr(arrow + 2);
     darabol(line.substr(0, arrow), ",", left);
     darabol(rest.substr(0, rest.find("->")), ",", right);  // a second arrow ends it
-    for (const auto* names : {&left, &right}) {
-      for (std::string_view name : *names) {
-        if (keres(ismert, name) < 0) {
-          return hibas(path, in.szam, "ismeretlen attributum: " + idezet(name));
-        }
-      }
+    const uint32_t start = uint32_t(balok.size());
+    right_columns.clear();
+    if (!oszlopai(index, left, balok, unknown) ||
+        !oszlopai(index, right, right_columns, unknown)) {
+      return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown));
     }
-    fugg d;
-    d.bal.reserve(left.size());
-    for (std::string_view name : left) d.bal.emplace_back(name);
-    for (size_t i = 0; i < right.size(); ++i) {
-      d.jobb = right[i];
-      if (i + 1 < right.size()) {
-        fuggosegek.push_back(d);
-      } else {
-        fuggosegek.push_back(std::move(d));
-      }
+    for (int32_t column : right_columns) {
+      fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
     }
     if (in.vege) break;
     line = kovetkezo(in);
@@ -151,9 +184,18 @@ int beolvas(const std::string& path) {
 
 int elemez(std::string_view content, const std::string& path) {
   sorok in{content};
-  std::unordered_set<std::string> ismert;
-  std::string_view line = semak(in, ismert);
-  if (fuggosegek_sorai(path, in, line, indexel(oszlopok)) != 0) return 1;
-  tablat_epit();
+  std::string_view line;
+  nevindex index;
+  {
+    std::vector<std::string_view> names;
+    std::vector<size_t> starts;
+    line = semak(in, names, starts);
+    sorokat_epit(names, starts, index);
+  }
+  if (fuggosegek_sorai(path, in, line, index) != 0) return 1;
+  if (tablat_epit() != 0) {
+    hiba = path + ": " + hiba;
+    return 1;
+  }
   return 0;
 }

@@ -56,9 +56,10 @@ class Feldolgoz : public testing::TestWithParam<eset> {};
 TEST_P(Feldolgoz, GivesVerdictPassesAndTableau) {
   const eset& c = GetParam();
   ASSERT_EQ(beolvas_szoveg(c.text), 0);
-  allapot s;
-  EXPECT_EQ(feldolgoz(s), c.lossless);
-  EXPECT_EQ(s.menetek, c.passes);
+  hajsza s;
+  ASSERT_EQ(elokeszit(s), 0);
+  EXPECT_EQ(feldolgoz(*s), c.lossless);
+  EXPECT_EQ(menetek(*s), c.passes);
   EXPECT_EQ(cellak(), c.cells);
 }
 
@@ -71,21 +72,23 @@ TEST(Helpers, MasolHasonlitAk) {
   EXPECT_FALSE(hasonlit(copy));
   masol(copy);
   EXPECT_TRUE(hasonlit(copy));
-  copy["C"][1].sor = 1;
+  oszlop_jelei(copy, 2)[1] = 1;
   EXPECT_FALSE(hasonlit(copy));
   masol(copy);
-  copy["C"].pop_back();
+  copy.jelek.pop_back();
   EXPECT_FALSE(hasonlit(copy));
   EXPECT_FALSE(ak());
-  tabla["C"][0] = elem{'a', -1, 2};
+  beir(0, elem{'a', -1, 2});
   EXPECT_TRUE(ak());
+  EXPECT_EQ(teljes_sor(), 0);
 }
 
 TEST(Menet, ReportsEachMergeThatChangedTheTableau) {
   ASSERT_EQ(beolvas_szoveg("A,B\nB,C\nC,D\n\nB->D\nC->D\n"), 0);
-  allapot s = elokeszit();
+  hajsza s;
+  ASSERT_EQ(elokeszit(s), 0);
   std::vector<osszevonas> merges;
-  menet(s, &merges);
+  menet(*s, &merges);
   ASSERT_EQ(merges.size(), 2u);
   EXPECT_EQ(merges[0].fugg, 0);
   EXPECT_EQ(merges[0].sor1, 0);
@@ -97,7 +100,7 @@ TEST(Menet, ReportsEachMergeThatChangedTheTableau) {
   EXPECT_EQ(merges[1].elotte2.jel, 'a');
   EXPECT_EQ(merges[1].utana.jel, 'a');
   merges.clear();
-  menet(s, &merges);
+  menet(*s, &merges);
   EXPECT_TRUE(merges.empty());
 }
 

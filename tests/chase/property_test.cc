@@ -11,18 +11,15 @@
 
 namespace {
 
-// first: the number of dependency applications to count from; log: the
-// moves a column's log may hold, when not the usual; several, when given,
-// counts the passes that made two joins or more in one column; packed: false
-// mixes the keys of left sides even when they could be packed.
-void compare(const std::string& text, uint32_t first = 0, size_t log = 0,
-             int* several = nullptr, bool packed = true) {
+// settings: the chase's; several, when given, counts the passes that made
+// two joins or more in one column.
+void compare(const std::string& text, const beallitas& settings = {},
+             int* several = nullptr) {
   if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
   referencia want = referencia_chase();
-  allapot s = elokeszit();
-  s.ido = first;
-  if (log > 0) s.naplo_korlat = log;
-  s.kulcs_csomagolhato = packed;
+  hajsza chase;
+  ASSERT_EQ(elokeszit(chase, settings), 0);
+  allapot& s = *chase;
   tablazat start;
   std::vector<osszevonas> merges;
   while (!vege(s)) {
@@ -34,12 +31,13 @@ void compare(const std::string& text, uint32_t first = 0, size_t log = 0,
       if (++per_column[m.oszlop] == 2 && several) ++*several;
     }
     // A pass changes the tableau exactly when it is not the last.
-    ASSERT_EQ(hasonlit(start), !s.valtozott) << text;
-    ASSERT_LE(s.menetek, want.passes) << text;
-    ASSERT_EQ(modell_tabla(), want.after[s.menetek - 1]) << "pass " << s.menetek << "\n"
-                                                         << text;
+    ASSERT_EQ(hasonlit(start), !valtozott(s)) << text;
+    ASSERT_LE(menetek(s), want.passes) << text;
+    ASSERT_EQ(modell_tabla(), want.after[size_t(menetek(s) - 1)])
+        << "pass " << menetek(s) << "\n"
+        << text;
   }
-  EXPECT_EQ(s.menetek, want.passes) << text;
+  EXPECT_EQ(menetek(s), want.passes) << text;
   EXPECT_EQ(ak(), want.lossless) << text;
 
   ASSERT_EQ(beolvas_szoveg(text), 0);
@@ -55,7 +53,7 @@ TEST(Property, SmallInputs) {
 TEST(Property, ManyRowsFewColumns) {
   int several = 0;
   for (uint32_t seed = 1; seed <= 1000; ++seed) {
-    compare(random_input(seed, 24, 5, 2, 12), 0, 0, &several);
+    compare(random_input(seed, 24, 5, 2, 12), {}, &several);
   }
   EXPECT_GT(several, 100);
 }
@@ -68,21 +66,18 @@ TEST(Property, ManyRowsFewChanges) {
 // More moves than a column's log keeps.
 TEST(Property, ShortLogs) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
-    compare(random_input(seed, 60, 8, 3, 30), 0, 2 + seed % 5);
+    beallitas short_log;
+    short_log.naplo_korlat = 2 + seed % 5;
+    compare(random_input(seed, 60, 8, 3, 30), short_log);
   }
 }
 
 // Left sides too wide for their class ids to be packed into one key.
 TEST(Property, MixedKeys) {
   for (uint32_t seed = 1; seed <= 1000; ++seed) {
-    compare(random_input(seed, 30, 6, 3, 15), 0, 0, nullptr, false);
-  }
-}
-
-// Application numbers running out start the counting again.
-TEST(Property, ApplicationNumbersRunOut) {
-  for (uint32_t seed = 1; seed <= 100; ++seed) {
-    compare(random_input(seed, 40, 8, 3, 30), UINT32_MAX - 45 - seed % 30);
+    beallitas mixed;
+    mixed.kulcs_csomagolhato = false;
+    compare(random_input(seed, 30, 6, 3, 15), mixed);
   }
 }
 

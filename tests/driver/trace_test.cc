@@ -30,19 +30,22 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
     text << file.rdbuf();
 
     ASSERT_EQ(beolvas_szoveg(text.str()), 0);
-    allapot s = elokeszit();
+    hajsza s;
+    ASSERT_EQ(elokeszit(s), 0);
     int merges = 0;
-    for (std::vector<osszevonas> naplo; !vege(s); naplo.clear()) {
-      menet(s, &naplo);
-      merges += int(naplo.size());
+    for (std::vector<osszevonas> list; !vege(*s); list.clear()) {
+      menet(*s, &list);
+      merges += int(list.size());
     }
     bool lossless = ak();
 
     ASSERT_EQ(beolvas_szoveg(text.str()), 0);
+    hajsza t;
+    ASSERT_EQ(elokeszit(t), 0);
     std::ostringstream out;
-    EXPECT_EQ(nyomkovet(out), lossless) << name;
+    EXPECT_EQ(nyomkovet(out, *t), lossless) << name;
     const std::string trace = out.str();
-    EXPECT_EQ(count(trace, ". menet\n"), s.menetek) << name;
+    EXPECT_EQ(count(trace, ". menet\n"), menetek(*s)) << name;
     EXPECT_EQ(count(trace, " oszlop: "), merges) << name;
     std::string last = "\n" + std::string(itelet(lossless)) + "\n";
     EXPECT_EQ(trace.substr(trace.size() - last.size()), last) << name;

@@ -1,9 +1,11 @@
 // Runs the built lossless on small inputs and checks status, standard output
 // and the report's bytes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -47,13 +49,17 @@ std::string capture_file() {
   return path;
 }
 
-// Runs the program with args, capturing standard output and error.
-result run(const std::string& program, const std::vector<std::string>& args) {
+// Runs the program with args, capturing standard output and error; with
+// its address space limited to memory bytes when given.
+result run(const std::string& program, const std::vector<std::string>& args,
+           rlim_t memory = 0) {
   std::string out = capture_file(), err = capture_file();
   pid_t pid = fork();
   if (pid == 0) {
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
       _exit(99);
+    const rlimit limit{memory, memory};
+    if (memory > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(97);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -283,6 +289,55 @@ TEST(Lossless, ShippedExamples) {
     unlink(out.c_str());
   }
 }
+
+// N sub-schemas of one name each make an N x N tableau.
+std::string one_name_rows(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "N" + std::to_string(i) + "\n";
+  return text;
+}
+
+// A tableau that cannot be had fails as a rejected input does, in every
+// command: the reason on standard error, nothing else, no report.
+void fails_for_memory(const std::string& input, rlim_t memory) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  put(in, input);
+  const std::string n = std::to_string(std::count(input.begin(), input.end(), '\n'));
+  const std::string reason =
+      in + ": a tabla nem fer el a memoriaban: " + n + " sor x " + n + " oszlop\n";
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{LOSSLESS_BIN, in, out},
+        std::vector<std::string>{TRACE_BIN, in}}) {
+    result r = run(command[0], {command.begin() + 1, command.end()}, memory);
+    EXPECT_EQ(r.status, 1) << command[0] << " " << memory;
+    EXPECT_EQ(r.out, "") << command[0] << " " << memory;
+    EXPECT_EQ(r.err, reason) << command[0] << " " << memory;
+    EXPECT_FALSE(contents(out)) << command[0] << " " << memory;
+  }
+  EXPECT_EQ(contents(in), input);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Lossless, TableauBeyondTheMachinesMemory) {
+  fails_for_memory(one_name_rows(200000), 0);  // 160 GB of cells
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
+#define __has_feature(x) 0
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+// Under a limit on the address space the allocations themselves fail: the
+// tableau's (4 bytes a cell), or the chase's after it (8 bytes more).
+TEST(Lossless, TableauBeyondTheAddressSpace) {
+  const std::string input = one_name_rows(3000);  // 9 million cells
+  fails_for_memory(input, 40 << 20);
+  fails_for_memory(input, 100 << 20);
+  result r = run(LOSSLESS_BIN, {"/dev/null", "/dev/null"}, 100 << 20);
+  EXPECT_EQ(r.status, 0) << "the limit leaves room for a small run: " << r.err;
+}
+#endif
 
 TEST(Trace, ShowsTheChasePassByPass) {
   for (const char* name : {"ab-bc.txt", "three-way.txt"}) {

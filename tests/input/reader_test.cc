@@ -65,19 +65,38 @@ TEST(Beolvas, RejectsBadDependencies) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(beolvas_szoveg(c.text), 1) << c.text;
-    EXPECT_TRUE(tabla.empty()) << c.text;
+    EXPECT_TRUE(tabla.jelek.empty()) << c.text;
     EXPECT_EQ(hiba, c.reason) << c.text;
   }
+}
+
+// Dependencies name their attributes by column; the dependencies of one line
+// share its left side, written as it stands.
+TEST(Beolvas, DependenciesAreColumns) {
+  ASSERT_EQ(beolvas_szoveg("D,C,B,A\n\nB,A,B->D,C\nC->A\n"), 0);
+  ASSERT_EQ(fuggosegek.size(), 3u);
+  EXPECT_EQ(fuggosegek[0].jobb, 3);
+  EXPECT_EQ(fuggosegek[1].jobb, 2);
+  EXPECT_EQ(fuggosegek[2].jobb, 0);
+  EXPECT_EQ(fuggosegek[0].bal.kezdet, fuggosegek[1].bal.kezdet);
+  const oszlopsor left = bal(fuggosegek[1]);
+  EXPECT_EQ(std::vector<int32_t>(left.begin(), left.end()),
+            (std::vector<int32_t>{1, 0, 1}));
+  EXPECT_EQ(bal(fuggosegek[2]).size(), 1u);
+  EXPECT_EQ(bal(fuggosegek[2])[0], 2);
+  EXPECT_EQ(relaciok, (std::vector<std::vector<int32_t>>{{3, 2, 1, 0}}));
 }
 
 TEST(Beolvas, BuildsTheInitialTableau) {
   ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
   EXPECT_EQ(cellak(), "a a b0;b1 a a");
-  for (size_t i = 0; i < oszlopok.size(); ++i) {
-    for (const elem& cell : tabla.at(oszlopok[i])) EXPECT_EQ(cell.oszlop, int(i));
+  for (int32_t c = 0; c < 3; ++c) {
+    for (int32_t j = 0; j < 2; ++j) EXPECT_EQ(cella(c, j).oszlop, c);
   }
-  EXPECT_EQ(tabla.at("C")[0].sor, 0);
-  EXPECT_EQ(tabla.at("A")[0].sor, -1);
+  EXPECT_EQ(cella(2, 0).sor, 0);
+  EXPECT_EQ(cella(2, 0).jel, 'b');
+  EXPECT_EQ(cella(0, 0).sor, -1);
+  EXPECT_EQ(cella(0, 0).jel, 'a');
 }
 
 TEST(Beolvas, FailsOnWhatCannotBeRead) {

@@ -19,21 +19,35 @@ int beolvas_szoveg(const std::string& text) {
   return elemez(text, "be");
 }
 
+namespace {
+std::vector<std::string> names(const int32_t* first, const int32_t* last) {
+  std::vector<std::string> out;
+  for (; first != last; ++first) out.push_back(oszlopok[size_t(*first)]);
+  return out;
+}
+}  // namespace
+
 std::string modell() {
   std::vector<std::string> rows, deps;
-  for (const auto& r : relaciok) rows.push_back(join(r, " "));
-  for (const fugg& d : fuggosegek) deps.push_back(join(d.bal, ",") + "->" + d.jobb);
+  for (const auto& r : relaciok) {
+    rows.push_back(join(names(r.data(), r.data() + r.size()), " "));
+  }
+  for (const fugg& d : fuggosegek) {
+    deps.push_back(join(names(bal(d).begin(), bal(d).end()), ",") + "->" +
+                   oszlopok[size_t(d.jobb)]);
+  }
   return join(oszlopok, ",") + "|" + join(rows, ";") + "|" + join(deps, ";");
 }
 
 std::string cellak() {
   std::vector<std::string> rows(relaciok.size());
-  for (const std::string& name : oszlopok) {
-    const std::vector<elem>& cells = tabla.at(name);
-    for (size_t j = 0; j < cells.size(); ++j) {
-      if (!rows[j].empty()) rows[j] += ' ';
-      rows[j] += cells[j].jel;
-      if (cells[j].jel == 'b') rows[j] += std::to_string(cells[j].sor);
+  for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+    for (int32_t j = 0; j < tabla.sorok; ++j) {
+      const elem cell = cella(c, j);
+      std::string& row = rows[size_t(j)];
+      if (!row.empty()) row += ' ';
+      row += cell.jel;
+      if (cell.jel == 'b') row += std::to_string(cell.sor);
     }
   }
   return join(rows, ";");

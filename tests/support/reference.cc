@@ -1,7 +1,6 @@
 #include "support/reference.h"
 
 #include <algorithm>
-#include <set>
 
 #include "input/model.h"
 
@@ -38,29 +37,21 @@ void pass(referencia_tabla& t, const std::vector<fd>& fds) {
 }  // namespace
 
 referencia referencia_chase() {
-  std::set<std::string> names_set;
-  for (const auto& r : relaciok) names_set.insert(r.begin(), r.end());
-  std::vector<std::string> names(names_set.begin(), names_set.end());
-  auto column = [&](const std::string& name) {
-    auto it = std::lower_bound(names.begin(), names.end(), name);
-    return it != names.end() && *it == name ? int(it - names.begin()) : -1;
-  };
-
-  referencia_tabla t(relaciok.size(), std::vector<int>(names.size()));
+  const size_t columns = oszlopok.size();
+  referencia_tabla t(relaciok.size(), std::vector<int>(columns));
   for (size_t j = 0; j < relaciok.size(); ++j) {
-    for (size_t i = 0; i < names.size(); ++i) t[j][i] = int(j);
-    for (const std::string& name : relaciok[j]) t[j][column(name)] = -1;
+    for (size_t i = 0; i < columns; ++i) t[j][i] = int(j);
+    for (int32_t c : relaciok[j]) t[j][size_t(c)] = -1;
   }
   std::vector<fd> fds;
   for (const fugg& f : fuggosegek) {
-    fd d{{}, column(f.jobb)};
-    for (const std::string& name : f.bal) d.left.push_back(column(name));
-    if (d.right >= 0 && std::count(d.left.begin(), d.left.end(), -1) == 0)
-      fds.push_back(d);
+    fd d{{}, f.jobb};
+    for (int32_t c : bal(f)) d.left.push_back(c);
+    fds.push_back(d);
   }
 
   referencia out;
-  while (!names.empty() && !complete_row(t)) {
+  while (columns > 0 && !complete_row(t)) {
     referencia_tabla before = t;
     pass(t, fds);
     ++out.passes;
@@ -73,14 +64,8 @@ referencia referencia_chase() {
 
 referencia_tabla modell_tabla() {
   referencia_tabla t(relaciok.size());
-  for (const std::string& name : oszlopok) {
-    const std::vector<elem>& cells = tabla.at(name);
-    for (size_t j = 0; j < cells.size(); ++j) {
-      // A cell whose letter and subscript disagree matches no symbol: -2.
-      bool a = cells[j].jel == 'a' && cells[j].sor == -1;
-      bool b = cells[j].jel == 'b' && cells[j].sor >= 0;
-      t[j].push_back(a ? -1 : b ? cells[j].sor : -2);
-    }
+  for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+    for (int32_t j = 0; j < tabla.sorok; ++j) t[size_t(j)].push_back(cella(c, j).sor);
   }
   return t;
 }

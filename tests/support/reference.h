@@ -16,8 +16,7 @@ struct referencia {
 };
 
 // Chases the model's sub-schemas and dependencies (relaciok, fuggosegek),
-// building its own tableau; tabla is not read. Dependencies naming a name
-// of no sub-schema are left out.
+// building its own tableau; tabla is not read.
 referencia referencia_chase();
 
 // The model's tableau in the same form, for comparison.
