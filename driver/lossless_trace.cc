@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "driver/encoding.h"
 #include "driver/trace.h"
 #include "driver/usage.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   int status;
   hajsza s;
   if (!kezdes(argc, argv, "lossless-trace", usage, s, status)) return status;
-  nyomkovet(std::cout, *s);
+  nyomkovet(std::cout, *s, helyi_utf8());
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;

@@ -6,6 +6,11 @@
 #include "input/file.h"
 
 const char* itelet(bool lossless) {
+  return itelet(lossless, false);
+}
+
+const char* itelet(bool lossless, bool utf8) {
+  if (utf8) return lossless ? "vesztes\xC3\xA9gmentes" : "nem vesztes\xC3\xA9gmentes";
   return lossless ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
 }
 

@@ -5,6 +5,8 @@
 
 // The verdict as it stands in the report; the e-acute is the byte 0xE9.
 const char* itelet(bool lossless);
+// The verdict for a terminal: the e-acute in UTF-8 when utf8, else as above.
+const char* itelet(bool lossless, bool utf8);
 
 // Copies the input file into the report, followed by an empty line and the
 // verdict. Returns 0, or 1 with reason set when the report names the input

@@ -35,7 +35,7 @@ void magyarazat(std::ostream& out, bool lossless) {
 
 }  // namespace
 
-bool nyomkovet(std::ostream& out, allapot& s) {
+bool nyomkovet(std::ostream& out, allapot& s, bool utf8) {
   kiirat(out);
   std::vector<osszevonas> merges;
   while (!vege(s)) {
@@ -48,6 +48,6 @@ bool nyomkovet(std::ostream& out, allapot& s) {
   bool lossless = ak();
   out << '\n';
   magyarazat(out, lossless);
-  out << itelet(lossless) << '\n';
+  out << itelet(lossless, utf8) << '\n';
   return lossless;
 }

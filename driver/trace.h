@@ -8,5 +8,5 @@
 // Runs the chase prepared in s and writes, to out: the listing of the model;
 // for each pass, its heading, a line per merge that changed the tableau and
 // the tableau after the pass; then a line that explains the outcome, and
-// the verdict. Returns the verdict.
-bool nyomkovet(std::ostream& out, allapot& s);
+// the verdict, with its e-acute in UTF-8 when utf8. Returns the verdict.
+bool nyomkovet(std::ostream& out, allapot& s, bool utf8 = false);

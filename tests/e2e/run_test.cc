@@ -49,15 +49,17 @@ std::string capture_file() {
   return path;
 }
 
-// Runs the program with args, capturing standard output and error; with
-// its address space limited to memory bytes when given.
+// Runs the program with args under the locale named, capturing standard
+// output and error; with its address space limited to memory bytes when
+// given.
 result run(const std::string& program, const std::vector<std::string>& args,
-           rlim_t memory = 0) {
+           rlim_t memory = 0, const char* locale = "C") {
   std::string out = capture_file(), err = capture_file();
   pid_t pid = fork();
   if (pid == 0) {
     if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
       _exit(99);
+    if (setenv("LC_ALL", locale, 1) != 0) _exit(96);
     const rlimit limit{memory, memory};
     if (memory > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(97);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -345,6 +347,32 @@ TEST(Trace, ShowsTheChasePassByPass) {
     EXPECT_EQ(r.status, 0) << name;
     EXPECT_EQ(r.out, *contents(std::string(TRACES_DIR) + "/" + name)) << name;
   }
+}
+
+// The verdict's e-acute follows the locale; nothing else in the trace does.
+TEST(Trace, VerdictInTheLocalesEncoding) {
+  const std::string in = std::string(EXAMPLES_DIR) + "/three-way.txt";
+  const std::string latin = *contents(std::string(TRACES_DIR) + "/three-way.txt");
+  std::string utf8 = latin;
+  utf8.replace(utf8.rfind('\xE9'), 1, "\xC3\xA9");
+  const struct {
+    const char* locale;
+    const std::string& out;
+  } cases[] = {{"C.UTF-8", utf8}, {"POSIX", latin}, {"C", latin}};
+  for (const auto& c : cases) {
+    result r = run(TRACE_BIN, {in}, 0, c.locale);
+    EXPECT_EQ(r.status, 0) << c.locale;
+    EXPECT_EQ(r.out, c.out) << c.locale;
+  }
+}
+
+// The report is a file, not a terminal: its verdict keeps the byte 0xE9.
+TEST(Lossless, ReportIgnoresTheLocale) {
+  const std::string in = std::string(EXAMPLES_DIR) + "/ab-bc.txt", out = capture_file();
+  result r = run(LOSSLESS_BIN, {in, out}, 0, "C.UTF-8");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(contents(out), *contents(in) + "\n" + lossless_verdict);
+  unlink(out.c_str());
 }
 
 TEST(Trace, InputFailuresAsInLossless) {
