@@ -1,6 +1,7 @@
 #include "support/random_input.h"
 
 #include <random>
+#include <vector>
 
 std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_size,
                          int max_deps) {
@@ -20,6 +21,33 @@ std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_siz
   text += "\n";
   for (int deps = pick(0, max_deps); deps > 0; --deps) {
     text += list(1, 3) + "->" + list(1, 2) + "\n";
+  }
+  return text;
+}
+
+std::string random_decomposition(uint32_t seed, int attrs, int rows, int row_size,
+                                 int max_deps, int max_left) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  auto name = [&](int i) { return std::string(1, char('A' + i)); };
+  std::vector<std::string> schemas(static_cast<size_t>(rows));
+  for (std::string& s : schemas) {
+    for (int n = pick(1, row_size); n > 0; --n)
+      s += (s.empty() ? "" : ",") + name(pick(0, attrs - 1));
+  }
+  for (int a = 0; a < attrs; ++a) {
+    std::string& s = schemas[size_t(pick(0, rows - 1))];
+    s += (s.empty() ? "" : ",") + name(a);
+  }
+  std::string text;
+  for (const std::string& s : schemas) text += s + "\n";
+  text += "\n";
+  for (int deps = pick(0, max_deps); deps > 0; --deps) {
+    std::string left = name(pick(0, attrs - 1));
+    for (int n = pick(1, max_left); n > 1; --n) left += "," + name(pick(0, attrs - 1));
+    text += left + "->" + name(pick(0, attrs - 1)) + "\n";
   }
   return text;
 }

@@ -9,3 +9,10 @@
 // left-hand names. The same seed gives the same text.
 std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_size,
                          int max_deps);
+
+// A decomposition over exactly attrs attributes (A, B, ...), each in at
+// least one of rows sub-schemas of one to row_size names, with up to
+// max_deps dependencies of one to max_left left-hand names. Every file it
+// makes is read without error; the same seed gives the same text.
+std::string random_decomposition(uint32_t seed, int attrs, int rows, int row_size,
+                                 int max_deps, int max_left);

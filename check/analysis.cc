@@ -1,0 +1,138 @@
+#include "check/analysis.h"
+
+#include <algorithm>
+
+#include "chase/chase.h"
+#include "check/counterexample.h"
+#include "check/cover.h"
+#include "check/keys.h"
+
+vizsgalat vizsgalat_kezd(const korlatok& keret) {
+  vizsgalat v;
+  v.keret = keret;
+  for (std::vector<int32_t> row : relaciok) {
+    std::sort(row.begin(), row.end());
+    row.erase(std::unique(row.begin(), row.end()), row.end());
+    v.semak.push_back(std::move(row));
+  }
+  v.f = modell_szabalyai();
+  return v;
+}
+
+const char* lepes_neve(lepes l) {
+  switch (l) {
+    case lepes::illesztes:
+      return "tabla-modszer";
+    case lepes::ellenpelda:
+      return "ellenpelda";
+    case lepes::fedes:
+      return "minimalis fedes";
+    case lepes::megorzes:
+      return "fuggosegek megorzese";
+    case lepes::kulcsok:
+      return "kulcsok";
+    case lepes::formak:
+      return "normalformak";
+    case lepes::javitas:
+      return "javitas";
+    case lepes::kesz:
+      break;
+  }
+  return "kesz";
+}
+
+namespace {
+
+int illeszt(vizsgalat& v) {
+  hajsza s;
+  if (elokeszit(s) != 0) return 1;
+  v.vesztesegmentes = feldolgoz(*s);
+  v.menetek = menetek(*s);
+  v.teljes_sor = teljes_sor();
+  v.vegso = tabla;
+  return 0;
+}
+
+void ellenpeldat_keres(vizsgalat& v) {
+  if (v.vesztesegmentes) {
+    v.ellenpelda = dontes::nem;
+  } else if (vetuletek(v.vegso, v.semak, v.keret.ellenpelda, v.vetuletek) == 0) {
+    v.ellenpelda = dontes::igen;
+  }
+}
+
+void fedest_keres(vizsgalat& v) {
+  const size_t n = oszlopok.size();
+  v.alap = lenyeg(v.f);
+  v.motor = lezarot_epit(v.alap, n);
+  egyes_lezartak(v.motor, v.keret.egyes);
+  v.fedes_kesz = minimalis_fedes(v.alap, v.motor, v.keret.fedes, v.fedes) == 0;
+  // Closures under the cover are those under F, and cheaper.
+  if (v.fedes_kesz) {
+    lezaro cover = lezarot_epit(v.fedes, n);
+    cover.egyes = std::move(v.motor.egyes);
+    v.motor = std::move(cover);
+  }
+  v.sorok = sorkeszlet_epit(n);
+}
+
+// All preserved: nem when one is not, else nyitott when one is not decided.
+dontes mind(const std::vector<dontes>& each) {
+  if (std::count(each.begin(), each.end(), dontes::nem) > 0) return dontes::nem;
+  if (std::count(each.begin(), each.end(), dontes::nyitott) > 0) return dontes::nyitott;
+  return dontes::igen;
+}
+
+void megorzest_keres(vizsgalat& v) {
+  megorzes(v.sorok, v.motor, v.f, v.keret.megorzes, v.megorzott);
+  v.megorzo = mind(v.megorzott);
+}
+
+void javitast_keres(vizsgalat& v) {
+  if (v.vesztesegmentes) return;
+  const szabalyok& tagok = v.fedes_kesz ? v.fedes : v.alap;
+  std::vector<dontes> megorzott;
+  megorzes(v.sorok, v.motor, tagok, v.keret.megorzes, megorzott);
+  v.javitani_kell = true;
+  v.javitas = javit(v.kulcsok, tagok, megorzott, v.keret.javitas, v.javitas_semak);
+  if (v.javitas == javitas_allapot::hiba) v.javitas_hiba = hiba;
+}
+
+}  // namespace
+
+int lep(vizsgalat& v) {
+  switch (v.kovetkezo) {
+    case lepes::illesztes:
+      if (illeszt(v) != 0) return 1;
+      break;
+    case lepes::ellenpelda:
+      ellenpeldat_keres(v);
+      break;
+    case lepes::fedes:
+      fedest_keres(v);
+      break;
+    case lepes::megorzes:
+      megorzest_keres(v);
+      break;
+    case lepes::kulcsok:
+      v.kulcsok_kesz = kulcsok(v.motor, v.keret.kulcsok, v.kulcsok) == 0;
+      break;
+    case lepes::formak:
+      normalformak(v.motor, v.keret.sema, v.keret.formak, v.formak);
+      break;
+    case lepes::javitas:
+      javitast_keres(v);
+      break;
+    case lepes::kesz:
+      return 0;
+  }
+  v.kovetkezo = lepes(int(v.kovetkezo) + 1);
+  return 0;
+}
+
+int vizsgal(vizsgalat& v) {
+  while (v.kovetkezo != lepes::kesz) {
+    if (lep(v) != 0) return 1;
+  }
+  return 0;
+}

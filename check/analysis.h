@@ -1,0 +1,90 @@
+// The whole judgement of the decomposition in the model: the chase's
+// verdict, a counterexample, dependency preservation, the keys, a minimal
+// cover, the normal forms and a repair, run a step at a time so that a
+// caller can show progress. Steps past their work limits decide nothing
+// and say so; none guesses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/closure.h"
+#include "check/limits.h"
+#include "check/normal_forms.h"
+#include "check/preservation.h"
+#include "check/repair.h"
+#include "check/rules.h"
+#include "check/tristate.h"
+#include "input/model.h"
+
+enum class lepes : int8_t {
+  illesztes,
+  ellenpelda,
+  fedes,
+  megorzes,
+  kulcsok,
+  formak,
+  javitas,
+  kesz
+};
+
+struct vizsgalat {
+  korlatok keret;
+  lepes kovetkezo = lepes::illesztes;
+
+  // Each row's columns in column order, each once.
+  std::vector<std::vector<int32_t>> semak;
+  // The model's dependencies as sets, one member per fuggosegek entry.
+  szabalyok f;
+
+  // The chase: verdict, passes, the first complete row (-1 none), the final
+  // tableau.
+  bool vesztesegmentes = false;
+  int menetek = 0;
+  int teljes_sor = -1;
+  tablazat vegso;
+
+  // The counterexample, of a lossy decomposition: r is the final tableau;
+  // its projections as vetuletek() gives them. nem when lossless.
+  dontes ellenpelda = dontes::nyitott;
+  std::vector<std::vector<int32_t>> vetuletek;
+
+  // Whether each member of f is preserved, and all of them.
+  std::vector<dontes> megorzott;
+  dontes megorzo = dontes::nyitott;
+
+  // The keys of U, by size then columns; the prime columns are their union
+  // when all were found.
+  std::vector<halmaz> kulcsok;
+  bool kulcsok_kesz = false;
+
+  bool fedes_kesz = false;
+  szabalyok fedes;
+
+  std::vector<normalforma> formak;  // one per row
+
+  // The repair of a lossy decomposition: the sub-schemas to add, in column
+  // order; its state, and hiba's text when a chase could not be run.
+  bool javitani_kell = false;
+  javitas_allapot javitas = javitas_allapot::korlat;
+  std::vector<std::vector<int32_t>> javitas_semak;
+  std::string javitas_hiba;
+
+  // Between steps: F without trivial and repeated members; the closure
+  // engine (over the cover once it is known); the rows for the preservation
+  // test.
+  szabalyok alap;
+  lezaro motor;
+  sorkeszlet sorok;
+};
+
+// A judgement of the model as it stands, under the limits given, ready for
+// its first step.
+vizsgalat vizsgalat_kezd(const korlatok& keret = {});
+// The next step's name, for a progress line: "tabla-modszer", ...
+const char* lepes_neve(lepes l);
+// Runs the next step. Returns 0, or 1 with hiba set when the chase's state
+// cannot be allocated (only the first step can fail).
+int lep(vizsgalat& v);
+// Runs all the remaining steps.
+int vizsgal(vizsgalat& v);

@@ -1,0 +1,44 @@
+#include "check/cover.h"
+
+namespace {
+
+// X->A with every column of X that A does not need removed, one by one.
+// False when the engine's work passes hatar first.
+bool bal_szukit(lezaro& e, oszlopsor bal, int32_t a, uint64_t hatar, halmaz& x) {
+  x = halmazba(bal.begin(), bal.end(), e.oszlopszam);
+  for (int32_t b : bal) {
+    if (e.munka > hatar) return false;
+    kivesz(x, b);
+    e.munka += x.szavak.size() + bal.size();
+    if (!egyesbol(e, x, a) && !meghataroz(e, x, a)) betesz(x, b);
+  }
+  return true;
+}
+
+}  // namespace
+
+int minimalis_fedes(const szabalyok& f, lezaro& e, uint64_t keret, szabalyok& fedes) {
+  fedes = szabalyok{};
+  const uint64_t start = e.munka;
+  szabalyok reduced;
+  halmaz x;
+  for (size_t k = 0; k < darab(f); ++k) {
+    if (!bal_szukit(e, bal(f, k), f.jobb[k], start + keret, x)) return 1;
+    hozzaad(reduced, elemei(x), f.jobb[k]);
+  }
+  // Reduced left sides can make members equal; then the first one stays.
+  reduced = lenyeg(reduced);
+  lezaro g = lezarot_epit(reduced, e.oszlopszam);
+  const uint64_t used = e.munka - start;
+  for (size_t k = 0; k < darab(reduced); ++k) {
+    if (used + g.munka > keret) return 1;
+    const oszlopsor left = bal(reduced, k);
+    x = halmazba(left.begin(), left.end(), e.oszlopszam);
+    g.kihagy[k] = 1;
+    if (!meghataroz(g, x, reduced.jobb[k])) g.kihagy[k] = 0;
+  }
+  for (size_t k = 0; k < darab(reduced); ++k) {
+    if (!g.kihagy[k]) hozzaad(fedes, bal(reduced, k), reduced.jobb[k]);
+  }
+  return 0;
+}

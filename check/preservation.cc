@@ -1,0 +1,137 @@
+#include "check/preservation.h"
+
+#include <algorithm>
+#include <numeric>
+
+sorkeszlet sorkeszlet_epit(size_t oszlopszam) {
+  sorkeszlet m;
+  for (const std::vector<int32_t>& row : relaciok) {
+    m.sorok.push_back(halmazba(row.data(), row.data() + row.size(), oszlopszam));
+  }
+  std::sort(m.sorok.begin(), m.sorok.end(),
+            [](const halmaz& a, const halmaz& b) { return a.szavak < b.szavak; });
+  m.sorok.erase(
+      std::unique(m.sorok.begin(), m.sorok.end(),
+                  [](const halmaz& a, const halmaz& b) { return a.szavak == b.szavak; }),
+      m.sorok.end());
+  m.sorai_kezdet.assign(oszlopszam + 1, 0);
+  for (const halmaz& row : m.sorok) {
+    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
+      ++m.sorai_kezdet[size_t(c) + 1];
+    }
+  }
+  std::partial_sum(m.sorai_kezdet.begin(), m.sorai_kezdet.end(), m.sorai_kezdet.begin());
+  m.sorai.resize(m.sorai_kezdet.back());
+  std::vector<uint32_t> next(m.sorai_kezdet.begin(), m.sorai_kezdet.end() - 1);
+  for (size_t r = 0; r < m.sorok.size(); ++r) {
+    const halmaz& row = m.sorok[r];
+    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
+      m.sorai[next[size_t(c)]++] = int32_t(r);
+    }
+  }
+  m.sorban.assign(m.sorok.size(), 0);
+  if (oszlopszam * szoszam(oszlopszam) <= (size_t(64) << 20) / sizeof(uint64_t)) {
+    m.egyes_z.resize(oszlopszam);
+    m.van_z.assign(oszlopszam, 0);
+  }
+  return m;
+}
+
+namespace {
+
+void sorba(sorkeszlet& m, int32_t c) {
+  for (uint32_t i = m.sorai_kezdet[size_t(c)]; i < m.sorai_kezdet[size_t(c) + 1]; ++i) {
+    const int32_t r = m.sorai[i];
+    if (!m.sorban[size_t(r)]) {
+      m.sorban[size_t(r)] = 1;
+      m.sor.push_back(r);
+    }
+  }
+}
+
+// z := Z of z, a row at a time: a row is visited again only when Z gains a
+// column of it.
+void z_lezar(sorkeszlet& m, lezaro& e, halmaz& z) {
+  m.sor.clear();
+  size_t missing = e.oszlopszam - szamossag(z);
+  for (int32_t c = kovetkezo(z, 0); c >= 0; c = kovetkezo(z, c + 1)) sorba(m, c);
+  for (size_t i = 0; i < m.sor.size() && missing > 0; ++i) {
+    const halmaz& row = m.sorok[size_t(m.sor[i])];
+    m.sorban[size_t(m.sor[i])] = 0;  // it may come again
+    m.metszet = z;
+    metsz(m.metszet, row);
+    e.munka += 2 * z.szavak.size();
+    lezar(e, m.metszet, m.lezart, &row);
+    metsz(m.lezart, row);
+    elvesz(m.lezart, z);
+    for (int32_t c = kovetkezo(m.lezart, 0); c >= 0; c = kovetkezo(m.lezart, c + 1)) {
+      betesz(z, c);
+      sorba(m, c);
+      --missing;
+    }
+  }
+  for (int32_t r : m.sor) m.sorban[size_t(r)] = 0;
+}
+
+// Whether some row holds X and A: then X->A is in that row's projection.
+bool beagyazott(const sorkeszlet& m, oszlopsor x, int32_t a) {
+  for (uint32_t i = m.sorai_kezdet[size_t(a)]; i < m.sorai_kezdet[size_t(a) + 1]; ++i) {
+    const halmaz& row = m.sorok[size_t(m.sorai[i])];
+    if (std::all_of(x.begin(), x.end(), [&](int32_t c) { return eleme(row, c); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A start for Z of x: x with the Z of each of its columns, as Z is monotone
+// and the loop may start from any set between X and Z. Returns whether the
+// start is Z itself: it is for a single column.
+bool z_kezdete(sorkeszlet& m, lezaro& e, oszlopsor x, halmaz& z) {
+  z = halmazba(x.begin(), x.end(), e.oszlopszam);
+  if (m.egyes_z.empty()) return false;
+  for (int32_t c : x) {
+    if (!m.van_z[size_t(c)]) {
+      halmaz& single = m.egyes_z[size_t(c)];
+      single = ures_halmaz(e.oszlopszam);
+      betesz(single, c);
+      z_lezar(m, e, single);
+      m.van_z[size_t(c)] = 1;
+    }
+    egyesit(z, m.egyes_z[size_t(c)]);
+    e.munka += z.szavak.size();
+  }
+  return x.size() == 1;
+}
+
+}  // namespace
+
+int megorzes(sorkeszlet& m, lezaro& e, const szabalyok& f, uint64_t keret,
+             std::vector<dontes>& out) {
+  out.assign(darab(f), dontes::nyitott);
+  const uint64_t start = e.munka;
+  halmaz z;
+  oszlopsor last{nullptr, nullptr};
+  bool whole = false;  // z is Z of last, not just a start
+  for (size_t k = 0; k < darab(f); ++k) {
+    if (e.munka - start > keret) return 1;
+    const oszlopsor x = bal(f, k);
+    const int32_t a = f.jobb[k];
+    e.munka += 1 + x.size();
+    if (std::binary_search(x.begin(), x.end(), a) || beagyazott(m, x, a)) {
+      out[k] = dontes::igen;
+      continue;
+    }
+    // Members of one input line share their left side, and so their Z.
+    if (!last.eleje || !std::equal(x.begin(), x.end(), last.begin(), last.end())) {
+      whole = z_kezdete(m, e, x, z);
+      last = x;
+    }
+    if (!eleme(z, a) && !whole) {
+      z_lezar(m, e, z);
+      whole = true;
+    }
+    out[k] = eleme(z, a) ? dontes::igen : dontes::nem;
+  }
+  return 0;
+}

@@ -1,0 +1,115 @@
+#include "check/repair.h"
+
+#include <algorithm>
+
+#include "chase/chase.h"
+
+int kiprobal(const std::vector<std::vector<int32_t>>& extra, bool& lossless) {
+  const size_t rows = relaciok.size();
+  tablazat saved;
+  std::swap(saved, tabla);
+  for (const std::vector<int32_t>& row : extra) {
+    if (std::find(relaciok.begin(), relaciok.end(), row) == relaciok.end()) {
+      relaciok.push_back(row);
+    }
+  }
+  int result = tablat_epit();
+  if (result == 0) {
+    hajsza s;
+    result = elokeszit(s);
+    if (result == 0) lossless = feldolgoz(*s);
+  }
+  relaciok.resize(rows);
+  tabla = std::move(saved);
+  return result;
+}
+
+namespace {
+
+struct probak {
+  uint64_t keret;
+  uint64_t munka = 0;
+};
+
+// One chase within the limit; false, with stop set, when it cannot be run.
+bool probal(probak& p, const std::vector<std::vector<int32_t>>& extra, bool& lossless,
+            javitas_allapot& stop) {
+  // A pass costs about a step per cell and a step per dependency and row.
+  const uint64_t cost =
+      (relaciok.size() + extra.size()) * (oszlopok.size() + fuggosegek.size()) +
+      balok.size();
+  stop = javitas_allapot::korlat;
+  if (p.munka + cost > p.keret) return false;
+  p.munka += cost;
+  stop = javitas_allapot::hiba;
+  return kiprobal(extra, lossless) == 0;
+}
+
+bool megvan(const std::vector<std::vector<int32_t>>& rows,
+            const std::vector<int32_t>& row) {
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// The schemas of the synthesis, leaving out any that is already a row.
+std::vector<std::vector<int32_t>> jeloltek(const std::vector<halmaz>& keys,
+                                           const szabalyok& tagok,
+                                           const std::vector<dontes>& megorzott) {
+  std::vector<std::vector<int32_t>> out;
+  auto add = [&](std::vector<int32_t> schema) {
+    if (!megvan(out, schema) && !megvan(relaciok, schema)) out.push_back(schema);
+  };
+  for (size_t k = 0; k < darab(tagok); ++k) {
+    if (megorzott[k] == dontes::igen) continue;
+    std::vector<int32_t> schema(bal(tagok, k).begin(), bal(tagok, k).end());
+    schema.insert(std::lower_bound(schema.begin(), schema.end(), tagok.jobb[k]),
+                  tagok.jobb[k]);
+    add(schema);
+  }
+  std::vector<int32_t> key;
+  if (keys.empty()) {
+    for (size_t c = 0; c < oszlopok.size(); ++c) key.push_back(int32_t(c));
+  } else {
+    key = elemei(keys.front());
+  }
+  add(key);
+  return out;
+}
+
+}  // namespace
+
+javitas_allapot javit(const std::vector<halmaz>& keys, const szabalyok& tagok,
+                      const std::vector<dontes>& megorzott, uint64_t keret,
+                      std::vector<std::vector<int32_t>>& out) {
+  out.clear();
+  if (oszlopok.empty()) return javitas_allapot::lehetetlen;
+  probak p{keret};
+  bool lossless = false;
+  javitas_allapot stop;
+  for (const halmaz& key : keys) {
+    std::vector<std::vector<int32_t>> one{elemei(key)};
+    if (megvan(relaciok, one[0])) continue;  // adds nothing
+    if (!probal(p, one, lossless, stop)) return stop;
+    if (lossless) {
+      out = one;
+      return javitas_allapot::kesz;
+    }
+  }
+  std::vector<std::vector<int32_t>> added = jeloltek(keys, tagok, megorzott);
+  if (!probal(p, added, lossless, stop)) return stop;
+  if (!lossless) {  // the argument above rules it out; but check, never assume
+    hiba = "a kibovitett felbontas sem vesztesegmentes";
+    return javitas_allapot::hiba;
+  }
+  for (size_t i = 0; i < added.size();) {
+    std::vector<std::vector<int32_t>> rest = added;
+    rest.erase(rest.begin() + long(i));
+    if (!probal(p, rest, lossless, stop)) return stop;
+    if (lossless) {
+      added = std::move(rest);
+    } else {
+      ++i;
+    }
+  }
+  out = std::move(added);
+  return javitas_allapot::kesz;
+}

@@ -1,0 +1,36 @@
+// Mending a lossy decomposition: sub-schemas to add after R1..Rn that make
+// it lossless, each choice confirmed by the chase itself.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "check/bitset.h"
+#include "check/rules.h"
+#include "check/tristate.h"
+
+// Runs the chase on relaciok extended by the rows of extra (an extra row
+// equal to one already there, the same columns in the same order, adds
+// nothing), then puts relaciok and tabla back as they were. Returns 0 with
+// lossless set, or 1 with hiba set when the tableau or the chase's state
+// cannot be allocated.
+int kiprobal(const std::vector<std::vector<int32_t>>& extra, bool& lossless);
+
+enum class javitas_allapot : int8_t {
+  kesz,        // found
+  korlat,      // the chases would have passed the work limit
+  lehetetlen,  // no columns: no row can be complete
+  hiba,        // a chase could not be allocated (hiba says why)
+};
+
+// Sub-schemas to add, each in column order. One key of U, the first in the
+// order of keys that is enough alone; otherwise X u {A} for each member of
+// tagok (a cover of F) not known to be preserved (megorzott), then the
+// first key (all columns when keys is empty): lossless, as the extended
+// decomposition preserves the cover and holds a key. Then each added
+// schema in turn is dropped when the rest stays lossless, so that none can
+// be spared. A chase costs its rows times its columns and dependencies;
+// all of them together may cost keret.
+javitas_allapot javit(const std::vector<halmaz>& keys, const szabalyok& tagok,
+                      const std::vector<dontes>& megorzott, uint64_t keret,
+                      std::vector<std::vector<int32_t>>& out);

@@ -1,0 +1,176 @@
+// The checks against their definitions, over all subsets, on seeded random
+// inputs of up to 8 attributes: preservation, keys, the cover, the normal
+// forms and their witnesses, the repair.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chase/chase.h"
+#include "check/analysis.h"
+#include "support/brute.h"
+#include "support/model_text.h"
+#include "support/random_input.h"
+#include "support/reference.h"
+
+namespace {
+
+maszk maszkja(const halmaz& h) {
+  maszk m = 0;
+  for (int32_t c : elemei(h)) m |= maszk(1) << c;
+  return m;
+}
+
+std::vector<int32_t> oszlopai(maszk m) {
+  std::vector<int32_t> out;
+  for (int32_t c = 0; c < 32; ++c) {
+    if (m >> c & 1) out.push_back(c);
+  }
+  return out;
+}
+
+maszk maszkja(const std::vector<int32_t>& x) {
+  maszk m = 0;
+  for (int32_t c : x) m |= maszk(1) << c;
+  return m;
+}
+
+maszk maszkja(oszlopsor x) {
+  maszk m = 0;
+  for (int32_t c : x) m |= maszk(1) << c;
+  return m;
+}
+
+std::vector<maszk> maszkjai(const std::vector<halmaz>& sets) {
+  std::vector<maszk> out;
+  for (const halmaz& h : sets) out.push_back(maszkja(h));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<nyers_fd> nyersen(const szabalyok& f) {
+  std::vector<nyers_fd> out;
+  for (size_t k = 0; k < darab(f); ++k) out.push_back({maszkja(bal(f, k)), f.jobb[k]});
+  return out;
+}
+
+bool kovetkezik(const std::vector<nyers_fd>& f, const nyers_fd& d) {
+  return nyers_lezar(f, d.bal) >> d.jobb & 1;
+}
+
+void fedest_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
+                      const std::string& text) {
+  ASSERT_TRUE(v.fedes_kesz) << text;
+  const std::vector<nyers_fd> g = nyersen(v.fedes);
+  for (const nyers_fd& d : f) EXPECT_TRUE(kovetkezik(g, d)) << text;
+  for (size_t k = 0; k < g.size(); ++k) {
+    EXPECT_TRUE(kovetkezik(f, g[k])) << text;
+    std::vector<nyers_fd> rest = g;
+    rest.erase(rest.begin() + long(k));
+    EXPECT_FALSE(kovetkezik(rest, g[k])) << "redundant member " << k << "\n" << text;
+    for (int b = 0; b < 32; ++b) {
+      if (!(g[k].bal >> b & 1)) continue;
+      EXPECT_FALSE(kovetkezik(g, {g[k].bal & ~(maszk(1) << b), g[k].jobb}))
+          << "extraneous column " << b << " in member " << k << "\n"
+          << text;
+    }
+  }
+}
+
+// The witness is a violation of the first form not reached.
+void tanut_ellenoriz(const std::vector<nyers_fd>& f, maszk r, const normalforma& nf,
+                     const std::string& text) {
+  ASSERT_EQ(nf.van_serto, nf.forma != 4) << text;
+  if (!nf.van_serto) return;
+  const maszk x = maszkja(nf.serto_bal);
+  const int a = nf.serto_jobb;
+  EXPECT_TRUE(nyers_serto(f, r, x, a)) << text;
+  const std::vector<maszk> keys = nyers_kulcsok(f, r);
+  maszk prime = 0;
+  for (maszk k : keys) prime |= k;
+  if (nf.forma <= 2) {
+    EXPECT_FALSE(prime >> a & 1) << text;
+  }
+  if (nf.forma == 1) {
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](maszk k) {
+      return (x & ~k) == 0 && x != k;
+    })) << text;
+  }
+}
+
+bool referencia_szerint(const std::vector<std::vector<int32_t>>& extra) {
+  const size_t rows = relaciok.size();
+  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
+  const bool lossless = referencia_chase().lossless;
+  relaciok.resize(rows);
+  return lossless;
+}
+
+void javitast_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
+                        const std::string& text) {
+  if (v.vesztesegmentes || oszlopok.empty()) return;
+  ASSERT_EQ(v.javitas, javitas_allapot::kesz) << text;
+  const std::vector<std::vector<int32_t>>& added = v.javitas_semak;
+  ASSERT_FALSE(added.empty()) << text;
+  EXPECT_TRUE(referencia_szerint(added)) << text;
+  for (size_t i = 0; i < added.size(); ++i) {
+    EXPECT_TRUE(std::is_sorted(added[i].begin(), added[i].end())) << text;
+    EXPECT_EQ(std::adjacent_find(added[i].begin(), added[i].end()), added[i].end());
+    std::vector<std::vector<int32_t>> rest = added;
+    rest.erase(rest.begin() + long(i));
+    EXPECT_FALSE(referencia_szerint(rest)) << "schema " << i << " can go\n" << text;
+  }
+  // When a key alone is enough, the repair is one key.
+  const maszk u = (maszk(1) << oszlopok.size()) - 1;
+  const std::vector<maszk> keys = nyers_kulcsok(f, u);
+  bool one_key = false;
+  for (maszk k : keys) one_key = one_key || referencia_szerint({oszlopai(k)});
+  if (!one_key) return;
+  ASSERT_EQ(added.size(), 1u) << text;
+  EXPECT_NE(std::find(keys.begin(), keys.end(), maszkja(added[0])), keys.end()) << text;
+}
+
+void osszevet(const std::string& text) {
+  if (beolvas_szoveg(text) != 0) return;
+  vizsgalat v = vizsgalat_kezd();
+  ASSERT_EQ(vizsgal(v), 0) << text;
+  EXPECT_TRUE(hasonlit(v.vegso)) << "the model keeps the final tableau\n" << text;
+  const std::vector<nyers_fd> f = nyers_f();
+  const std::vector<maszk> rows = nyers_sorok();
+  const maszk u = (maszk(1) << oszlopok.size()) - 1;
+
+  for (size_t k = 0; k < darab(v.f); ++k) {
+    const bool kept = nyers_megorzott(f, rows, maszkja(bal(v.f, k)), v.f.jobb[k]);
+    EXPECT_EQ(v.megorzott[k], kept ? dontes::igen : dontes::nem) << k << "\n" << text;
+  }
+  EXPECT_TRUE(v.kulcsok_kesz) << text;
+  EXPECT_EQ(maszkjai(v.kulcsok), nyers_kulcsok(f, u)) << text;
+  EXPECT_TRUE(std::is_sorted(v.kulcsok.begin(), v.kulcsok.end(), elobb)) << text;
+  fedest_ellenoriz(v, f, text);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const normalforma& nf = v.formak[i];
+    EXPECT_EQ(nf.forma, nyers_forma(f, rows[i])) << "row " << i << "\n" << text;
+    EXPECT_TRUE(nf.kulcsok_kesz) << text;
+    EXPECT_EQ(maszkjai(nf.kulcsok), nyers_kulcsok(f, rows[i])) << text;
+    tanut_ellenoriz(f, rows[i], nf, text);
+  }
+  javitast_ellenoriz(v, f, text);
+}
+
+TEST(Brute, SmallInputs) {
+  for (uint32_t seed = 1; seed <= 1500; ++seed) osszevet(random_input(seed, 5, 6, 4, 8));
+}
+
+TEST(Brute, EightAttributes) {
+  for (uint32_t seed = 1; seed <= 1500; ++seed) {
+    osszevet(random_decomposition(seed, 3 + seed % 6, 1 + seed % 5, 4, 12, 3));
+  }
+}
+
+// Many dependencies over few rows: long covers, many keys, low normal forms.
+TEST(Brute, ManyDependencies) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    osszevet(random_decomposition(seed, 8, 3, 6, 30, 3));
+  }
+}
+
+}  // namespace
