@@ -19,6 +19,8 @@ void osszevonast_ir(std::ostream& out, const osszevonas& m) {
   out << '\n';
 }
 
+}  // namespace
+
 void magyarazat(std::ostream& out, bool lossless) {
   if (lossless) {
     out << "Az R" << teljes_sor() + 1
@@ -32,8 +34,6 @@ void magyarazat(std::ostream& out, bool lossless) {
            "a csupa a-jelbol allo sort, ami benne nincs: ez ellenpelda.\n";
   }
 }
-
-}  // namespace
 
 bool nyomkovet(std::ostream& out, allapot& s, bool utf8) {
   kiirat(out);

@@ -10,3 +10,7 @@
 // the tableau after the pass; then a line that explains the outcome, and
 // the verdict, with its e-acute in UTF-8 when utf8. Returns the verdict.
 bool nyomkovet(std::ostream& out, allapot& s, bool utf8 = false);
+
+// The line that explains the verdict of the chase that ended in tabla: the
+// complete row, or why the final tableau is a counterexample.
+void magyarazat(std::ostream& out, bool lossless);

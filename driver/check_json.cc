@@ -1,0 +1,132 @@
+#include "driver/check_json.h"
+
+#include "check/counterexample.h"
+#include "check/keys.h"
+#include "driver/encoding.h"
+
+using json = nlohmann::ordered_json;
+
+json hibas_json(const std::string& file, const std::string& reason) {
+  return json{{"file", json_szoveg(file)}, {"error", json_szoveg(reason)}};
+}
+
+namespace {
+
+// Names are converted once, as F may name them millions of times.
+struct nevek {
+  std::vector<std::string> utf8;
+};
+
+template <typename Columns>
+json nevsor(const nevek& n, const Columns& columns) {
+  json out = json::array();
+  for (int32_t c : columns) out.push_back(n.utf8[size_t(c)]);
+  return out;
+}
+
+json halmazok(const nevek& n, const std::vector<halmaz>& sets) {
+  json out = json::array();
+  for (const halmaz& h : sets) out.push_back(nevsor(n, elemei(h)));
+  return out;
+}
+
+json harmas(dontes d) {
+  if (d == dontes::nyitott) return nullptr;
+  return d == dontes::igen;
+}
+
+json fuggoseg(const nevek& n, oszlopsor left, int32_t right) {
+  return json{{"left", nevsor(n, left)}, {"right", n.utf8[size_t(right)]}};
+}
+
+json tabla_json(const tablazat& t) {
+  json out = json::array();
+  for (int32_t j = 0; j < t.sorok; ++j) {
+    json row = json::array();
+    for (int32_t c = 0; c < t.oszlopszam; ++c)
+      row.push_back(ertek(oszlop_jelei(t, c)[j]));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+json fuggosegek_json(const nevek& n, const vizsgalat& v) {
+  json out = json::array();
+  for (size_t k = 0; k < darab(v.f); ++k) {
+    json d = fuggoseg(n, bal(v.f, k), v.f.jobb[k]);
+    d["preserved"] = harmas(v.megorzott[k]);
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+json primek(const nevek& n, const vizsgalat& v) {
+  if (!v.kulcsok_kesz) return nullptr;
+  halmaz prime = ures_halmaz(oszlopok.size());
+  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
+  return nevsor(n, elemei(prime));
+}
+
+json fedes_json(const nevek& n, const vizsgalat& v) {
+  if (!v.fedes_kesz) return nullptr;
+  json out = json::array();
+  for (size_t k = 0; k < darab(v.fedes); ++k) {
+    out.push_back(fuggoseg(n, bal(v.fedes, k), v.fedes.jobb[k]));
+  }
+  return out;
+}
+
+const char* const forma_nevek[] = {nullptr, "1NF", "2NF", "3NF", "BCNF"};
+
+json formak_json(const nevek& n, const vizsgalat& v) {
+  json out = json::array();
+  for (const normalforma& nf : v.formak) {
+    json form = nf.forma ? json(forma_nevek[nf.forma]) : json(nullptr);
+    json keys = nf.kulcsok_kesz ? halmazok(n, nf.kulcsok) : json(nullptr);
+    json violation = nullptr;
+    if (nf.forma && nf.van_serto) {
+      const std::vector<int32_t> left = elemei(nf.serto_bal);
+      violation =
+          fuggoseg(n, oszlopsor{left.data(), left.data() + left.size()}, nf.serto_jobb);
+    }
+    out.push_back(json{{"form", form}, {"keys", keys}, {"violation", violation}});
+  }
+  return out;
+}
+
+json javitas_json(const nevek& n, const vizsgalat& v) {
+  if (v.vesztesegmentes || v.javitas != javitas_allapot::kesz) return nullptr;
+  json out = json::array();
+  for (const std::vector<int32_t>& schema : v.javitas_semak)
+    out.push_back(nevsor(n, schema));
+  return out;
+}
+
+}  // namespace
+
+json vizsgalat_json(const std::string& file, const vizsgalat& v) {
+  nevek n;
+  for (const std::string& name : oszlopok) n.utf8.push_back(json_szoveg(name));
+  json schemas = json::array();
+  for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
+  json out{{"file", json_szoveg(file)}, {"attributes", n.utf8}, {"schemas", schemas}};
+  out["lossless"] = v.vesztesegmentes;
+  out["passes"] = v.menetek;
+  out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
+  out["final_tableau"] = tabla_json(v.vegso);
+  out["dependencies"] = fuggosegek_json(n, v);
+  out["preserving"] = harmas(v.megorzo);
+  out["keys"] = halmazok(n, v.kulcsok);
+  out["keys_complete"] = v.kulcsok_kesz;
+  out["prime"] = primek(n, v);
+  out["cover"] = fedes_json(n, v);
+  out["normal_forms"] = formak_json(n, v);
+  out["repair"] = javitas_json(n, v);
+  return out;
+}
+
+json ellenorzes_json(const std::string& file, const korlatok& keret) {
+  vizsgalat v = vizsgalat_kezd(keret);
+  if (vizsgal(v) != 0) return hibas_json(file, file + ": " + hiba);
+  return vizsgalat_json(file, v);
+}

@@ -1,0 +1,18 @@
+// The judgement of an input as JSON: one object per input, built in memory,
+// so that a caller other than lossless-check (a web page, a test) can have
+// it without going through standard output.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "check/analysis.h"
+
+// The object of a rejected input: {"file", "error"} and no other key.
+nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
+// The object of a judgement run to its end on the model as it stands.
+nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v);
+// Judges the model as it stands, read from file, and gives its object; when
+// the chase cannot be allocated, the object of a rejected input.
+nlohmann::ordered_json ellenorzes_json(const std::string& file,
+                                       const korlatok& keret = {});

@@ -1,0 +1,239 @@
+#include "driver/check_text.h"
+
+#include "check/counterexample.h"
+#include "driver/report.h"
+#include "driver/table.h"
+#include "driver/trace.h"
+
+namespace {
+
+const std::string behuz = "  ";
+
+template <typename Columns>
+std::string nevsor(const Columns& columns) {
+  std::string out;
+  bool first = true;
+  for (int32_t c : columns) {
+    if (!first) out += ',';
+    first = false;
+    out += oszlopok[size_t(c)];
+  }
+  return out;
+}
+
+std::string fuggoseg(oszlopsor left, int32_t right) {
+  return nevsor(left) + "->" + oszlopok[size_t(right)];
+}
+
+std::string fuggoseg(const halmaz& left, int32_t right) {
+  const std::vector<int32_t> columns = elemei(left);
+  return fuggoseg(oszlopsor{columns.data(), columns.data() + columns.size()}, right);
+}
+
+std::string kulcslista(const std::vector<halmaz>& keys) {
+  std::string out;
+  for (const halmaz& k : keys)
+    out += (out.empty() ? "{" : ", {") + nevsor(elemei(k)) + "}";
+  return out;
+}
+
+std::string sema(const vizsgalat& v, size_t i) {
+  return "R" + std::to_string(i + 1) + " (" + nevsor(v.semak[i]) + ")";
+}
+
+std::string korlat(uint64_t keret) {
+  return "munkakorlat: " + std::to_string(keret) + " muvelet";
+}
+
+// A table of rows of r over columns, headed by the names; each row labelled
+// R1, R2, ... when labels.
+void sorok_tablaja(std::ostream& out, const vizsgalat& v,
+                   const std::vector<int32_t>& columns, const std::vector<int32_t>& rows,
+                   bool labels) {
+  szovegtabla t{columns.size() + labels, {}};
+  if (labels) t.cellak.emplace_back();
+  for (int32_t c : columns) t.cellak.push_back(oszlopok[size_t(c)]);
+  for (int32_t j : rows) {
+    if (labels) t.cellak.push_back("R" + std::to_string(j + 1));
+    for (int32_t c : columns) t.cellak.push_back(ertek(oszlop_jelei(v.vegso, c)[j]));
+  }
+  tablat_ir(out, t, behuz);
+}
+
+std::vector<int32_t> mind(size_t n) {
+  std::vector<int32_t> out(n);
+  for (size_t i = 0; i < n; ++i) out[i] = int32_t(i);
+  return out;
+}
+
+void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
+  out << "Bemenet: " << file << '\n';
+  out << "Attributumok: " << nevsor(mind(oszlopok.size())) << '\n';
+  out << "Relaciosemak:\n";
+  for (size_t i = 0; i < v.semak.size(); ++i) out << behuz << sema(v, i) << '\n';
+}
+
+void illesztes(std::ostream& out, const vizsgalat& v, bool utf8) {
+  out << "\n1. Vesztesegmentes illesztes\n";
+  out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
+  sorok_tablaja(out, v, mind(oszlopok.size()), mind(relaciok.size()), true);
+  magyarazat(out, v.vesztesegmentes);
+  out << itelet(v.vesztesegmentes, utf8) << '\n';
+}
+
+void ellenpelda(std::ostream& out, const vizsgalat& v) {
+  out << "\n2. Ellenpelda\n";
+  if (v.vesztesegmentes) {
+    out << "Nincs: az illesztes vesztesegmentes.\n";
+    return;
+  }
+  if (v.ellenpelda != dontes::igen) {
+    out << "Nem dontott: a vetuletek tul nagyok (munkakorlat: " << v.keret.ellenpelda
+        << " cella).\n";
+    return;
+  }
+  out << "Az r relacio a vegso tabla: soronkent egy sor, jelenkent egy ertek (a, b1, "
+         "b2, ...,\noszloponkent kulon). r kielegit minden fuggoseget, mert a "
+         "tabla-modszer valtozas\nnelkul ert veget.\n";
+  for (size_t i = 0; i < v.semak.size(); ++i) {
+    out << "r vetulete az R" << i + 1 << " semara (" << nevsor(v.semak[i]) << "):\n";
+    sorok_tablaja(out, v, v.semak[i], v.vetuletek[i], false);
+  }
+  out << "A vetuletek illesztese tartalmazza a csupa a-bol allo sort, r viszont nem:\n";
+  szovegtabla t{oszlopok.size(), {}};
+  for (const std::string& name : oszlopok) t.cellak.push_back(name);
+  t.cellak.insert(t.cellak.end(), oszlopok.size(), "a");
+  tablat_ir(out, t, behuz);
+}
+
+const char* const megorzes_szavai[] = {"nem orzodik meg", "megorzodik", "nem dontott"};
+
+void megorzes(std::ostream& out, const vizsgalat& v) {
+  out << "\n3. Fuggosegek megorzese\n";
+  if (darab(v.f) == 0) out << "Nincs fuggoseg.\n";
+  szovegtabla t{2, {}};
+  std::vector<std::string> lost;
+  for (size_t k = 0; k < darab(v.f); ++k) {
+    t.cellak.push_back(fuggoseg(bal(v.f, k), v.f.jobb[k]));
+    t.cellak.push_back(megorzes_szavai[int(v.megorzott[k])]);
+    if (v.megorzott[k] == dontes::nem) lost.push_back(t.cellak[t.cellak.size() - 2]);
+  }
+  tablat_ir(out, t, behuz);
+  if (v.megorzo == dontes::igen) out << "A felbontas megorzi a fuggosegeket.\n";
+  if (v.megorzo == dontes::nyitott) {
+    out << "Nem dontott: a vizsgalat elerte a korlatot (" << korlat(v.keret.megorzes)
+        << ").\n";
+  }
+  if (lost.empty()) return;
+  out << "A felbontas nem orzi meg a fuggosegeket. Elveszett:\n";
+  for (const std::string& d : lost) out << behuz << d << '\n';
+}
+
+void kulcsok(std::ostream& out, const vizsgalat& v) {
+  out << "\n4. Kulcsok\n";
+  for (const halmaz& k : v.kulcsok) out << behuz << nevsor(elemei(k)) << '\n';
+  if (!v.kulcsok_kesz) {
+    out << "A kereses elerte a korlatot (" << korlat(v.keret.kulcsok)
+        << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
+    return;
+  }
+  halmaz prime = ures_halmaz(oszlopok.size());
+  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
+  out << "Elsodleges attributumok: " << nevsor(elemei(prime)) << '\n';
+}
+
+void fedes(std::ostream& out, const vizsgalat& v) {
+  out << "\n5. Minimalis fedes\n";
+  if (!v.fedes_kesz) {
+    out << "Nem dontott: a kereses elerte a korlatot (" << korlat(v.keret.fedes)
+        << ").\n";
+    return;
+  }
+  if (darab(v.fedes) == 0) out << "Ures: nincs nem trivialis fuggoseg.\n";
+  for (size_t k = 0; k < darab(v.fedes); ++k) {
+    out << behuz << fuggoseg(bal(v.fedes, k), v.fedes.jobb[k]) << '\n';
+  }
+}
+
+const char* const forma_nevek[] = {"nem dontott", "1NF", "2NF", "3NF", "BCNF"};
+
+std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
+  switch (ok) {
+    case akadaly::sajat:
+      return "a sema korlatja, " + korlat(v.keret.sema);
+    case akadaly::osszes:
+      return "az osszes sema korlatja, " + korlat(v.keret.formak);
+    case akadaly::szeles:
+      return "64-nel tobb oszlop reszhalmazait kellene vegignezni";
+    case akadaly::nincs:
+      break;
+  }
+  return "";
+}
+
+void formak(std::ostream& out, const vizsgalat& v) {
+  out << "\n6. Normalformak\n";
+  szovegtabla t{4, {}};
+  for (size_t i = 0; i < v.formak.size(); ++i) {
+    const normalforma& nf = v.formak[i];
+    t.cellak.push_back(sema(v, i));
+    t.cellak.push_back(forma_nevek[nf.forma]);
+    t.cellak.push_back(nf.kulcsok_kesz ? "kulcsok: " + kulcslista(nf.kulcsok) : "");
+    if (nf.forma == 0) {
+      t.cellak.push_back("(" + akadaly_szoveg(v, nf.ok) + ")");
+    } else if (nf.van_serto) {
+      t.cellak.push_back(std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
+                         fuggoseg(nf.serto_bal, nf.serto_jobb));
+    } else {
+      t.cellak.emplace_back();
+    }
+  }
+  tablat_ir(out, t, behuz);
+}
+
+void javitas(std::ostream& out, const vizsgalat& v) {
+  out << "\n7. Javitas\n";
+  if (v.vesztesegmentes) {
+    out << "Nem kell: az illesztes vesztesegmentes.\n";
+    return;
+  }
+  switch (v.javitas) {
+    case javitas_allapot::kesz:
+      out << "Hozzaadando relaciosemak:\n";
+      for (size_t i = 0; i < v.javitas_semak.size(); ++i) {
+        out << behuz << 'R' << relaciok.size() + i + 1 << " ("
+            << nevsor(v.javitas_semak[i]) << ")\n";
+      }
+      out << "A tabla-modszer szerint igy a felbontas vesztesegmentes, es egyik "
+             "hozzaadott\nsema sem hagyhato el.\n";
+      return;
+    case javitas_allapot::korlat:
+      out << "Nem dontott: a tabla-modszer probai elertek a korlatot (munkakorlat: "
+          << v.keret.javitas << " cella).\n";
+      return;
+    case javitas_allapot::lehetetlen:
+      out << "Nincs: attributum nelkul egy sor sem lehet csupa a-jel.\n";
+      return;
+    case javitas_allapot::hiba:
+      out << "Nem dontott: " << v.javitas_hiba << ".\n";
+      return;
+  }
+}
+
+}  // namespace
+
+void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason) {
+  out << "Bemenet: " << file << "\nHibas bemenet: " << reason << '\n';
+}
+
+void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgalat& v,
+                      bool utf8) {
+  fejlec(out, file, v);
+  illesztes(out, v, utf8);
+  ellenpelda(out, v);
+  megorzes(out, v);
+  kulcsok(out, v);
+  fedes(out, v);
+  formak(out, v);
+  javitas(out, v);
+}
