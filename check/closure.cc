@@ -138,7 +138,7 @@ bool elsut(lezaro& e, int32_t g, halmaz& z, celpont& goal) {
 // counts the goal's columns not in x, and is 0 for no goal.
 bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
   z = x;
-  e.munka += x.szavak.size();
+  e.munka += 3 * x.szavak.size();  // the copy, the count and the scan below
   goal.celzott = goal.hianyzik > 0;
   goal.hiany = e.oszlopszam - szamossag(x);
   if (goal.hiany == 0) return true;

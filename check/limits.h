@@ -6,10 +6,10 @@
 #include <cstdint>
 
 struct korlatok {
-  uint64_t egyes = 1000000000;      // closures of single columns, an aid only
+  uint64_t egyes = 500000000;       // closures of single columns, an aid only
   uint64_t ellenpelda = 200000000;  // cells of the projections
-  uint64_t fedes = 2000000000;      // the minimal cover
-  uint64_t megorzes = 2000000000;   // dependency preservation
+  uint64_t fedes = 1000000000;      // the minimal cover
+  uint64_t megorzes = 1000000000;   // dependency preservation
   uint64_t kulcsok = 1000000000;    // the keys of U
   uint64_t sema = 500000000;        // the normal form of one sub-schema
   uint64_t formak = 2000000000;     // the normal forms of all of them

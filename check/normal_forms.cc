@@ -100,7 +100,7 @@ int felsorol(lezaro& e, sema& s, uint64_t hatar) {
     e.munka += sets.munka - counted;
     counted = sets.munka;
     if (e.munka > hatar) return 1;
-    x = ures_halmaz(e.oszlopszam);
+    x.szavak.assign(s.r.szavak.size(), 0);
     maszkot_betesz(x, columns, mask);
     if (lezar(e, x, z, &s.r)) continue;
     el(sets, mask);

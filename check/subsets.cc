@@ -13,8 +13,9 @@ int elso_bit(uint64_t s) {
 // Whether every subset of s | bit(e) one smaller, other than s, is alive.
 bool reszei_elnek(reszhalmazok& r, uint64_t s, int e) {
   const uint64_t x = s | uint64_t(1) << e;
+  const uint64_t steps = uint64_t(64 - __builtin_clzll(r.szint.size()));
   for (uint64_t rest = s; rest; rest &= rest - 1) {
-    ++r.munka;
+    r.munka += steps;
     const uint64_t without = x & ~(rest & -rest);
     if (!std::binary_search(r.szint.begin(), r.szint.end(), without)) return false;
   }

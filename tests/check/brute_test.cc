@@ -129,10 +129,50 @@ void javitast_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
   EXPECT_NE(std::find(keys.begin(), keys.end(), maszkja(added[0])), keys.end()) << text;
 }
 
+// r satisfies every dependency and lacks the all-a tuple; each projection
+// lists each tuple of r on its sub-schema once, the all-a one among them.
+void ellenpeldat_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
+                           const std::string& text) {
+  if (v.vesztesegmentes) return;
+  ASSERT_EQ(v.ellenpelda, dontes::igen) << text;
+  const referencia_tabla r = modell_tabla();
+  auto agree = [&](size_t x, size_t y, maszk columns) {
+    for (int c = 0; c < 32; ++c) {
+      if (columns >> c & 1 && r[x][size_t(c)] != r[y][size_t(c)]) return false;
+    }
+    return true;
+  };
+  for (const nyers_fd& d : f) {
+    for (size_t x = 0; x < r.size(); ++x) {
+      for (size_t y = 0; y < r.size(); ++y) {
+        EXPECT_TRUE(!agree(x, y, d.bal) || agree(x, y, maszk(1) << d.jobb)) << text;
+      }
+    }
+  }
+  const std::vector<maszk> rows = nyers_sorok();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<int32_t>& listed = v.vetuletek[i];
+    for (size_t y = 0; y < r.size(); ++y) {
+      const auto same = [&](int32_t x) { return agree(size_t(x), y, rows[i]); };
+      EXPECT_EQ(std::count_if(listed.begin(), listed.end(), same), 1) << text;
+    }
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](int32_t x) {
+      return std::all_of(v.semak[i].begin(), v.semak[i].end(),
+                         [&](int32_t c) { return r[size_t(x)][size_t(c)] == -1; });
+    })) << text;
+  }
+  for (const std::vector<int>& tuple : r) {
+    EXPECT_FALSE(std::all_of(tuple.begin(), tuple.end(), [](int s) { return s == -1; }))
+        << text;
+  }
+}
+
 void osszevet(const std::string& text) {
   if (beolvas_szoveg(text) != 0) return;
+  const std::string model = modell();
   vizsgalat v = vizsgalat_kezd();
   ASSERT_EQ(vizsgal(v), 0) << text;
+  EXPECT_EQ(modell(), model) << "the model is left as it was read\n" << text;
   EXPECT_TRUE(hasonlit(v.vegso)) << "the model keeps the final tableau\n" << text;
   const std::vector<nyers_fd> f = nyers_f();
   const std::vector<maszk> rows = nyers_sorok();
@@ -154,6 +194,7 @@ void osszevet(const std::string& text) {
     tanut_ellenoriz(f, rows[i], nf, text);
   }
   javitast_ellenoriz(v, f, text);
+  ellenpeldat_ellenoriz(v, f, text);
 }
 
 TEST(Brute, SmallInputs) {

@@ -1,0 +1,128 @@
+// Work limits: past a limit a step decides nothing, and what it does decide
+// is what it decides without the limit; with the default limits, inputs of
+// up to 20 attributes are decided in full.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "check/analysis.h"
+#include "support/model_text.h"
+#include "support/random_input.h"
+#include "support/reference.h"
+
+namespace {
+
+korlatok mind(uint64_t limit) {
+  return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
+}
+
+bool lossless_with(const std::vector<std::vector<int32_t>>& extra) {
+  const size_t rows = relaciok.size();
+  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
+  const bool lossless = referencia_chase().lossless;
+  relaciok.resize(rows);
+  return lossless;
+}
+
+void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string& text) {
+  ASSERT_EQ(small.vesztesegmentes, full.vesztesegmentes) << text;
+  EXPECT_EQ(small.menetek, full.menetek) << text;
+  if (small.ellenpelda != dontes::nyitott) {
+    EXPECT_EQ(small.vetuletek, full.vetuletek) << text;
+  }
+  for (size_t k = 0; k < small.megorzott.size(); ++k) {
+    if (small.megorzott[k] != dontes::nyitott) {
+      EXPECT_EQ(small.megorzott[k], full.megorzott[k]) << text;
+    }
+  }
+  if (small.megorzo != dontes::nyitott) {
+    EXPECT_EQ(small.megorzo, full.megorzo) << text;
+  }
+  for (const halmaz& k : small.kulcsok) {
+    EXPECT_NE(std::find_if(full.kulcsok.begin(), full.kulcsok.end(),
+                           [&](const halmaz& x) { return x.szavak == k.szavak; }),
+              full.kulcsok.end())
+        << text;
+  }
+  if (small.kulcsok_kesz) {
+    EXPECT_EQ(small.kulcsok.size(), full.kulcsok.size()) << text;
+  }
+  if (small.fedes_kesz) {
+    EXPECT_EQ(small.fedes.bal, full.fedes.bal) << text;
+    EXPECT_EQ(small.fedes.jobb, full.fedes.jobb) << text;
+  }
+  for (size_t i = 0; i < small.formak.size(); ++i) {
+    const normalforma& a = small.formak[i];
+    const normalforma& b = full.formak[i];
+    EXPECT_EQ(a.forma == 0, a.ok != akadaly::nincs) << text;
+    if (a.forma == 0) continue;
+    EXPECT_EQ(a.forma, b.forma) << text;
+    EXPECT_EQ(a.serto_jobb, b.serto_jobb) << text;
+  }
+  if (small.javitas == javitas_allapot::kesz && !small.vesztesegmentes) {
+    EXPECT_TRUE(lossless_with(small.javitas_semak)) << text;
+  }
+}
+
+TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
+  int open = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    const std::string text =
+        random_decomposition(seed, 4 + int(seed % 7), 1 + int(seed % 5), 5, 16, 3);
+    ASSERT_EQ(beolvas_szoveg(text), 0);
+    vizsgalat full = vizsgalat_kezd();
+    ASSERT_EQ(vizsgal(full), 0);
+    for (uint64_t limit : {0, 30, 300, 3000}) {
+      ASSERT_EQ(beolvas_szoveg(text), 0);
+      vizsgalat small = vizsgalat_kezd(mind(limit));
+      ASSERT_EQ(vizsgal(small), 0);
+      kevesebbet(small, full, text);
+      open += !small.fedes_kesz + !small.kulcsok_kesz;
+    }
+  }
+  EXPECT_GT(open, 300) << "the limits must bite";
+}
+
+TEST(Korlatok, TwentyAttributesAreDecided) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::string text =
+        random_decomposition(seed, 20, 1 + int(seed % 6), 4 + int(seed % 17), 40, 3);
+    ASSERT_EQ(beolvas_szoveg(text), 0);
+    vizsgalat v = vizsgalat_kezd();
+    ASSERT_EQ(vizsgal(v), 0);
+    EXPECT_NE(v.megorzo, dontes::nyitott) << text;
+    EXPECT_TRUE(v.kulcsok_kesz) << text;
+    EXPECT_TRUE(v.fedes_kesz) << text;
+    for (const normalforma& nf : v.formak) {
+      EXPECT_NE(nf.forma, 0) << text;
+      EXPECT_TRUE(nf.kulcsok_kesz) << text;
+    }
+    if (!v.vesztesegmentes) {
+      EXPECT_EQ(v.javitas, javitas_allapot::kesz) << text;
+    }
+  }
+}
+
+// 35 pairs of attributes that determine each other, in one sub-schema: its
+// 2^35 keys cannot be listed, and no subset test can reach past 64 columns.
+TEST(Korlatok, WideSubSchemaIsLeftOpenWithItsReason) {
+  std::string row, deps;
+  for (int i = 0; i < 35; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    row += (i ? "," : "") + a + "," + b;
+    deps += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  ASSERT_EQ(beolvas_szoveg(row + "\n\n" + deps), 0);
+  vizsgalat v = vizsgalat_kezd();
+  ASSERT_EQ(vizsgal(v), 0);
+  EXPECT_TRUE(v.vesztesegmentes);
+  EXPECT_FALSE(v.kulcsok_kesz);
+  EXPECT_GT(v.kulcsok.size(), 1000u);
+  ASSERT_EQ(v.formak.size(), 1u);
+  EXPECT_EQ(v.formak[0].forma, 0);
+  EXPECT_EQ(v.formak[0].ok, akadaly::szeles);
+  EXPECT_TRUE(v.fedes_kesz);
+  EXPECT_EQ(v.megorzo, dontes::igen);
+}
+
+}  // namespace
