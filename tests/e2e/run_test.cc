@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/model_text.h"
 
 namespace {
@@ -300,7 +302,8 @@ std::string one_name_rows(int n) {
 }
 
 // A tableau that cannot be had fails as a rejected input does, in every
-// command: the reason on standard error, nothing else, no report.
+// command: the reason on standard error, no report, and nothing else but
+// lossless-check's line for a rejected input.
 void fails_for_memory(const std::string& input, rlim_t memory) {
   char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -318,6 +321,10 @@ void fails_for_memory(const std::string& input, rlim_t memory) {
     EXPECT_EQ(r.err, reason) << command[0] << " " << memory;
     EXPECT_FALSE(contents(out)) << command[0] << " " << memory;
   }
+  result r = run(CHECK_BIN, {in}, memory);
+  EXPECT_EQ(r.status, 1) << memory;
+  EXPECT_EQ(r.out, "Bemenet: " + in + "\nHibas bemenet: " + reason) << memory;
+  EXPECT_EQ(r.err, reason) << memory;
   EXPECT_EQ(contents(in), input);
   std::filesystem::remove_all(dir);
 }
@@ -385,6 +392,86 @@ TEST(Trace, InputFailuresAsInLossless) {
   EXPECT_EQ(r.out, open_error);
 }
 
+// lossless-check reads each input as lossless does and judges the others
+// when one is rejected, in order, then fails.
+TEST(Check, ARejectedInputAmongGoodOnes) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, bad = dir + "/bad", missing = dir + "/missing";
+  put(bad, "A,B\n\nA->C\n");
+  const std::string good = std::string(EXAMPLES_DIR) + "/repair.txt";
+  const std::string bad_reason = bad + ":3: ismeretlen attributum: \"C\"";
+  const std::string missing_reason = missing + ": nem nyithato meg";
+  for (const std::string& input : {bad, missing}) {
+    result r = run(LOSSLESS_BIN, {input, dir + "/out"});
+    EXPECT_EQ(r.err, (input == bad ? bad_reason : missing_reason) + "\n");
+  }
+  const std::vector<std::string> inputs{good, bad, good, missing};
+  result r = run(CHECK_BIN, inputs);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, bad_reason + "\n" + missing_reason + "\n");
+  const std::string golden = *contents(std::string(CHECKS_DIR) + "/repair.txt");
+  const std::string text = golden.substr(golden.find('\n'));
+  EXPECT_EQ(r.out, "Bemenet: " + good + text + "\nBemenet: " + bad +
+                       "\nHibas bemenet: " + bad_reason + "\n\nBemenet: " + good + text +
+                       "\nBemenet: " + missing + "\nHibas bemenet: " + missing_reason +
+                       "\n");
+
+  std::vector<std::string> args{"--json"};
+  args.insert(args.end(), inputs.begin(), inputs.end());
+  r = run(CHECK_BIN, args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, bad_reason + "\n" + missing_reason + "\n");
+  ASSERT_TRUE(nlohmann::json::accept(r.out)) << r.out;
+  const nlohmann::json all = nlohmann::json::parse(r.out);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0]["file"], good);
+  EXPECT_EQ(all[0]["lossless"], false);
+  EXPECT_EQ(all[0], all[2]);
+  EXPECT_EQ(all[1], nlohmann::json({{"file", bad}, {"error", bad_reason}}));
+  EXPECT_EQ(all[3], nlohmann::json({{"file", missing}, {"error", missing_reason}}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Check, TextOfAWorkedExample) {
+  const std::string in = std::string(EXAMPLES_DIR) + "/repair.txt";
+  const std::string golden = *contents(std::string(CHECKS_DIR) + "/repair.txt");
+  result r = run(CHECK_BIN, {in});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "Bemenet: " + in + golden.substr(golden.find('\n')));
+}
+
+// The verdict's e-acute follows the locale; the JSON does not.
+TEST(Check, VerdictInTheLocalesEncoding) {
+  const std::string in = std::string(EXAMPLES_DIR) + "/repair.txt";
+  const result latin = run(CHECK_BIN, {in}, 0, "C");
+  const result utf8 = run(CHECK_BIN, {in}, 0, "C.UTF-8");
+  std::string expected = latin.out;
+  expected.replace(expected.find(lossy_verdict), lossy_verdict.size(),
+                   "nem vesztes\xC3\xA9gmentes\n");
+  EXPECT_EQ(utf8.out, expected);
+  EXPECT_EQ(run(CHECK_BIN, {"--json", in}, 0, "C").out,
+            run(CHECK_BIN, {"--json", in}, 0, "C.UTF-8").out);
+}
+
+// The verdict in the JSON is the verdict of lossless.
+TEST(Check, ShippedExamplesAsLosslessJudgesThem) {
+  for (const char* name :
+       {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt", "repair.txt"}) {
+    const std::string in = std::string(EXAMPLES_DIR) + "/" + name, out = capture_file();
+    ASSERT_EQ(run(LOSSLESS_BIN, {in, out}).status, 0) << name;
+    const std::string report = *contents(out);
+    const bool lossless = report.compare(report.size() - lossy_verdict.size(),
+                                         std::string::npos, lossy_verdict) != 0;
+    unlink(out.c_str());
+    result r = run(CHECK_BIN, {"--json", in});
+    EXPECT_EQ(r.status, 0) << name;
+    ASSERT_TRUE(nlohmann::json::accept(r.out)) << name;
+    EXPECT_EQ(nlohmann::json::parse(r.out)[0]["lossless"], lossless) << name;
+  }
+}
+
 TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
   struct {
     const char* program;
@@ -397,13 +484,19 @@ TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
       {LOSSLESS_BIN, {"--version"}, "lossless 1.0.0\n", 0},
       {TRACE_BIN, {"--help"}, "Hasznalat: lossless-trace BEMENET\n", 0},
       {TRACE_BIN, {"--version"}, "lossless-trace 1.0.0\n", 0},
+      {CHECK_BIN, {"--help"}, "Hasznalat: lossless-check [--json] BEMENET...\n", 0},
+      {CHECK_BIN, {"--version"}, "lossless-check 1.0.0\n", 0},
+      {CHECK_BIN, {}, open_error, 1},
+      {CHECK_BIN, {"--json"}, open_error, 1},
+      {CHECK_BIN, {"--json", "--help"}, "[\n{\"file\":\"--help\",\"error\"", 1},
       {LOSSLESS_BIN, {"--helpme"}, "", 1},
       {TRACE_BIN, {"-help"}, "", 1},
   };
   for (const auto& c : cases) {
     result r = run(c.program, c.args);
-    EXPECT_EQ(r.status, c.status) << c.program << " " << c.args[0];
-    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.program << " " << c.args[0];
+    const std::string first = c.args.empty() ? "" : c.args[0];
+    EXPECT_EQ(r.status, c.status) << c.program << " " << first;
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.program << " " << first;
     if (c.out.empty()) {
       EXPECT_EQ(r.out, "");
     }
