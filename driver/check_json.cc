@@ -1,7 +1,6 @@
 #include "driver/check_json.h"
 
 #include "check/counterexample.h"
-#include "check/keys.h"
 #include "driver/encoding.h"
 
 using json = nlohmann::ordered_json;
@@ -13,14 +12,12 @@ json hibas_json(const std::string& file, const std::string& reason) {
 namespace {
 
 // Names are converted once, as F may name them millions of times.
-struct nevek {
-  std::vector<std::string> utf8;
-};
+using nevek = std::vector<std::string>;
 
 template <typename Columns>
 json nevsor(const nevek& n, const Columns& columns) {
   json out = json::array();
-  for (int32_t c : columns) out.push_back(n.utf8[size_t(c)]);
+  for (int32_t c : columns) out.push_back(n[size_t(c)]);
   return out;
 }
 
@@ -36,7 +33,7 @@ json harmas(dontes d) {
 }
 
 json fuggoseg(const nevek& n, oszlopsor left, int32_t right) {
-  return json{{"left", nevsor(n, left)}, {"right", n.utf8[size_t(right)]}};
+  return json{{"left", nevsor(n, left)}, {"right", n[size_t(right)]}};
 }
 
 json tabla_json(const tablazat& t) {
@@ -52,11 +49,7 @@ json tabla_json(const tablazat& t) {
 
 json fuggosegek_json(const nevek& n, const vizsgalat& v) {
   json out = json::array();
-  for (size_t k = 0; k < darab(v.f); ++k) {
-    json d = fuggoseg(n, bal(v.f, k), v.f.jobb[k]);
-    d["preserved"] = harmas(v.megorzott[k]);
-    out.push_back(std::move(d));
-  }
+  for (size_t k = 0; k < darab(v.f); ++k) out.push_back(fuggoseg_json(n, v, k));
   return out;
 }
 
@@ -104,17 +97,28 @@ json javitas_json(const nevek& n, const vizsgalat& v) {
 
 }  // namespace
 
-json vizsgalat_json(const std::string& file, const vizsgalat& v) {
+std::vector<std::string> json_nevek() {
   nevek n;
-  for (const std::string& name : oszlopok) n.utf8.push_back(json_szoveg(name));
+  for (const std::string& name : oszlopok) n.push_back(json_szoveg(name));
+  return n;
+}
+
+json fuggoseg_json(const std::vector<std::string>& n, const vizsgalat& v, size_t k) {
+  json d = fuggoseg(n, bal(v.f, k), v.f.jobb[k]);
+  d["preserved"] = harmas(v.megorzott[k]);
+  return d;
+}
+
+json vizsgalat_json(const std::string& file, const vizsgalat& v, bool fuggosegek) {
+  const nevek n = json_nevek();
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
-  json out{{"file", json_szoveg(file)}, {"attributes", n.utf8}, {"schemas", schemas}};
+  json out{{"file", json_szoveg(file)}, {"attributes", n}, {"schemas", schemas}};
   out["lossless"] = v.vesztesegmentes;
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
   out["final_tableau"] = tabla_json(v.vegso);
-  out["dependencies"] = fuggosegek_json(n, v);
+  out["dependencies"] = fuggosegek ? fuggosegek_json(n, v) : json::array();
   out["preserving"] = harmas(v.megorzo);
   out["keys"] = halmazok(n, v.kulcsok);
   out["keys_complete"] = v.kulcsok_kesz;

@@ -5,13 +5,22 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "check/analysis.h"
 
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
-// The object of a judgement run to its end on the model as it stands.
-nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v);
+// The object of a judgement run to its end on the model as it stands; with
+// an empty list of dependencies when fuggosegek is false, for a writer that
+// writes them one at a time.
+nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v,
+                                      bool fuggosegek = true);
+// The model's names as JSON strings hold them, in column order.
+std::vector<std::string> json_nevek();
+// Dependency k of v.f: {"left", "right", "preserved"}; nevek from json_nevek.
+nlohmann::ordered_json fuggoseg_json(const std::vector<std::string>& nevek,
+                                     const vizsgalat& v, size_t k);
 // Judges the model as it stands, read from file, and gives its object; when
 // the chase cannot be allocated, the object of a rejected input.
 nlohmann::ordered_json ellenorzes_json(const std::string& file,

@@ -9,6 +9,7 @@
 #include "driver/check_json.h"
 #include "driver/check_text.h"
 #include "driver/encoding.h"
+#include "driver/json_output.h"
 #include "driver/progress.h"
 #include "driver/usage.h"
 #include "input/reader.h"
@@ -55,8 +56,11 @@ bool egyet(const std::string& file, bool json, bool first, haladas& h) {
   if (!reason.empty()) std::fprintf(stderr, "%s\n", reason.c_str());
   if (json) {
     std::cout << (first ? "" : ",\n");
-    std::cout
-        << (reason.empty() ? vizsgalat_json(file, v) : hibas_json(file, reason)).dump();
+    if (reason.empty()) {
+      json_ir(std::cout, file, v);
+    } else {
+      std::cout << hibas_json(file, reason).dump();
+    }
   } else {
     std::cout << (first ? "" : "\n");
     if (reason.empty()) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "check/repair.h"
+#include "driver/json_output.h"
 #include "support/model_text.h"
 
 namespace {
@@ -111,6 +114,18 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
                 "prime", "cover", "normal_forms", "repair"}));
   EXPECT_EQ(hibas_json("x", "x: nem nyithato meg"),
             json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));
+}
+
+// The stream writer makes dependencies one at a time, to the same bytes.
+TEST(Ellenorzes, WrittenAsBuilt) {
+  for (const eset& c : esetek) {
+    ASSERT_EQ(beolvas_szoveg(c.text), 0);
+    vizsgalat v = vizsgalat_kezd();
+    ASSERT_EQ(vizsgal(v), 0);
+    std::ostringstream out;
+    json_ir(out, "be", v);
+    EXPECT_EQ(out.str(), vizsgalat_json("be", v).dump()) << c.name;
+  }
 }
 
 // U = ABC, F = {A->B, B->C}, {AC, BC}: A, the only key, leaves it lossy.

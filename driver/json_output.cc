@@ -1,0 +1,25 @@
+#include "driver/json_output.h"
+
+#include "driver/check_json.h"
+
+void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
+  using json = nlohmann::ordered_json;
+  const json object = vizsgalat_json(file, v, false);
+  const std::vector<std::string> names = json_nevek();
+  const char* comma = "";
+  out << '{';
+  for (const auto& [key, value] : object.items()) {
+    out << comma << json(key).dump() << ':';
+    comma = ",";
+    if (key != "dependencies") {
+      out << value.dump();
+      continue;
+    }
+    out << '[';
+    for (size_t k = 0; k < darab(v.f); ++k) {
+      out << (k ? "," : "") << fuggoseg_json(names, v, k).dump();
+    }
+    out << ']';
+  }
+  out << '}';
+}
