@@ -1,6 +1,7 @@
 // Writes a seeded benchmark workload to standard output.
 //
 //   generate fdheavy | wide | dense | chain N [deps-factor]
+//   generate sized ATTRS ROWS DEPS
 //
 // The same arguments always give the same file. Every name of a dependency
 // belongs to some sub-schema, so each file is read without error.
@@ -112,11 +113,16 @@ int main(int argc, char** argv) {
     random_workload(2000, 500, 5, 15, 100000 * scale, 3);
   } else if (kind == "dense") {
     random_workload(40, 2000, 3, 12, 2000 * scale, 3);
+  } else if (kind == "sized" && argc > 4) {
+    // attrs attributes, rows sub-schemas, deps dependencies, sizes to match.
+    const int attrs = std::atoi(argv[2]), rows = std::atoi(argv[3]);
+    random_workload(attrs, rows, 2, std::max(3, attrs / 4), std::atol(argv[4]), 3);
   } else if (kind == "chain" && argc > 2) {
     chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
   } else {
     std::fprintf(stderr,
-                 "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n");
+                 "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE] | "
+                 "sized ATTRS ROWS DEPS\n");
     return 2;
   }
   return 0;
