@@ -5,6 +5,9 @@
 
 #include "chase/chase.h"
 #include "chase/listing.h"
+#include "check/analysis.h"
+#include "driver/check_json.h"
+#include "driver/check_text.h"
 #include "driver/trace.h"
 #include "input/model.h"
 #include "input/reader.h"
@@ -44,5 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (elemez(text, "fuzz") != 0 || elokeszit(s) != 0) std::abort();
   std::ostringstream trace;
   if (nyomkovet(trace, *s) != lossless) std::abort();
+
+  // The checks, on a fresh read, within small limits: the verdict is the
+  // chase's, the model is left as it was, and both writers take any name.
+  if (!check) return 0;
+  urit();
+  if (elemez(text, "fuzz") != 0) std::abort();
+  const size_t rows = relaciok.size();
+  korlatok limits;
+  limits.egyes = limits.ellenpelda = limits.fedes = limits.megorzes = 200000;
+  limits.kulcsok = limits.sema = limits.formak = limits.javitas = 200000;
+  vizsgalat v = vizsgalat_kezd(limits);
+  if (vizsgal(v) != 0 || v.vesztesegmentes != lossless) std::abort();
+  if (relaciok.size() != rows || !hasonlit(v.vegso)) std::abort();
+  std::ostringstream text_out;
+  vizsgalat_szoveg(text_out, "fuzz", v, true);
+  if (!nlohmann::ordered_json::accept(vizsgalat_json("fuzz", v).dump())) std::abort();
   return 0;
 }
