@@ -1,6 +1,8 @@
 #include "check/analysis.h"
 
 #include <algorithm>
+#include <new>
+#include <string>
 
 #include "chase/chase.h"
 #include "check/counterexample.h"
@@ -100,7 +102,9 @@ void javitast_keres(vizsgalat& v) {
 
 }  // namespace
 
-int lep(vizsgalat& v) {
+namespace {
+
+int lepes_futtat(vizsgalat& v) {
   switch (v.kovetkezo) {
     case lepes::illesztes:
       if (illeszt(v) != 0) return 1;
@@ -128,6 +132,20 @@ int lep(vizsgalat& v) {
   }
   v.kovetkezo = lepes(int(v.kovetkezo) + 1);
   return 0;
+}
+
+}  // namespace
+
+int lep(vizsgalat& v) {
+  try {
+    return lepes_futtat(v);
+  } catch (const std::bad_alloc&) {
+    // Sets of columns, tableau copies and the repair's chases can ask for a
+    // lot; a step that cannot have it ends the judgement of this input.
+    hiba = std::string("a vizsgalat nem fer el a memoriaban (") +
+           lepes_neve(v.kovetkezo) + ")";
+    return 1;
+  }
 }
 
 int vizsgal(vizsgalat& v) {

@@ -83,8 +83,8 @@ struct vizsgalat {
 vizsgalat vizsgalat_kezd(const korlatok& keret = {});
 // The next step's name, for a progress line: "tabla-modszer", ...
 const char* lepes_neve(lepes l);
-// Runs the next step. Returns 0, or 1 with hiba set when the chase's state
-// cannot be allocated (only the first step can fail).
+// Runs the next step. Returns 0, or 1 with hiba set when the chase's state or
+// the step's own data cannot be allocated; the judgement cannot go on then.
 int lep(vizsgalat& v);
 // Runs all the remaining steps.
 int vizsgal(vizsgalat& v);

@@ -37,7 +37,6 @@ int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
     mutat(h, file, lepes_neve(v.kovetkezo));
     if (lep(v) != 0) return 1;
   }
-  torol(h);
   return 0;
 }
 
@@ -83,12 +82,14 @@ int main(int argc, char** argv) {
     std::fputs("lossless-check: hianyzik a bemeneti fajl neve\n", stderr);
     return 1;
   }
-  haladas h = haladas_kezd();
+  haladas h;
+  haladas_indit(h);
   int status = 0;
   if (json) std::cout << "[\n";
   for (int i = first; i < argc; ++i) {
     if (!egyet(argv[i], json, i == first, h)) status = 1;
   }
+  haladas_vege(h);
   if (json) std::cout << "\n]\n";
   if (std::cout.flush()) return status;
   std::fputs("lossless-check: irasi hiba a szabvanyos kimeneten\n", stderr);

@@ -4,28 +4,64 @@
 
 #include <cstdio>
 
-haladas haladas_kezd() {
-  haladas h;
-  h.terminal = isatty(STDERR_FILENO) == 1;
-  h.kezdet = std::chrono::steady_clock::now();
-  return h;
+namespace {
+
+bool esedekes(const haladas& h) {
+  return std::chrono::steady_clock::now() - h.kezdet >= std::chrono::seconds(1);
 }
 
-void mutat(haladas& h, const std::string& file, const char* step) {
-  if (!h.terminal ||
-      std::chrono::steady_clock::now() - h.kezdet < std::chrono::seconds(1)) {
-    return;
-  }
-  const std::string line = "lossless-check: " + file + ": " + step + " ...";
-  const size_t blanks = h.hossz > line.size() ? h.hossz - line.size() : 0;
-  std::fprintf(stderr, "\r%s%*s", line.c_str(), int(blanks), "");
+// Both with the lock held.
+void rajzol(haladas& h) {
+  const size_t blanks = h.hossz > h.sor.size() ? h.hossz - h.sor.size() : 0;
+  std::fprintf(stderr, "\r%s%*s", h.sor.c_str(), int(blanks), "");
   std::fflush(stderr);
-  h.hossz = line.size();
+  h.hossz = h.sor.size();
 }
 
-void torol(haladas& h) {
+void letorol(haladas& h) {
   if (h.hossz == 0) return;
   std::fprintf(stderr, "\r%*s\r", int(h.hossz), "");
   std::fflush(stderr);
   h.hossz = 0;
+}
+
+void figyel(haladas& h) {
+  std::unique_lock<std::mutex> lock(h.zar);
+  while (!h.vege) {
+    h.jel.wait_for(lock, std::chrono::milliseconds(200));
+    if (!h.vege && !h.sor.empty() && h.hossz == 0 && esedekes(h)) rajzol(h);
+  }
+}
+
+}  // namespace
+
+void haladas_indit(haladas& h) {
+  h.kezdet = std::chrono::steady_clock::now();
+  h.terminal = isatty(STDERR_FILENO) == 1;
+  if (h.terminal) h.figyelo = std::thread(figyel, std::ref(h));
+}
+
+void mutat(haladas& h, const std::string& file, const char* step) {
+  if (!h.terminal) return;
+  std::lock_guard<std::mutex> lock(h.zar);
+  h.sor = "lossless-check: " + file + ": " + step + " ...";
+  if (esedekes(h)) rajzol(h);
+}
+
+void torol(haladas& h) {
+  if (!h.terminal) return;
+  std::lock_guard<std::mutex> lock(h.zar);
+  h.sor.clear();
+  letorol(h);
+}
+
+void haladas_vege(haladas& h) {
+  if (!h.terminal) return;
+  {
+    std::lock_guard<std::mutex> lock(h.zar);
+    h.vege = true;
+    letorol(h);
+  }
+  h.jel.notify_one();
+  h.figyelo.join();
 }

@@ -1,19 +1,32 @@
 // A progress line on standard error for runs that take a while: shown only
 // when standard error is a terminal and the run has taken more than a
-// second. Time decides only whether it is shown, never what is decided.
+// second, and kept up to date by a watcher thread even while one step runs
+// long. Time decides only what is shown, never what is decided.
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 struct haladas {
   bool terminal = false;
   std::chrono::steady_clock::time_point kezdet;
-  size_t hossz = 0;  // length of the line on the screen, 0 when none
+  std::mutex zar;  // guards what follows, and standard error
+  std::condition_variable jel;
+  std::string sor;   // the line to show, empty for none
+  size_t hossz = 0;  // the length of the line on the screen, 0 for none
+  bool vege = false;
+  std::thread figyelo;
 };
 
-haladas haladas_kezd();
-// Shows "lossless-check: FILE: STEP ..." in place of the last line, when due.
+// Starts the watcher when standard error is a terminal.
+void haladas_indit(haladas& h);
+// From now on the line is "lossless-check: FILE: STEP ...".
 void mutat(haladas& h, const std::string& file, const char* step);
-// Erases the line, so that what follows starts on a clean one.
+// Erases the line and shows none until the next mutat, so that output can
+// follow on a clean screen.
 void torol(haladas& h);
+// Erases the line and stops the watcher.
+void haladas_vege(haladas& h);
