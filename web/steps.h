@@ -12,7 +12,7 @@
 // the steps, stay within tablacellak, and merge lines up to osszevonasok in
 // all. The passes themselves are all run and counted.
 struct lapkorlat {
-  size_t tablacellak = 200000;
+  size_t tablacellak = 60000;
   size_t osszevonasok = 5000;
 };
 
