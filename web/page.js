@@ -124,8 +124,10 @@ function answered(answer) {
     $('status').textContent = 'The computation failed: ' + answer.failure;
     return;
   }
-  draw(JSON.parse(answer.text));
-  $('status').textContent = `Computed in ${Math.round(answer.ms)} ms.`;
+  const doc = JSON.parse(answer.text);
+  draw(doc);
+  $('status').textContent =
+    doc.error === null ? `Computed in ${Math.round(answer.ms)} ms.` : 'No result: the input has an error.';
 }
 
 // ---- taking input
