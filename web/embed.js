@@ -11,4 +11,6 @@ const list = files.map((file) => ({
   name: path.basename(file),
   text: fs.readFileSync(file, 'utf8'),
 }));
-process.stdout.write(`// Made by web/build from ${files.length} files.\nconst ${name} = ${JSON.stringify(list)};\n`);
+process.stdout.write(
+  `// Made by web/build from ${files.length} files.\nconst ${name} = ${JSON.stringify(list)};\n`,
+);

@@ -8,7 +8,7 @@ const $ = (id) => document.getElementById(id);
 // The name that error messages give an input typed or pasted on the page.
 const TYPED_NAME = 'bemenet';
 // A tableau with more cells is drawn in part: as many rows as fit.
-const DRAWN_CELLS = 10000;
+const DRAWN_CELLS = 5000;
 // Longer links are refused rather than cut: a long address is slow to set
 // and browsers limit its length.
 const LINK_LIMIT = 400000;
@@ -76,7 +76,11 @@ function writeFragment() {
 // The input a link carries, or null.
 function readFragment() {
   const match = /^#in=(.*)$/.exec(location.hash);
-  return match ? fromBase64(decodeURIComponent(match[1])) : null;
+  try {
+    return match ? fromBase64(decodeURIComponent(match[1])) : null;
+  } catch {
+    return null; // a stray % in a link typed by hand
+  }
 }
 
 // ---- the worker
@@ -127,7 +131,9 @@ function answered(answer) {
   const doc = JSON.parse(answer.text);
   draw(doc);
   $('status').textContent =
-    doc.error === null ? `Computed in ${Math.round(answer.ms)} ms.` : 'No result: the input has an error.';
+    doc.error === null
+      ? `Computed in ${Math.round(answer.ms)} ms.`
+      : 'No result: the input has an error.';
 }
 
 // ---- taking input
@@ -249,7 +255,9 @@ function cellNode(text, tag) {
 // note when only some rows fit.
 function drawTableau(table, rows, attributes, changed, complete) {
   const columns = attributes.length;
-  const shown = columns ? Math.min(rows.length, Math.max(1, Math.floor(DRAWN_CELLS / columns))) : rows.length;
+  const shown = columns
+    ? Math.min(rows.length, Math.max(1, Math.floor(DRAWN_CELLS / columns)))
+    : rows.length;
   const marked = new Set((changed || []).map(([row, column]) => row * columns + column));
   const head = document.createElement('thead');
   const names = head.insertRow();
@@ -306,19 +314,25 @@ function drawModel(doc) {
       const item = document.createElement('li');
       item.textContent = names.join(', ');
       return item;
-    })
+    }),
   );
   $('dependencies').textContent = doc.dependencies.join('\n');
 }
 
 function explanation(doc) {
   if (doc.lossless) {
-    return `Row R${doc.complete_row} holds only a-symbols, so the join of the sub-schemas gives back the relation.`;
+    return (
+      `Row R${doc.complete_row} holds only a-symbols, so the join of the sub-schemas ` +
+      'gives back the relation.'
+    );
   }
-  if (doc.final_tableau.length === 0) return 'The tableau is empty: no row can hold only a-symbols.';
+  if (doc.final_tableau.length === 0) {
+    return 'The tableau is empty: no row can hold only a-symbols.';
+  }
   return (
     'No row holds only a-symbols. Read as a relation, the final tableau satisfies every ' +
-    'dependency, yet the join of its projections holds the all-a row that it lacks: a counterexample.'
+    'dependency, yet the join of its projections holds the all-a row that it lacks: ' +
+    'a counterexample.'
   );
 }
 
@@ -328,10 +342,13 @@ function drawStep() {
   const last = steps.length - 1;
   const i = state.step;
   const step = steps[i];
-  $('step-label').textContent = i === 0 ? `Initial tableau, ${last} passes in all` : `Pass ${i} of ${last}`;
+  $('step-label').textContent =
+    i === 0 ? `Initial tableau, ${last} passes in all` : `Pass ${i} of ${last}`;
   // Marked rather than disabled, so that a button keeps the focus at an end.
-  for (const id of ['step-first', 'step-prev']) $(id).setAttribute('aria-disabled', String(i === 0));
-  for (const id of ['step-next', 'step-last']) $(id).setAttribute('aria-disabled', String(i === last));
+  for (const id of ['step-first', 'step-prev'])
+    $(id).setAttribute('aria-disabled', String(i === 0));
+  for (const id of ['step-next', 'step-last'])
+    $(id).setAttribute('aria-disabled', String(i === last));
 
   let note = '';
   if (step.tableau === null) {
@@ -350,10 +367,11 @@ function drawStep() {
       const item = document.createElement('li');
       item.textContent = line;
       return item;
-    })
+    }),
   );
   let mergeNote = '';
-  if (i === 0) mergeNote = 'Before the first pass: an a-symbol where a sub-schema holds the attribute.';
+  if (i === 0)
+    mergeNote = 'Before the first pass: an a-symbol where a sub-schema holds the attribute.';
   else if (step.merge_count === 0) mergeNote = 'This pass changed nothing.';
   else if (step.merges.length < step.merge_count) {
     mergeNote = `${step.merge_count - step.merges.length} more merges of this pass are not listed.`;
@@ -392,7 +410,7 @@ function draw(doc) {
   drawStep();
   showNote(
     'final-note',
-    drawTableau($('final-tableau'), doc.final_tableau, doc.attributes, null, doc.complete_row)
+    drawTableau($('final-tableau'), doc.final_tableau, doc.attributes, null, doc.complete_row),
   );
   drawCheck(doc.check);
   pane.dataset.state = 'done';

@@ -10,7 +10,7 @@ function generator(seed) {
     let t = a;
     t = Math.imul(t ^ (t >>> 15), t | 1);
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return (((t ^ (t >>> 14)) >>> 0) / 4294967296) * n | 0;
+    return ((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n) | 0;
   };
 }
 
@@ -25,10 +25,11 @@ function randomInput(seed) {
   const random = generator(seed);
   const names = 'ABCDEFG'.slice(0, 2 + random(6)).split('');
   const rows = [];
-  for (let n = 1 + random(7); rows.length < n; ) rows.push(pick(random, names, 1 + random(names.length)));
+  for (let n = 1 + random(7); rows.length < n;)
+    rows.push(pick(random, names, 1 + random(names.length)));
   const used = [...new Set(rows.flat())];
   const deps = [];
-  for (let n = random(9); deps.length < n; ) {
+  for (let n = random(9); deps.length < n;) {
     const left = pick(random, used, 1 + random(Math.min(3, used.length)));
     deps.push(left.join(',') + '->' + used[random(used.length)]);
   }
@@ -53,7 +54,9 @@ function chain(n, payload, extra = 0, seed = 1) {
   }
   for (let i = n - 1; i >= 1; --i) deps.push(`K${i}->K${i + 1}`);
   for (let i = 0; i < extra; ++i) {
-    deps.push(pick(random, payloads, 2 + random(2)).join(',') + '->' + payloads[random(payloads.length)]);
+    deps.push(
+      pick(random, payloads, 2 + random(2)).join(',') + '->' + payloads[random(payloads.length)],
+    );
   }
   return rows.join('\n') + '\n\n' + deps.join('\n') + '\n';
 }

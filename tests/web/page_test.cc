@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <set>
+#include <filesystem>
 #include <sstream>
 
 #include "driver/report.h"
 #include "driver/trace.h"
+#include "input/file.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
@@ -105,13 +105,14 @@ void agrees_with_the_commands(const std::string& text) {
 }
 
 TEST(Lap, ShippedExamples) {
-  for (const char* name :
-       {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt"}) {
-    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    agrees_with_the_commands(text.str());
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    std::string text, reason;
+    ASSERT_EQ(olvas(entry.path().string(), text, reason), 0) << reason;
+    agrees_with_the_commands(text);
+    ++read;
   }
+  EXPECT_GE(read, 4);
 }
 
 TEST(Lap, RandomInputs) {

@@ -46,8 +46,9 @@ function fragmentOf(bytes) {
 
 async function settled(page) {
   await page.waitForFunction(
-    () => ['done', 'error', 'failed'].includes(document.getElementById('result-pane').dataset.state),
-    { timeout: 120000 }
+    () =>
+      ['done', 'error', 'failed'].includes(document.getElementById('result-pane').dataset.state),
+    { timeout: 120000 },
   );
   return page.$eval('#result-pane', (pane) => pane.dataset.state);
 }
@@ -63,9 +64,11 @@ async function shown(page) {
     verdict: document.getElementById('verdict').textContent,
     passes: Number(document.getElementById('passes').textContent),
     finalTableau: [...document.querySelectorAll('#final-tableau tbody tr')].map((tr) =>
-      [...tr.querySelectorAll('td')].map((td) => td.textContent)
+      [...tr.querySelectorAll('td')].map((td) => td.textContent),
     ),
-    error: document.getElementById('error').hidden ? null : document.getElementById('error-text').textContent,
+    error: document.getElementById('error').hidden
+      ? null
+      : document.getElementById('error-text').textContent,
     errorLine: document.getElementById('error-line').hidden
       ? null
       : Number(document.getElementById('error-line-number').textContent),
@@ -115,24 +118,36 @@ async function agrees(page, name, bytes, { withReport = true } = {}) {
   same(`${name}: no error shown`, got.error, null);
   if (withReport) {
     const report = await download(page);
-    check(`${name}: report bytes`, report.equals(want.report), `got ${report.length} bytes, want ${want.report.length}`);
+    check(
+      `${name}: report bytes`,
+      report.equals(want.report),
+      `got ${report.length} bytes, want ${want.report.length}`,
+    );
   }
 }
 
 async function examplesAndGenerated(page) {
   const dir = path.join(root, 'examples');
-  for (const file of fs.readdirSync(dir).filter((f) => f.endsWith('.txt')).sort()) {
+  for (const file of fs
+    .readdirSync(dir)
+    .filter((f) => f.endsWith('.txt'))
+    .sort()) {
     await agrees(page, file, fs.readFileSync(path.join(dir, file)));
   }
   for (let seed = 1; seed <= 24; ++seed) {
-    await agrees(page, `random ${seed}`, Buffer.from(randomInput(seed)), { withReport: seed % 4 === 0 });
+    await agrees(page, `random ${seed}`, Buffer.from(randomInput(seed)), {
+      withReport: seed % 4 === 0,
+    });
   }
   const special = {
     'empty input': '',
     'no final newline': 'A,B\nB,C\n\nB->C',
     'windows line ends': 'A,B\r\nB,C\r\n\r\nB->C\r\n',
     'blanks around names': '  A , B\t\n B,C \n\n B -> C  \n',
-    'single-byte accented names': Buffer.from('N\xe9v,Kor\nN\xe9v,V\xe1ros\n\nN\xe9v->V\xe1ros\n', 'latin1'),
+    'single-byte accented names': Buffer.from(
+      'N\xe9v,Kor\nN\xe9v,V\xe1ros\n\nN\xe9v->V\xe1ros\n',
+      'latin1',
+    ),
     'utf-8 names': 'Név,Kor\nNév,Város\n\nNév->Kor\n',
     'names that look like markup': '<b>x</b>,&amp;\n<b>x</b>,"q"\n\n<b>x</b>->"q"\n',
     'a chain of 12 links': chain(12, 1),
@@ -152,7 +167,11 @@ async function typingAndLink(page, browser) {
   await page.type('#input', typed);
   await page.waitForFunction((hash) => location.hash === hash, {}, fragmentOf(Buffer.from(typed)));
   await settled(page);
-  same('typing: verdict of the typed input', (await shown(page)).verdict, fromCommands(binDir, Buffer.from(typed)).verdict);
+  same(
+    'typing: verdict of the typed input',
+    (await shown(page)).verdict,
+    fromCommands(binDir, Buffer.from(typed)).verdict,
+  );
 
   await page.click('#link');
   await page.waitForFunction(() => document.getElementById('link-status').textContent !== '');
@@ -178,7 +197,9 @@ async function errorLine(page) {
   const bytes = Buffer.from('A,B\nB,C\n\nB->C\nA,C\n');
   await open(page, bytes);
   await page.click('#error-line');
-  const selected = await page.$eval('#input', (area) => area.value.slice(area.selectionStart, area.selectionEnd));
+  const selected = await page.$eval('#input', (area) =>
+    area.value.slice(area.selectionStart, area.selectionEnd),
+  );
   same('error: "Go to line" selects the line', selected, 'A,C');
 }
 
@@ -218,7 +239,10 @@ async function changedCells(page) {
     }
     return out;
   });
-  check('changed cells: a pass changes cells', steps.some((step) => step.marked.includes(true)));
+  check(
+    'changed cells: a pass changes cells',
+    steps.some((step) => step.marked.includes(true)),
+  );
   steps.forEach((step, i) => same(`changed cells: pass ${i + 1}`, step.marked, step.differs));
 }
 
@@ -230,17 +254,25 @@ async function files(page) {
   await open(page, Buffer.from('A\n'));
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
   await chooser.accept([file]);
-  await page.waitForFunction(() => document.getElementById('result-pane').dataset.state === 'error');
+  await page.waitForFunction(
+    () => document.getElementById('result-pane').dataset.state === 'error',
+  );
   same('open file: error names the file', (await shown(page)).error, 'mine.txt:5: hianyzik a "->"');
 
   await page.evaluate(() => {
     const data = new DataTransfer();
     data.items.add(new File(['A,B\nB,C\n\nB->C\n'], 'dropped.txt'));
-    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    document.body.dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
   });
   await page.waitForFunction(() => document.getElementById('result-pane').dataset.state === 'done');
   same('drop: the dropped file is computed', (await shown(page)).verdict, 'veszteségmentes');
-  same('drop: the input shows it', await page.$eval('#input', (area) => area.value), 'A,B\nB,C\n\nB->C\n');
+  same(
+    'drop: the input shows it',
+    await page.$eval('#input', (area) => area.value),
+    'A,B\nB,C\n\nB->C\n',
+  );
 }
 
 // Many passes over a tableau too large to draw after the first steps.
@@ -251,7 +283,11 @@ async function cappedSteps(page) {
   await page.click('#step-next');
   check('capped: the first passes are drawn', (await cells()) > 0 && (await note()) === '');
   await page.click('#step-last');
-  check('capped: later passes say why they are not drawn', /drawn for the first \d+ steps only/.test(await note()), await note());
+  check(
+    'capped: later passes say why they are not drawn',
+    /drawn for the first \d+ steps only/.test(await note()),
+    await note(),
+  );
   same('capped: and draw no tableau', await cells(), 0);
 }
 
@@ -288,23 +324,24 @@ async function large(page) {
   same(
     'large: says how many rows are drawn',
     await page.$eval('#final-note', (note) => (note.hidden ? '' : note.textContent)),
-    `Showing the first ${rows} of ${want.finalTableau.length} rows.`
+    `Showing the first ${rows} of ${want.finalTableau.length} rows.`,
   );
   const ms = await page.$eval('#result-pane', (pane) => pane.dataset.ms);
   same(
     'large: shown in part, read-only',
     await page.$eval('#input', (area) => [area.readOnly, area.value.length < 30000]),
-    [true, true]
+    [true, true],
   );
   await page.click('#edit-whole');
   same(
     'large: shown whole when asked',
     await page.$eval('#input', (area) => [area.readOnly, area.value.length]),
-    [false, text.length]
+    [false, text.length],
   );
   console.log(
-    `# 1 MB input: ${total} ms from choosing the file to the drawn result, ${ms} ms in the worker; ` +
-      `the page answered ${answered} times meanwhile, the slowest after ${slowest} ms`
+    `# 1 MB input: ${total} ms from choosing the file to the drawn result, ${ms} ms ` +
+      `in the worker; the page answered ${answered} times meanwhile, ` +
+      `the slowest after ${slowest} ms`,
   );
 }
 
@@ -315,7 +352,9 @@ async function screens(page) {
     await open(page, fs.readFileSync(path.join(root, 'examples', 'three-way.txt')));
     await page.click('#step-next');
     await page.evaluate(() => window.scrollTo(0, 0));
-    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    const overflow = await page.evaluate(
+      () => document.documentElement.scrollWidth - window.innerWidth,
+    );
     check(`${width} px: nothing wider than the screen`, overflow <= 0, `${overflow} px too wide`);
     await page.screenshot({ path: path.join(shotDir, `three-way-${width}.png`), fullPage: true });
   }
@@ -338,7 +377,9 @@ async function main() {
     ],
   });
   const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  await cdp.send('Browser.grantPermissions', {
+    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+  });
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   // The page works offline: anything but its own files is refused, and
@@ -357,7 +398,17 @@ async function main() {
   });
 
   try {
-    const parts = [examplesAndGenerated, typingAndLink, errorLine, keyboard, changedCells, files, cappedSteps, large, screens];
+    const parts = [
+      examplesAndGenerated,
+      typingAndLink,
+      errorLine,
+      keyboard,
+      changedCells,
+      files,
+      cappedSteps,
+      large,
+      screens,
+    ];
     // PARTS=keyboard,files runs only those.
     const only = process.env.PARTS ? process.env.PARTS.split(',') : null;
     for (const part of parts.filter((p) => !only || only.includes(p.name))) {
