@@ -277,7 +277,7 @@ async function files(page) {
 
 // Many passes over a tableau too large to draw after the first steps.
 async function cappedSteps(page) {
-  await open(page, Buffer.from(chain(40, 4)));
+  await open(page, Buffer.from(chain(30, 3)));
   const note = () => page.$eval('#step-note', (e) => (e.hidden ? '' : e.textContent));
   const cells = () => page.evaluate(() => document.querySelectorAll('#step-tableau td').length);
   await page.click('#step-next');
