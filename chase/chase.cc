@@ -123,7 +123,7 @@ int elokeszit(hajsza& s, const beallitas& b) {
     return nem_fer_el();
   }
   s->naplo_korlat =
-      b.naplo_korlat > 0 ? b.naplo_korlat : std::max<size_t>(64, size_t(tabla.sorok) / 4);
+      b.naplo_korlat > 0 ? b.naplo_korlat : std::max<size_t>(64, size_t(tabla.sorok) / 2);
   return 0;
 }
 

@@ -39,6 +39,36 @@ void osztalyoz(oszlopallapot& o, int32_t rows) {
   }
 }
 
+// Once the log holds as many moves as it may, the older half is dropped: a
+// dependency that would need them groups every row again, which costs about
+// as much as reading them.
+void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
+  if (o.naplo.size() >= limit) {
+    const size_t half = o.naplo.size() / 2;
+    o.levagva = o.alap + o.naplo[half - 1].ido;
+    o.naplo.erase(o.naplo.begin(), o.naplo.begin() + half);
+  }
+  if (o.naplo.empty()) o.alap = ido;
+  o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
+}
+
+// New moves are few and at the end, so the search gallops back from there.
+const atiras* ujak(const oszlopallapot& o, uint64_t since) {
+  const atiras* const begin = o.naplo.data();
+  const atiras* end = begin + o.naplo.size();
+  if (since < o.alap) return begin;
+  if (since - o.alap >= UINT32_MAX) return end;
+  const uint32_t after = uint32_t(since - o.alap);
+  size_t step = 1;
+  while (size_t(end - begin) > step && (end - step)->ido > after) {
+    end -= step;
+    step *= 2;
+  }
+  const atiras* from = size_t(end - begin) > step ? end - step : begin;
+  return std::upper_bound(from, end, after,
+                          [](uint32_t t, const atiras& a) { return t < a.ido; });
+}
+
 bool kisebb(const oszlopallapot& o, int32_t a, int32_t b) {
   int32_t x = o.sejtek[a].kov, y = o.sejtek[b].kov;
   while (x != a && y != b) {
@@ -62,9 +92,8 @@ void frissit(oszlopallapot& o, int32_t rows, uint64_t since) {
       for (int32_t r = o.sejtek[id].kov; r != id; r = o.sejtek[r].kov)
         o.jelek[r] = o.jelek[id];
     }
-    auto it = std::upper_bound(o.naplo.begin(), o.naplo.end(), since,
-                               [](uint64_t t, const atiras& a) { return t < a.ido; });
-    for (; it != o.naplo.end(); ++it)
+    const atiras* it = ujak(o, since);
+    for (; it != o.naplo.data() + o.naplo.size(); ++it)
       o.jelek[it->sor] = o.jelek[o.sejtek[it->sor].osztaly];
   }
   o.atnevezett.clear();
@@ -72,9 +101,13 @@ void frissit(oszlopallapot& o, int32_t rows, uint64_t since) {
 }
 
 void elfelejt(oszlopallapot& o, uint64_t seen) {
-  auto end = std::upper_bound(o.naplo.begin(), o.naplo.end(), seen,
-                              [](uint64_t t, const atiras& a) { return t < a.ido; });
-  o.naplo.erase(o.naplo.begin(), end);
+  o.naplo.erase(o.naplo.begin(), o.naplo.begin() + (ujak(o, seen) - o.naplo.data()));
+  // Count from the oldest move kept, so that the distances stay within two
+  // passes.
+  if (o.naplo.empty()) return;
+  const uint32_t first = o.naplo.front().ido;
+  o.alap += first;
+  for (atiras& a : o.naplo) a.ido -= first;
 }
 
 std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve) {

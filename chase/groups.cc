@@ -18,13 +18,13 @@ void csoportokat_kezd(csoportok& g, size_t deps, int32_t rows, uint64_t random,
   g.utkozo = collide;
   g.id_bitek = 1;
   while (g.id_bitek < 31 && (int64_t(1) << g.id_bitek) < rows) ++g.id_bitek;
-  g.tabla.assign(deps, -1);
+  g.melyik.assign(deps, -1);
   g.tablak.clear();
 }
 
 void keresot_kezd(csoportkereso& k, csoportok& g, int32_t f, const sejt* const* left,
                   size_t width) {
-  int32_t& which = g.tabla[size_t(f)];
+  int32_t& which = g.melyik[size_t(f)];
   if (which < 0) {
     which = int32_t(g.tablak.size());
     g.tablak.emplace_back();
@@ -35,13 +35,13 @@ void keresot_kezd(csoportkereso& k, csoportok& g, int32_t f, const sejt* const* 
   k.utkozo = g.utkozo;
   k.pontos = !g.utkozo && width * size_t(g.id_bitek) <= 32;
   k.mag = g.mag;
-  k.tabla = &g.tablak[size_t(which)];
+  k.sajat = &g.tablak[size_t(which)];
   k.elok = &g.elok;
   k.elozo_sor = -1;
 }
 
 void novel(csoportkereso& k) {
-  csoporttabla& t = *k.tabla;
+  csoporttabla& t = *k.sajat;
   std::vector<uint64_t>& live = *k.elok;  // key, row
   live.clear();
   for (const csoportbejegyzes& e : t.helyek) {

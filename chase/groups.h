@@ -39,7 +39,7 @@ struct csoporttabla {
 // found by multiplying keys with mag, drawn at random (odd), so that no
 // input can make keys crowd one place.
 struct csoportok {
-  std::vector<int32_t> tabla;  // [dependency]: its table in tablak, or -1
+  std::vector<int32_t> melyik;  // [dependency]: its table in tablak, or -1
   std::vector<csoporttabla> tablak;
   std::vector<uint64_t> elok;  // scratch space for novel
   int id_bitek = 0;            // bits an id takes in an exact key
@@ -55,7 +55,7 @@ struct csoportkereso {
   bool pontos = false;  // keys are exact: equal keys mean agreement
   bool utkozo = false;
   uint64_t mag = 1;
-  csoporttabla* tabla = nullptr;
+  csoporttabla* sajat = nullptr;  // the dependency's table
   std::vector<uint64_t>* elok = nullptr;
   uint64_t elozo_kulcs = 0;  // the key last looked up, and its group's row:
   int32_t elozo_sor = -1;    // rows that moved together often share it
@@ -118,7 +118,7 @@ inline int32_t csoport(csoportkereso& k, int32_t r) {
   if (!kulcs(k, r, key)) return -1;
   if (k.elozo_sor >= 0 && key == k.elozo_kulcs && (k.pontos || egyutt(k, k.elozo_sor, r)))
     return k.elozo_sor;
-  csoporttabla& t = *k.tabla;
+  csoporttabla& t = *k.sajat;
   if (2 * (t.foglalt + 1) > t.helyek.size()) novel(k);
   k.elozo_kulcs = key;
   const uint32_t print = ujjlenyomat(key);

@@ -7,17 +7,11 @@
 
 namespace {
 
-// Logs that row moved in column c. Once the log holds as many moves as it
-// may, the older half is dropped: a dependency that would need them groups
-// every row again, which costs about as much as reading them.
+// Logs that row moved in column c, and lists the column among those with a
+// log.
 void naploz(allapot& s, int32_t c, int32_t row) {
   oszlopallapot& o = s.oszlop[c];
-  if (o.naplo.size() >= s.naplo_korlat) {
-    const size_t half = o.naplo.size() / 2;
-    o.levagva = o.naplo[half - 1].ido;
-    o.naplo.erase(o.naplo.begin(), o.naplo.begin() + half);
-  }
-  o.naplo.push_back(atiras{s.ido, row});
+  naploz(o, s.ido, row, s.naplo_korlat);
   if (!o.naplozott) {
     o.naplozott = true;
     s.naplos_oszlopok.push_back(c);

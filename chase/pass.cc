@@ -75,21 +75,6 @@ void mozgottakat(allapot& s, alkalmazas& a, const oszlopsor& left) {
   }
 }
 
-// The first move of the log after application since. New moves are few and
-// at the end, so the search gallops back from there.
-const atiras* ujak(const oszlopallapot& o, uint64_t since) {
-  const atiras* const begin = o.naplo.data();
-  const atiras* end = begin + o.naplo.size();
-  size_t step = 1;
-  while (size_t(end - begin) > step && (end - step)->ido > since) {
-    end -= step;
-    step *= 2;
-  }
-  const atiras* from = size_t(end - begin) > step ? end - step : begin;
-  return std::upper_bound(from, end, since,
-                          [](uint64_t t, const atiras& a) { return t < a.ido; });
-}
-
 // Applies dependency f. Only the rows moved in a left-hand column since its
 // last application can have come to agree with another row; all rows are
 // looked at on a first application, when a log has dropped moves that it

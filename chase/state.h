@@ -16,10 +16,12 @@
 #include "chase/chase.h"
 #include "chase/groups.h"
 
-// A row that the ido-th application of a dependency moved into another
-// class of some column.
+// A row that an application of a dependency moved into another class of
+// some column. The application's number is kept as its distance from the
+// log's alap: a log spans two passes at most, fewer applications than 32
+// bits can count.
 struct atiras {
-  uint64_t ido;
+  uint32_t ido;
   int32_t sor;
 };
 
@@ -38,9 +40,10 @@ struct atiras {
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
 //   rows or more, and kozos_bit has the bit of each such class's id set.
 // - naplo lists the rows moved into another class, by application, oldest
-//   first; levagva is the last application whose moves were dropped from it
-//   (0: none). A row whose class grew from one row to two is listed too,
-//   since it can agree with another row from then on.
+//   first, each numbered from alap; levagva is the last application whose
+//   moves were dropped from it (0: none). A row whose class grew from one
+//   row to two is listed too, since it can agree with another row from then
+//   on.
 struct oszlopallapot {
   int32_t* jelek = nullptr;       // the column's cells in tabla
   sejt* sejtek = nullptr;         // [row]
@@ -48,6 +51,7 @@ struct oszlopallapot {
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
   std::vector<atiras> naplo;
+  uint64_t alap = 0;
   uint64_t levagva = 0;
   // This pass: classes whose symbol changed (all their cells must be
   // written), and whether the column changed at all.
@@ -111,6 +115,10 @@ void osztalyoz(oszlopallapot& o, int32_t rows);
 // Whether class a has fewer rows than class b, in time proportional to the
 // smaller.
 bool kisebb(const oszlopallapot& o, int32_t a, int32_t b);
+// Logs that row moved in the column by application ido.
+void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
+// The first move of the log after application since.
+const atiras* ujak(const oszlopallapot& o, uint64_t since);
 // Writes the cells of the column that changed since application since.
 void frissit(oszlopallapot& o, int32_t rows, uint64_t since);
 // Forgets the moves of applications up to seen.
