@@ -122,8 +122,11 @@ int elokeszit(hajsza& s, const beallitas& b) {
     s.reset();
     return nem_fer_el();
   }
+  // Logs of 3/8 entries a row, eight bytes each, take three bytes a cell at
+  // most; with the tableau's four and the classes' eight, a run stays
+  // within 16 bytes a cell.
   s->naplo_korlat =
-      b.naplo_korlat > 0 ? b.naplo_korlat : std::max<size_t>(64, size_t(tabla.sorok) / 2);
+      b.naplo_korlat > 0 ? b.naplo_korlat : std::max<size_t>(64, size_t(tabla.sorok) * 3 / 8);
   return 0;
 }
 

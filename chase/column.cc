@@ -49,6 +49,9 @@ void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
     o.naplo.erase(o.naplo.begin(), o.naplo.begin() + half);
   }
   if (o.naplo.empty()) o.alap = ido;
+  if (o.naplo.size() == o.naplo.capacity()) {  // grow, but never past the limit
+    o.naplo.reserve(std::min(limit, std::max<size_t>(8, 2 * o.naplo.size())));
+  }
   o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
 }
 
