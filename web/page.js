@@ -355,7 +355,11 @@ function drawStep() {
     const drawn = steps.filter((s) => s.tableau !== null).length;
     note =
       `The tableau has ${doc.final_tableau.length} rows of ${doc.attributes.length} cells: ` +
-      (drawn ? `it is drawn for the first ${drawn} steps only.` : 'too many to draw.');
+      (drawn === 0
+        ? 'too many to draw.'
+        : drawn === 1
+          ? 'it is drawn before the first pass only.'
+          : `it is drawn up to pass ${drawn - 1} only.`);
     $('step-tableau').replaceChildren();
   } else {
     note = drawTableau($('step-tableau'), step.tableau, doc.attributes, step.changed, 0);

@@ -285,7 +285,7 @@ async function cappedSteps(page) {
   await page.click('#step-last');
   check(
     'capped: later passes say why they are not drawn',
-    /drawn for the first \d+ steps only/.test(await note()),
+    /it is drawn up to pass \d+ only/.test(await note()),
     await note(),
   );
   same('capped: and draw no tableau', await cells(), 0);
