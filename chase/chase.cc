@@ -61,38 +61,20 @@ void oszlopokat_epit(allapot& s) {
 // Every dependency is due for its first application; one whose right side
 // is on its left can change nothing and never runs.
 void fuggosegeket_epit(allapot& s) {
-  const size_t deps = fuggosegek.size(), columns = size_t(tabla.oszlopszam);
-  s.jobb.resize(deps);
-  s.alkalmazva.assign(deps, 0);
+  const size_t deps = fuggosegek.size();
+  s.fuggok.reserve(deps);
   s.esedekes.assign((deps + 63) / 64, 0);
-  // The users of each column, counted and then placed, each dependency once
-  // per column however often it names it.
-  std::vector<int32_t> last(columns, -1);
-  s.hasznalok_kezdet.assign(columns + 1, 0);
+  size_t uses = 0;
   for (size_t f = 0; f < deps; ++f) {
     const fugg& d = fuggosegek[f];
     const oszlopsor left = bal(d);
-    s.jobb[f] = std::find(left.begin(), left.end(), d.jobb) != left.end() ? -1 : d.jobb;
-    if (s.jobb[f] < 0) continue;
+    const bool useless = std::find(left.begin(), left.end(), d.jobb) != left.end();
+    s.fuggok.push_back(fuggallapot{0, useless ? -1 : d.jobb, -1});
+    if (useless) continue;
     s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
-    for (int32_t c : left) {
-      if (last[size_t(c)] == int32_t(f)) continue;
-      last[size_t(c)] = int32_t(f);
-      ++s.hasznalok_kezdet[size_t(c) + 1];
-    }
+    uses += left.size();
   }
-  for (size_t c = 0; c < columns; ++c) s.hasznalok_kezdet[c + 1] += s.hasznalok_kezdet[c];
-  s.hasznalok.resize(s.hasznalok_kezdet[columns]);
-  std::vector<uint32_t> next(s.hasznalok_kezdet.begin(), s.hasznalok_kezdet.end() - 1);
-  std::fill(last.begin(), last.end(), -1);
-  for (size_t f = 0; f < deps; ++f) {
-    if (s.jobb[f] < 0) continue;
-    for (int32_t c : bal(fuggosegek[f])) {
-      if (last[size_t(c)] == int32_t(f)) continue;
-      last[size_t(c)] = int32_t(f);
-      s.hasznalok[next[size_t(c)]++] = int32_t(f);
-    }
-  }
+  s.hasznalok.reset(new int32_t[uses]);  // not touched until needed
 }
 
 // The bytes the state takes for each cell (class and ring), and for each
@@ -102,8 +84,10 @@ size_t meret() {
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t cells = rows * columns;
   if (columns > 0 && cells / columns != rows) return SIZE_MAX;
+  size_t uses = 0;
+  for (const fugg& d : fuggosegek) uses += d.bal.hossz;
   return cells * 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
-         fuggosegek.size() * 16 + balok.size() * 4;
+         fuggosegek.size() * sizeof(fuggallapot) + uses * 4;
 }
 
 }  // namespace
@@ -116,8 +100,8 @@ int elokeszit(hajsza& s, const beallitas& b) {
     oszlopokat_epit(*s);
     fuggosegeket_epit(*s);
     std::random_device device;
-    csoportokat_kezd(s->csoportok, fuggosegek.size(), tabla.sorok,
-                     uint64_t(device()) << 32 | device(), b.utkozo_kulcsok);
+    csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
+                     b.utkozo_kulcsok);
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
@@ -125,8 +109,9 @@ int elokeszit(hajsza& s, const beallitas& b) {
   // Logs of 3/8 entries a row, eight bytes each, take three bytes a cell at
   // most; with the tableau's four and the classes' eight, a run stays
   // within 16 bytes a cell.
-  s->naplo_korlat =
-      b.naplo_korlat > 0 ? b.naplo_korlat : std::max<size_t>(64, size_t(tabla.sorok) * 3 / 8);
+  s->naplo_korlat = b.naplo_korlat > 0
+                        ? b.naplo_korlat
+                        : std::max<size_t>(64, size_t(tabla.sorok) * 3 / 8);
   return 0;
 }
 
@@ -155,6 +140,36 @@ bool feldolgoz(allapot& s) {
   return ak();
 }
 
+void hasznalokat_epit(allapot& s) {
+  const size_t deps = fuggosegek.size(), columns = s.oszlop.size();
+  // The users of each column, counted and then placed, each dependency once
+  // per column however often it names it.
+  std::vector<int32_t> last(columns, -1);
+  s.hasznalok_kezdet.assign(columns + 1, 0);
+  for (size_t f = 0; f < deps; ++f) {
+    if (s.fuggok[f].jobb < 0) continue;
+    for (int32_t c : bal(fuggosegek[f])) {
+      if (last[size_t(c)] == int32_t(f)) continue;
+      last[size_t(c)] = int32_t(f);
+      ++s.hasznalok_kezdet[size_t(c) + 1];
+      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
+        s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
+    }
+  }
+  for (size_t c = 0; c < columns; ++c) s.hasznalok_kezdet[c + 1] += s.hasznalok_kezdet[c];
+  std::vector<uint32_t> next(s.hasznalok_kezdet.begin(), s.hasznalok_kezdet.end() - 1);
+  std::fill(last.begin(), last.end(), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    if (s.fuggok[f].jobb < 0) continue;
+    for (int32_t c : bal(fuggosegek[f])) {
+      if (last[size_t(c)] == int32_t(f)) continue;
+      last[size_t(c)] = int32_t(f);
+      s.hasznalok[next[size_t(c)]++] = int32_t(f);
+    }
+  }
+  s.hasznalok_kesz = true;
+}
+
 std::string ellenoriz(const allapot& s) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     std::string wrong = oszlop_hibaja(s.oszlop[c], s.sorok, true);
@@ -171,10 +186,10 @@ std::string ellenoriz(const allapot& s) {
     complete += missing == 0;
   }
   if (complete != s.teljes) return "complete rows miscounted";
-  for (size_t f = 0; f < fuggosegek.size(); ++f) {
-    if (s.jobb[f] < 0 || (s.esedekes[f >> 6] >> (f & 63) & 1)) continue;
+  for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
+    if (s.fuggok[f].jobb < 0 || (s.esedekes[f >> 6] >> (f & 63) & 1)) continue;
     for (int32_t c : bal(fuggosegek[f])) {
-      if (s.oszlop[size_t(c)].mozgott > s.alkalmazva[f])
+      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
         return "dependency " + std::to_string(f) + " missed a move";
     }
   }

@@ -12,19 +12,16 @@ void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
 
 }  // namespace
 
-void csoportokat_kezd(csoportok& g, size_t deps, int32_t rows, uint64_t random,
-                      bool collide) {
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide) {
   g.mag = random | 1;
   g.utkozo = collide;
   g.id_bitek = 1;
   while (g.id_bitek < 31 && (int64_t(1) << g.id_bitek) < rows) ++g.id_bitek;
-  g.melyik.assign(deps, -1);
   g.tablak.clear();
 }
 
-void keresot_kezd(csoportkereso& k, csoportok& g, int32_t f, const sejt* const* left,
+void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
                   size_t width) {
-  int32_t& which = g.melyik[size_t(f)];
   if (which < 0) {
     which = int32_t(g.tablak.size());
     g.tablak.emplace_back();

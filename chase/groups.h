@@ -39,7 +39,6 @@ struct csoporttabla {
 // found by multiplying keys with mag, drawn at random (odd), so that no
 // input can make keys crowd one place.
 struct csoportok {
-  std::vector<int32_t> melyik;  // [dependency]: its table in tablak, or -1
   std::vector<csoporttabla> tablak;
   std::vector<uint64_t> elok;  // scratch space for novel
   int id_bitek = 0;            // bits an id takes in an exact key
@@ -61,12 +60,12 @@ struct csoportkereso {
   int32_t elozo_sor = -1;    // rows that moved together often share it
 };
 
-// An empty set of tables for deps dependencies and rows rows.
-void csoportokat_kezd(csoportok& g, size_t deps, int32_t rows, uint64_t random,
-                      bool collide);
-// Prepares k for an application of dependency f whose left-hand columns'
-// cells are left[0 .. width).
-void keresot_kezd(csoportkereso& k, csoportok& g, int32_t f, const sejt* const* left,
+// No tables yet, for a tableau of rows rows.
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide);
+// Prepares k for an application of a dependency whose left-hand columns'
+// cells are left[0 .. width); which is the dependency's table in g.tablak,
+// made now if it is -1.
+void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
                   size_t width);
 // Rebuilds k's table without its dead entries, with room for as many again.
 void novel(csoportkereso& k);

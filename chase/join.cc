@@ -26,17 +26,21 @@ void esedekes(allapot& s, int32_t f) {
 // application. A dependency at or before the one applying now runs again in
 // the next pass, a later one in this pass. The first move in a pass makes
 // every user of the column due; a later one only those that have run since
-// the previous move.
+// the previous move. In the first pass every dependency is due anyway; the
+// moves are only noted, and hasznalokat_epit finds the dependencies due
+// for the second.
 void utemez(allapot& s, int32_t c) {
   oszlopallapot& o = s.oszlop[c];
   if (o.mozgott == s.ido) return;
-  const int32_t* first = s.hasznalok.data() + s.hasznalok_kezdet[c];
-  const int32_t* last = s.hasznalok.data() + s.hasznalok_kezdet[c + 1];
-  if (o.mozgott_menet == s.menetek) {
-    first = std::lower_bound(first, last, o.mozgott_fugg);
-    last = std::upper_bound(first, last, s.most);
+  if (s.hasznalok_kesz) {
+    const int32_t* first = s.hasznalok.get() + s.hasznalok_kezdet[c];
+    const int32_t* last = s.hasznalok.get() + s.hasznalok_kezdet[c + 1];
+    if (o.mozgott_menet == s.menetek) {
+      first = std::lower_bound(first, last, o.mozgott_fugg);
+      last = std::upper_bound(first, last, s.most);
+    }
+    for (; first != last; ++first) esedekes(s, *first);
   }
-  for (; first != last; ++first) esedekes(s, *first);
   o.mozgott = s.ido;
   o.mozgott_menet = s.menetek;
   o.mozgott_fugg = s.most;

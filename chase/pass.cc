@@ -23,7 +23,8 @@ struct alkalmazas {
 // Joins, in the right-hand column, the classes of rows x and y, which
 // agree on the left side; most often they share one already.
 inline void osszevon(allapot& s, const alkalmazas& a, int32_t x, int32_t y) {
-  if (a.jobb[x].osztaly != a.jobb[y].osztaly) egyesit(s, s.jobb[size_t(a.f)], x, y);
+  if (a.jobb[x].osztaly != a.jobb[y].osztaly)
+    egyesit(s, s.fuggok[size_t(a.f)].jobb, x, y);
 }
 
 // Joins row r's right-hand class with that of a row that agrees with it on
@@ -81,8 +82,9 @@ void mozgottakat(allapot& s, alkalmazas& a, const oszlopsor& left) {
 // would need, or when the moves outnumber the rows that share a class.
 void alkalmaz(allapot& s, int32_t f) {
   const oszlopsor left = bal(fuggosegek[size_t(f)]);
-  const uint64_t since = s.alkalmazva[size_t(f)];
-  s.alkalmazva[size_t(f)] = ++s.ido;
+  fuggallapot& d = s.fuggok[size_t(f)];
+  const uint64_t since = d.alkalmazva;
+  d.alkalmazva = ++s.ido;
   s.most = f;
   int32_t first = left[0], single = left[0];
   bool all = since == 0;
@@ -104,11 +106,12 @@ void alkalmaz(allapot& s, int32_t f) {
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
   }
   if (s.oszlop[first].kozos == 0) return;  // no two rows agree on the left side
-  alkalmazas a{f, s.oszlop[s.jobb[size_t(f)]].sejtek, nullptr, {}};
+  alkalmazas a{f, s.oszlop[d.jobb].sejtek, nullptr, {}};
   if (single >= 0) {
     a.egyetlen = s.oszlop[single].sejtek;
   } else {
-    keresot_kezd(a.kereso, s.csoportok, f, s.bal_sejtek.data(), s.bal_sejtek.size());
+    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, s.bal_sejtek.data(),
+                 s.bal_sejtek.size());
   }
   const bool whole = all || moved > size_t(s.oszlop[first].kozos);
   if (whole && single >= 0) mindet<true>(s, a, first);
@@ -156,10 +159,10 @@ void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
   s.osszevonasok = osszevonasok;
   for (int32_t f = kovetkezo(s, 0); f >= 0; f = kovetkezo(s, f + 1)) {
     s.esedekes[size_t(f) >> 6] &= ~(uint64_t(1) << (f & 63));
-    const int32_t right = s.jobb[size_t(f)];
-    if (right < 0) continue;
-    if (s.oszlop[right].osztalyszam == 1) {
-      s.jobb[size_t(f)] = -1;  // one symbol fills the column: nothing left to join
+    fuggallapot& d = s.fuggok[size_t(f)];
+    if (d.jobb < 0) continue;
+    if (s.oszlop[d.jobb].osztalyszam == 1) {
+      d.jobb = -1;  // one symbol fills the column: nothing left to join
       continue;
     }
     alkalmaz(s, f);
@@ -167,4 +170,5 @@ void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
   lezar(s, start);
   s.osszevonasok = nullptr;
   ++s.menetek;
+  if (!s.hasznalok_kesz && !vege(s)) hasznalokat_epit(s);
 }

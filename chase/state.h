@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ struct oszlopallapot {
   int32_t mozgott_fugg = -1;
 };
 
+// What the chase keeps of one dependency.
+struct fuggallapot {
+  uint64_t alkalmazva;  // the number of its last application, 0: none yet
+  int32_t jobb;         // its right-hand column, -1 once it can change nothing
+  int32_t csoportjai;   // its table in csoportok.tablak, -1: none yet
+};
+
 struct allapot {
   allapot() = default;
   allapot(const allapot&) = delete;  // the columns point into it
@@ -75,16 +83,18 @@ struct allapot {
   std::vector<sejt> sejt_tar;  // the columns' [row] arrays, one after another
   std::vector<uint64_t> kozos_tar;
 
-  // Dependency f: its right-hand column, -1 once it can change nothing; the
-  // number of its last application (0: none); its bit in esedekes, set while
-  // a row has moved in a left-hand column since then (or it never ran).
-  std::vector<int32_t> jobb;
-  std::vector<uint64_t> alkalmazva;
+  // Dependency f: fuggok[f], and its bit in esedekes, set while a row has
+  // moved in a left-hand column since its last application (or it never
+  // ran).
+  std::vector<fuggallapot> fuggok;
   std::vector<uint64_t> esedekes;
   // [column]: the dependencies with the column on their left side, in file
-  // order: hasznalok[hasznalok_kezdet[c] .. hasznalok_kezdet[c + 1]).
+  // order: hasznalok[hasznalok_kezdet[c] .. hasznalok_kezdet[c + 1]). The
+  // first pass needs no such list, since every dependency is due in it;
+  // the room is taken at the start and filled when a second pass comes.
   std::vector<uint32_t> hasznalok_kezdet;
-  std::vector<int32_t> hasznalok;
+  std::unique_ptr<int32_t[]> hasznalok;
+  bool hasznalok_kesz = false;
   uint64_t ido = 0;  // applications so far
 
   std::vector<int32_t> hiany;   // [row]: cells not a
@@ -130,6 +140,10 @@ std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve);
 // Joins, in column c, the classes of rows x and y, under the lower symbol
 // (join.cc).
 void egyesit(allapot& s, int32_t c, int32_t x, int32_t y);
+
+// Fills hasznalok, and makes due each dependency that a move since its
+// application in the first pass concerns (chase.cc).
+void hasznalokat_epit(allapot& s);
 
 // What is wrong with the state's invariants, or "" when they hold: every
 // column's, the counts of a-cells, and that each dependency that a move
