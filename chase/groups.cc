@@ -47,9 +47,10 @@ void novel(csoportkereso& k) {
     live.push_back(key);
     live.push_back(uint64_t(e.sor));
   }
+  // Four slots for each live entry: the table fills again after as many new
+  // groups as it holds.
   t.hely_bitek = 3;
-  while ((size_t(1) << t.hely_bitek) < 2 * live.size())
-    ++t.hely_bitek;  // 4 slots an entry
+  while ((size_t(1) << t.hely_bitek) < 2 * live.size()) ++t.hely_bitek;
   t.helyek.assign(size_t(1) << t.hely_bitek, csoportbejegyzes{0, -1});
   t.foglalt = 0;
   for (size_t i = 0; i < live.size(); i += 2)

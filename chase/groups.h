@@ -76,6 +76,17 @@ inline bool kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
   key = 0;
   const sejt* const* column = k.bal;
   const sejt* const* const end = column + k.szelesseg;
+  if (k.pontos && k.szelesseg == 2) {  // the usual left sides, unrolled
+    const sejt a = column[0][r], b = column[1][r];
+    key = uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly);
+    return a.kov != r && b.kov != r;
+  }
+  if (k.pontos && k.szelesseg == 3) {
+    const sejt a = column[0][r], b = column[1][r], c = column[2][r];
+    key = (uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly)) << k.bitek |
+          uint64_t(c.osztaly);
+    return a.kov != r && b.kov != r && c.kov != r;
+  }
   if (k.pontos) {
     for (; column != end; ++column) {
       const sejt cell = (*column)[r];
