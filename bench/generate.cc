@@ -1,6 +1,7 @@
 // Writes a seeded benchmark workload to standard output.
 //
-//   generate fdheavy | wide | dense | chain N [deps-factor]
+//   generate fdheavy | wide | dense [SCALE] | chain N [SCALE]
+//   generate pure N | regroup N | idle N | onename N | collide N | plain N
 //   generate sized ATTRS ROWS DEPS
 //
 // The same arguments always give the same file. Every name of a dependency
@@ -102,6 +103,68 @@ void chain(int n, int factor) {
   for (const std::string& d : mixed) std::printf("%s\n", d.c_str());
 }
 
+// Sub-schemas K_i,K_i+1 for i < n and K_i->K_i+1 from the end of the chain
+// backwards: about n passes and n^2/2 joins.
+void pure(int n) {
+  for (int i = 0; i < n; ++i) std::printf("K%d,K%d\n", i, i + 1);
+  std::printf("\n");
+  for (int i = n - 1; i >= 0; --i) std::printf("K%d->K%d\n", i, i + 1);
+}
+
+// n rows that share B, a chain of n sub-schemas that brings one more row
+// into B's class each pass, and n dependencies B->C_j that must each take
+// in that one row.
+void regroup(int n) {
+  for (int m = 0; m < n; ++m) std::printf("B,X%d\n", m);
+  for (int i = 0; i + 1 < n; ++i) std::printf("k%d,k%d\n", i, i + 1);
+  std::printf("k%d,k%d,B\n", n - 1, n);
+  std::printf("Z");
+  for (int j = 0; j < n; ++j) std::printf(",C%d", j);
+  std::printf("\n\n");
+  for (int i = n - 1; i >= 0; --i) std::printf("k%d->k%d\n", i, i + 1);
+  std::printf("k%d->B\n", n);
+  for (int j = 0; j < n; ++j) std::printf("B->C%d\n", j);
+}
+
+// Three rows, A0 / A0..An / Z, and A_i->A_i+1 from the end backwards: n
+// passes, each with one dependency that can act.
+void idle(int n) {
+  std::printf("A0\nA0");
+  for (int i = 1; i <= n; ++i) std::printf(",A%d", i);
+  std::printf("\nZ\n\n");
+  for (int i = n - 1; i >= 0; --i) std::printf("A%d->A%d\n", i, i + 1);
+}
+
+// n sub-schemas of one name each: an n x n tableau and nothing to do.
+void onename(int n) {
+  for (int i = 0; i < n; ++i) std::printf("N%d\n", i);
+}
+
+// FNV-1a folded as a plain hash index of n names folds it into its slots.
+uint64_t fnv_slot(const std::string& name, uint64_t n) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+  uint64_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  return (h ^ (h >> 29)) & (slots - 1);
+}
+
+// n names of ten bytes on one line, the first again on a second, and
+// dependencies between neighbours; with collide, names whose FNV-1a hash
+// lands in the first 256 slots of a plain index, else ordinary names.
+void names_workload(int n, bool collide) {
+  std::vector<std::string> names;
+  char buffer[32];
+  for (long i = 0; long(names.size()) < n; ++i) {
+    std::snprintf(buffer, sizeof buffer, "%c%09ld", collide ? 'c' : 'p', i);
+    if (!collide || fnv_slot(buffer, uint64_t(n)) < 256) names.push_back(buffer);
+  }
+  std::printf("%s\n%s\n\n", join(names).c_str(), names[0].c_str());
+  for (int i = 0; i + 1 < n; ++i) {
+    std::printf("%s->%s\n", names[i].c_str(), names[i + 1].c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,10 +182,21 @@ int main(int argc, char** argv) {
     random_workload(attrs, rows, 2, std::max(3, attrs / 4), std::atol(argv[4]), 3);
   } else if (kind == "chain" && argc > 2) {
     chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
+  } else if (kind == "pure" && argc > 2) {
+    pure(std::atoi(argv[2]));
+  } else if (kind == "regroup" && argc > 2) {
+    regroup(std::atoi(argv[2]));
+  } else if (kind == "idle" && argc > 2) {
+    idle(std::atoi(argv[2]));
+  } else if (kind == "onename" && argc > 2) {
+    onename(std::atoi(argv[2]));
+  } else if ((kind == "collide" || kind == "plain") && argc > 2) {
+    names_workload(std::atoi(argv[2]), kind == "collide");
   } else {
     std::fprintf(stderr,
-                 "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE] | "
-                 "sized ATTRS ROWS DEPS\n");
+                 "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
+                 "       generate pure|regroup|idle|onename|collide|plain N\n"
+                 "       generate sized ATTRS ROWS DEPS\n");
     return 2;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <random>
 
 #include "chase/state.h"
 
@@ -10,12 +11,13 @@ bool ak() {
 }
 
 int teljes_sor() {
+  if (tabla.oszlopszam == 0) return -1;
   for (int32_t j = 0; j < tabla.sorok; ++j) {
     bool complete = true;
     for (int32_t c = 0; c < tabla.oszlopszam && complete; ++c) {
       complete = oszlop_jelei(tabla, c)[j] < 0;
     }
-    if (complete && tabla.oszlopszam > 0) return int(j);
+    if (complete) return int(j);
   }
   return -1;
 }
@@ -35,62 +37,81 @@ void allapot_torlo::operator()(allapot* s) const {
 
 namespace {
 
-// Puts the rows of each column into classes of equal symbols.
-void osztalyokat_epit(allapot& s) {
-  const size_t rows = relaciok.size();
+void oszlopokat_epit(allapot& s) {
+  const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
+  const size_t words = (rows + 63) / 64;
+  s.sorok = tabla.sorok;
+  s.sejt_tar.resize(rows * columns);
+  s.kozos_tar.assign(words * columns, 0);
+  s.oszlop.resize(columns);
   s.hiany.assign(rows, 0);
-  std::vector<int32_t> first(rows + 1), last(rows + 1);
-  for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
-    int32_t* cells = oszlop_jelei(tabla, c);
-    s.oszlop.push_back(cells);
-    std::vector<int32_t>& id = s.osztaly.emplace_back(rows);
-    std::vector<int32_t>& next = s.kov.emplace_back(rows);
-    std::vector<int32_t>& size = s.meret.emplace_back(rows, 0);
-    s.atirt.emplace_back();
-    std::fill(last.begin(), last.end(), -1);
-    for (size_t r = 0; r < rows; ++r) {
-      int32_t symbol = cells[r];
-      int32_t& tail = last[symbol + 1];
-      if (tail < 0) first[symbol + 1] = int32_t(r);
-      id[r] = first[symbol + 1];
-      ++size[id[r]];
-      next[r] = int32_t(r);
-      if (tail >= 0) std::swap(next[r], next[tail]);
-      tail = int32_t(r);
-      if (symbol >= 0) ++s.hiany[r];
-    }
-    int32_t& shared = s.kozos.emplace_back(0);
-    std::vector<int32_t>& classes = s.osztalyok.emplace_back();
-    for (size_t r = 0; r < rows; ++r) {
-      if (size[id[r]] > 1) ++shared;
-      if (size[r] > 1) classes.push_back(int32_t(r));
-    }
-    s.teli.push_back(rows > 0 && size[id[0]] == int32_t(rows));
+  for (size_t c = 0; c < columns; ++c) {
+    oszlopallapot& o = s.oszlop[c];
+    o.jelek = oszlop_jelei(tabla, int32_t(c));
+    o.sejtek = s.sejt_tar.data() + c * rows;
+    o.kozos_bit = s.kozos_tar.data() + c * words;
+    osztalyoz(o, s.sorok);
+    for (size_t r = 0; r < rows; ++r) s.hiany[r] += o.jelek[r] >= 0;
   }
-  s.piszkos.assign(oszlopok.size(), 0);
-  s.levagva.assign(oszlopok.size(), 0);
-  s.naplo_korlat = std::max<size_t>(64, rows);
-  s.bejarva.assign(rows, 0);
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
+  s.latott_oszlop.assign(columns, 0);
+  s.latva.assign(rows, 0);
+}
+
+// Every dependency is due for its first application; one whose right side
+// is on its left can change nothing and never runs.
+void fuggosegeket_epit(allapot& s) {
+  const size_t deps = fuggosegek.size();
+  s.fuggok.reserve(deps);
+  s.esedekes.assign((deps + 63) / 64, 0);
+  size_t uses = 0;
+  for (size_t f = 0; f < deps; ++f) {
+    const fugg& d = fuggosegek[f];
+    const oszlopsor left = bal(d);
+    const bool useless = std::find(left.begin(), left.end(), d.jobb) != left.end();
+    s.fuggok.push_back(fuggallapot{0, useless ? -1 : d.jobb, -1});
+    if (useless) continue;
+    s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
+    uses += left.size();
+  }
+  s.hasznalok.reset(new int32_t[uses]);  // not touched until needed
+}
+
+// The bytes the state takes for each cell (class and ring), and for each
+// row, column and dependency, so that a state too large for the machine is
+// refused before it is built.
+size_t meret() {
+  const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
+  const size_t cells = rows * columns;
+  if (columns > 0 && cells / columns != rows) return SIZE_MAX;
+  size_t uses = 0;
+  for (const fugg& d : fuggosegek) uses += d.bal.hossz;
+  return cells * 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
+         fuggosegek.size() * sizeof(fuggallapot) + uses * 4;
 }
 
 }  // namespace
 
 int elokeszit(hajsza& s, const beallitas& b) {
   s.reset();
-  const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
-  if (!elfer(cells * 3 * sizeof(int32_t))) return nem_fer_el();
+  if (!elfer(meret())) return nem_fer_el();
   try {
     s.reset(new allapot);
-    s->bal_kezdet.push_back(0);
-    s->alkalmazva.assign(fuggosegek.size(), 0);
-    osztalyokat_epit(*s);
+    oszlopokat_epit(*s);
+    fuggosegeket_epit(*s);
+    std::random_device device;
+    csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
+                     b.utkozo_kulcsok);
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
   }
-  if (b.naplo_korlat > 0) s->naplo_korlat = b.naplo_korlat;
-  s->kulcs_csomagolhato = b.kulcs_csomagolhato;
+  // Logs of 3/8 entries a row, eight bytes each, take three bytes a cell at
+  // most; with the tableau's four and the classes' eight, a run stays
+  // within 16 bytes a cell.
+  s->naplo_korlat = b.naplo_korlat > 0
+                        ? b.naplo_korlat
+                        : std::max<size_t>(64, size_t(tabla.sorok) * 3 / 8);
   return 0;
 }
 
@@ -117,4 +138,60 @@ bool feldolgoz() {
 bool feldolgoz(allapot& s) {
   while (!vege(s)) menet(s, nullptr);
   return ak();
+}
+
+void hasznalokat_epit(allapot& s) {
+  const size_t deps = fuggosegek.size(), columns = s.oszlop.size();
+  // The users of each column, counted and then placed, each dependency once
+  // per column however often it names it.
+  std::vector<int32_t> last(columns, -1);
+  s.hasznalok_kezdet.assign(columns + 1, 0);
+  for (size_t f = 0; f < deps; ++f) {
+    if (s.fuggok[f].jobb < 0) continue;
+    for (int32_t c : bal(fuggosegek[f])) {
+      if (last[size_t(c)] == int32_t(f)) continue;
+      last[size_t(c)] = int32_t(f);
+      ++s.hasznalok_kezdet[size_t(c) + 1];
+      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
+        s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
+    }
+  }
+  for (size_t c = 0; c < columns; ++c) s.hasznalok_kezdet[c + 1] += s.hasznalok_kezdet[c];
+  std::vector<uint32_t> next(s.hasznalok_kezdet.begin(), s.hasznalok_kezdet.end() - 1);
+  std::fill(last.begin(), last.end(), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    if (s.fuggok[f].jobb < 0) continue;
+    for (int32_t c : bal(fuggosegek[f])) {
+      if (last[size_t(c)] == int32_t(f)) continue;
+      last[size_t(c)] = int32_t(f);
+      s.hasznalok[next[size_t(c)]++] = int32_t(f);
+    }
+  }
+  s.hasznalok_kesz = true;
+}
+
+std::string ellenoriz(const allapot& s) {
+  for (size_t c = 0; c < s.oszlop.size(); ++c) {
+    std::string wrong = oszlop_hibaja(s.oszlop[c], s.sorok, true);
+    if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
+    if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
+      return "column " + std::to_string(c) + ": a log not listed";
+  }
+  int32_t complete = 0;
+  for (int32_t r = 0; r < s.sorok; ++r) {
+    int32_t missing = 0;
+    for (const oszlopallapot& o : s.oszlop) missing += o.jelek[r] >= 0;
+    if (missing != s.hiany[size_t(r)])
+      return "row " + std::to_string(r) + ": b-cells miscounted";
+    complete += missing == 0;
+  }
+  if (complete != s.teljes) return "complete rows miscounted";
+  for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
+    if (s.fuggok[f].jobb < 0 || (s.esedekes[f >> 6] >> (f & 63) & 1)) continue;
+    for (int32_t c : bal(fuggosegek[f])) {
+      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
+        return "dependency " + std::to_string(f) + " missed a move";
+    }
+  }
+  return "";
 }

@@ -44,8 +44,8 @@ using hajsza = std::unique_ptr<allapot, allapot_torlo>;
 // Settings with which tests drive the chase into its rarer paths; a run
 // uses the defaults.
 struct beallitas {
-  size_t naplo_korlat = 0;         // moves a column's log may keep; 0: as many as rows
-  bool kulcs_csomagolhato = true;  // false: always hash left-hand keys
+  size_t naplo_korlat = 0;      // moves a column's log may keep; 0: the usual
+  bool utkozo_kulcsok = false;  // every left-hand key hashes alike
 };
 
 // Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by

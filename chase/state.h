@@ -1,72 +1,151 @@
 // The chase's state between passes; only the chase and its tests include it.
+//
+// The cells of each column fall into classes, one per symbol, and every
+// change of the chase joins two classes of one column. A dependency is
+// applied by joining, in its right-hand column, the classes of rows that
+// agree on its left side; applied again, it looks only at the rows that
+// moved in a left-hand column since its last application, since two rows
+// that come to agree on a left side do so because one of them moved. A pass
+// visits only the dependencies that such a move concerns.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chase/chase.h"
+#include "chase/groups.h"
 
-// A row given a new class in some column by the ido-th application of a
-// dependency.
+// A row that an application of a dependency moved into another class of
+// some column. The application's number is kept as its distance from the
+// log's alap: a log spans two passes at most, fewer applications than 32
+// bits can count.
 struct atiras {
   uint32_t ido;
   int32_t sor;
 };
 
-// The cells of each column fall into classes, one per symbol. A class is
-// known by one of its rows (its id), whose cell in tabla always carries the
-// class's symbol; osztaly names each row's class, kov links the rows of a
-// class into a ring, and a join moves the rows of the smaller class, so that
-// no row moves more than log2(rows) times per column. Moved rows are logged:
-// a dependency applied again looks only at the rows moved in its left-hand
-// columns since its last application, since two rows that come to agree on a
-// left side do so because one of them moved. Every cell of tabla is brought
-// up to date at the end of each pass.
-struct allapot {
-  std::vector<int32_t*> oszlop;  // the cells of column c, in tabla
-
-  // Dependency f: right-hand column jobb[f] (-1 when it can never change
-  // anything), left-hand columns bal[bal_kezdet[f] .. bal_kezdet[f + 1]), each
-  // once, and the number of its last application (0: none yet). They are
-  // filled in when the first pass reaches the dependency, so that one whose
-  // column is filled by then costs nothing more.
-  std::vector<int32_t> jobb;
-  std::vector<uint32_t> bal_kezdet;
-  std::vector<int32_t> bal;
-  std::vector<uint32_t> alkalmazva;
-  uint32_t ido = 0;  // applications so far
-
-  // [column][row]
-  std::vector<std::vector<int32_t>> osztaly;  // the id of the row's class
-  std::vector<std::vector<int32_t>> kov;      // the next row of its class
-  std::vector<std::vector<int32_t>> meret;    // [column][class id]: rows in the class
-  // [column]: the rows in classes of two rows or more; the ids of such
-  // classes (an id whose row has since moved is no longer one, and is
-  // skipped); whether one class fills the column.
-  std::vector<int32_t> kozos;
-  std::vector<std::vector<int32_t>> osztalyok;
-  std::vector<char> teli;
-  // [column]: moved rows, oldest first, and the last application whose moves
-  // were dropped from it to keep it short. A dependency applied before that
-  // in one of its left-hand columns groups all rows again.
-  std::vector<std::vector<atiras>> atirt;
-  std::vector<uint32_t> levagva;
-  size_t naplo_korlat = 0;  // the moves a log may hold: as many as the rows, 64 at least
-  std::vector<char> piszkos;   // [column]: tabla has cells to bring up to date
-  std::vector<int32_t> hiany;  // [row]: cells not a
-  int32_t teljes = 0;          // rows with an a-cell in every column
-
-  int menetek = 0;         // passes run so far
-  bool valtozott = false;  // the last pass changed the tableau
-
-  // Scratch space of one application. bal_osztaly and bal_meret point at the
-  // osztaly and meret of the dependency's left-hand columns.
-  std::vector<const int32_t*> bal_osztaly, bal_meret;
-  std::vector<uint32_t> naplo_eleje;
-  int kulcs_bitek = 0;                 // see kulcs in pass.cc
-  bool kulcs_csomagolhato = true;      // false: always mix keys, as when they do not fit
-  std::vector<uint64_t> hasito_kulcs;  // a hash table of left-hand keys, 0 in free slots,
-  std::vector<int32_t> hasito_sor;     // and the row of each key
-  std::vector<uint32_t> bejarva;       // [class id]: the application that last walked it
+// The classes of one column's cells. A class is known by one of its rows,
+// its id. Between operations these hold (for sejtek[r] = {osztaly[r], kov[r]}):
+// - osztaly[r] is the id of r's class, and osztaly[id] == id. A join keeps
+//   the id of the larger class, so an id stays its class's id while the
+//   class lives; the id of a class that was joined into another is never an
+//   id again.
+// - kov links the rows of each class into a ring: from the id, the ring
+//   comes back to it after exactly the rows of the class.
+// - jelek[id] is the symbol of class id (-1 for the a-symbol, else a row);
+//   no two classes carry one symbol, and the class of the b-symbol k holds
+//   row k. The other cells of tabla may lag behind their class's symbol
+//   during a pass; frissit brings them up to date at its end.
+// - osztalyszam counts the classes; kozos counts the rows in classes of two
+//   rows or more, and kozos_bit has the bit of each such class's id set.
+// - naplo lists the rows moved into another class, by application, oldest
+//   first, each numbered from alap; levagva is the last application whose
+//   moves were dropped from it (0: none). A row whose class grew from one
+//   row to two is listed too, since it can agree with another row from then
+//   on.
+struct oszlopallapot {
+  int32_t* jelek = nullptr;       // the column's cells in tabla
+  sejt* sejtek = nullptr;         // [row]
+  uint64_t* kozos_bit = nullptr;  // [row / 64]
+  int32_t osztalyszam = 0;
+  int32_t kozos = 0;
+  std::vector<atiras> naplo;
+  uint64_t alap = 0;
+  uint64_t levagva = 0;
+  // This pass: classes whose symbol changed (all their cells must be
+  // written), and whether the column changed at all.
+  std::vector<int32_t> atnevezett;
+  bool valtozott = false;
+  bool naplozott = false;  // listed among the columns with a log
+  // The last application that moved a row here, and its pass and
+  // dependency, for finding the dependencies that the move concerns.
+  uint64_t mozgott = 0;
+  int32_t mozgott_menet = -1;
+  int32_t mozgott_fugg = -1;
 };
+
+// What the chase keeps of one dependency.
+struct fuggallapot {
+  uint64_t alkalmazva;  // the number of its last application, 0: none yet
+  int32_t jobb;         // its right-hand column, -1 once it can change nothing
+  int32_t csoportjai;   // its table in csoportok.tablak, -1: none yet
+};
+
+struct allapot {
+  allapot() = default;
+  allapot(const allapot&) = delete;  // the columns point into it
+  allapot& operator=(const allapot&) = delete;
+
+  int32_t sorok = 0;
+  std::vector<oszlopallapot> oszlop;
+  std::vector<sejt> sejt_tar;  // the columns' [row] arrays, one after another
+  std::vector<uint64_t> kozos_tar;
+
+  // Dependency f: fuggok[f], and its bit in esedekes, set while a row has
+  // moved in a left-hand column since its last application (or it never
+  // ran).
+  std::vector<fuggallapot> fuggok;
+  std::vector<uint64_t> esedekes;
+  // [column]: the dependencies with the column on their left side, in file
+  // order: hasznalok[hasznalok_kezdet[c] .. hasznalok_kezdet[c + 1]). The
+  // first pass needs no such list, since every dependency is due in it;
+  // the room is taken at the start and filled when a second pass comes.
+  std::vector<uint32_t> hasznalok_kezdet;
+  std::unique_ptr<int32_t[]> hasznalok;
+  bool hasznalok_kesz = false;
+  uint64_t ido = 0;  // applications so far
+
+  std::vector<int32_t> hiany;   // [row]: cells not a
+  int32_t teljes = 0;           // rows with an a-cell in every column
+  std::vector<uint64_t> latva;  // [row]: the application that last looked at it
+
+  struct csoportok csoportok;
+  size_t naplo_korlat = 0;  // the moves a column's log may hold
+
+  int menetek = 0;
+  bool valtozott = false;
+  std::vector<int32_t> valtozott_oszlopok;  // this pass
+  std::vector<int32_t> naplos_oszlopok;     // columns whose log is not empty
+
+  // The application under way: its dependency, the cells of its left-hand
+  // columns as written, and where merges go.
+  int32_t most = -1;
+  std::vector<const sejt*> bal_sejtek;
+  std::vector<osszevonas>* osszevonasok = nullptr;
+  std::vector<uint64_t>
+      latott_oszlop;  // [column]: the application that last read its log
+  std::vector<const atiras*> uj_atirasok;  // where each left-hand log's new moves start
+};
+
+// Column operations (column.cc).
+// Puts the rows of a column into classes by the symbols in jelek.
+void osztalyoz(oszlopallapot& o, int32_t rows);
+// Whether class a has fewer rows than class b, in time proportional to the
+// smaller.
+bool kisebb(const oszlopallapot& o, int32_t a, int32_t b);
+// Logs that row moved in the column by application ido.
+void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
+// The first move of the log after application since.
+const atiras* ujak(const oszlopallapot& o, uint64_t since);
+// Writes the cells of the column that changed since application since.
+void frissit(oszlopallapot& o, int32_t rows, uint64_t since);
+// Forgets the moves of applications up to seen.
+void elfelejt(oszlopallapot& o, uint64_t seen);
+// What is wrong with the column's invariants, or "" when they hold; after
+// frissit, also with cells that lag behind their class's symbol.
+std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve);
+
+// Joins, in column c, the classes of rows x and y, under the lower symbol
+// (join.cc).
+void egyesit(allapot& s, int32_t c, int32_t x, int32_t y);
+
+// Fills hasznalok, and makes due each dependency that a move since its
+// application in the first pass concerns (chase.cc).
+void hasznalokat_epit(allapot& s);
+
+// What is wrong with the state's invariants, or "" when they hold: every
+// column's, the counts of a-cells, and that each dependency that a move
+// concerns is due. For tests, between passes.
+std::string ellenoriz(const allapot& s);

@@ -14,6 +14,19 @@ const char* itelet(bool lossless, bool utf8) {
   return lossless ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
 }
 
+std::string jelentes_vege(char last, bool lossless) {
+  std::string tail = last == '\n' ? "\n" : "\n\n";
+  tail += itelet(lossless);
+  tail += '\n';
+  return tail;
+}
+
+std::string jelentes_szovege(std::string_view input, bool lossless) {
+  std::string report(input);
+  report += jelentes_vege(input.empty() ? '\n' : input.back(), lossless);
+  return report;
+}
+
 namespace {
 bool ugyanaz(const std::string& input, const std::string& report) {
   std::error_code ec;
@@ -37,8 +50,7 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     reason = input + ": nem nyithato meg";
     return 1;
   }
-  // The input is copied as it is read. Every line is written with a newline,
-  // so a last line without one gets one; an empty input adds no line.
+  // The input is copied as it is read, not held whole: it may be large.
   char buffer[1 << 16];
   char last = '\n';
   bool written = true;
@@ -50,9 +62,7 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     reason = input + ": olvasasi hiba";
     return 1;
   }
-  std::string tail = last == '\n' ? "\n" : "\n\n";
-  tail += itelet(lossless);
-  tail += '\n';
+  const std::string tail = jelentes_vege(last, lossless);
   written = written && std::fwrite(tail.data(), 1, tail.size(), out.get()) == tail.size();
   bool closed = std::fclose(out.release()) == 0;
   if (written && closed) return 0;

@@ -2,11 +2,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The verdict as it stands in the report; the e-acute is the byte 0xE9.
 const char* itelet(bool lossless);
 // The verdict for a terminal: the e-acute in UTF-8 when utf8, else as above.
 const char* itelet(bool lossless, bool utf8);
+
+// What the report holds after the input's copy: a newline when the copy does
+// not end with one, an empty line and the verdict. last is the input's last
+// byte, '\n' for an empty input, which adds no line.
+std::string jelentes_vege(char last, bool lossless);
+
+// The report of an input held in memory: the bytes that jelentes writes for
+// a file with these contents.
+std::string jelentes_szovege(std::string_view input, bool lossless);
 
 // Copies the input file into the report, followed by an empty line and the
 // verdict. Returns 0, or 1 with reason set when the report names the input

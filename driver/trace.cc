@@ -4,9 +4,6 @@
 #include "chase/listing.h"
 #include "driver/report.h"
 
-namespace {
-
-// R1 es R2, C oszlop: b(1,3) es a(  3) => a(  3)
 void osszevonast_ir(std::ostream& out, const osszevonas& m) {
   fkiirat(out, fuggosegek[m.fugg]);
   out << ": R" << m.sor1 + 1 << " es R" << m.sor2 + 1 << ", " << oszlopok[m.oszlop]
@@ -16,10 +13,7 @@ void osszevonast_ir(std::ostream& out, const osszevonas& m) {
   ekiirat(out, m.elotte2);
   out << " => ";
   ekiirat(out, m.utana);
-  out << '\n';
 }
-
-}  // namespace
 
 void magyarazat(std::ostream& out, bool lossless) {
   if (lossless) {
@@ -42,7 +36,10 @@ bool nyomkovet(std::ostream& out, allapot& s, bool utf8) {
     merges.clear();
     menet(s, &merges);
     out << '\n' << menetek(s) << ". menet\n";
-    for (const osszevonas& m : merges) osszevonast_ir(out, m);
+    for (const osszevonas& m : merges) {
+      osszevonast_ir(out, m);
+      out << '\n';
+    }
     tkiirat(out);
   }
   bool lossless = ak();

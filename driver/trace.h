@@ -5,6 +5,10 @@
 
 #include "chase/chase.h"
 
+// One merge as the trace shows it, without the newline:
+// B->C: R1 es R2, C oszlop: b(1,3) es a(  3) => a(  3)
+void osszevonast_ir(std::ostream& out, const osszevonas& m);
+
 // Runs the chase prepared in s and writes, to out: the listing of the model;
 // for each pass, its heading, a line per merge that changed the tableau and
 // the tableau after the pass; then a line that explains the outcome, and

@@ -5,6 +5,7 @@
 
 #include "chase/chase.h"
 #include "chase/listing.h"
+#include "chase/state.h"
 #include "check/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
@@ -39,9 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   hajsza s;
   if (elokeszit(s) != 0) std::abort();
-  const bool lossless = feldolgoz(*s);
+  int pass = 0;
+  while (!vege(*s)) {
+    menet(*s, nullptr);
+    if (!ellenoriz(*s).empty()) std::abort();  // the state's invariants, pass by pass
+    if (check &&
+        (size_t(pass) >= want.after.size() || modell_tabla() != want.after[size_t(pass)]))
+      std::abort();
+    ++pass;
+  }
+  const bool lossless = ak();
   kiirat(listing);
-  if (check && (lossless != want.lossless || modell_tabla() != final_table)) std::abort();
+  if (check && (lossless != want.lossless || pass != want.passes)) std::abort();
+  if (check && modell_tabla() != final_table) std::abort();
 
   urit();
   if (elemez(text, "fuzz") != 0 || elokeszit(s) != 0) std::abort();

@@ -2,30 +2,43 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
-int olvas(const std::string& path, std::string& content, std::string& reason) {
-  content.clear();
+int olvas(const std::string& path, puffer& content, std::string& reason) {
+  content = puffer{};
   fajl f(std::fopen(path.c_str(), "r"));
   if (!f) {
     reason = "nem nyithato meg";
     return 1;
   }
-  // Read straight into the buffer, sized by the file's size when it has one;
-  // whatever follows (a file that grew, a pipe) comes in blocks.
+  // Room for the file's size when it has one, and one byte more, so that
+  // the read that finds the end need not grow the buffer; a file that grew,
+  // or a pipe, gets twice the room each time it fills it.
   std::error_code ec;
   const size_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size > 0) {
-    content.resize(size);
-    content.resize(std::fread(content.data(), 1, size, f.get()));
+  size_t room = ec ? size_t(1) << 16 : size + 1;
+  content.adat.reset(new char[room]);
+  while (size_t n = std::fread(content.adat.get() + content.meret, 1,
+                               room - content.meret, f.get())) {
+    content.meret += n;
+    if (content.meret < room) continue;
+    std::unique_ptr<char[]> larger(new char[2 * room]);
+    std::memcpy(larger.get(), content.adat.get(), content.meret);
+    content.adat = std::move(larger);
+    room *= 2;
   }
-  char buffer[1 << 16];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, f.get()))
-    content.append(buffer, n);
   if (std::ferror(f.get())) {
-    content.clear();
+    content = puffer{};
     reason = errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba";
     return 1;
   }
+  return 0;
+}
+
+int olvas(const std::string& path, std::string& content, std::string& reason) {
+  puffer bytes;
+  if (olvas(path, bytes, reason) != 0) return 1;
+  content.assign(szovege(bytes));
   return 0;
 }

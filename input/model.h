@@ -83,15 +83,6 @@ inline elem cella(int32_t c, int32_t r) {
   const int32_t symbol = oszlop_jelei(tabla, c)[r];
   return elem{symbol < 0 ? 'a' : 'b', symbol, c};
 }
-// Stores cell in row r of its column; only its jel and sor count.
-inline void beir(int32_t r, const elem& cell) {
-  oszlop_jelei(tabla, cell.oszlop)[r] = cell.jel == 'a' ? -1 : cell.sor;
-}
-
-// Two cells carry the same symbol when their letters and row subscripts agree.
-inline bool azonos(const elem& x, const elem& y) {
-  return x.jel == y.jel && x.sor == y.sor;
-}
 
 // Builds the initial tableau of oszlopok and relaciok in tabla. Returns 0, or
 // 1 with hiba set by nem_fer_el when it cannot be allocated; tabla is empty

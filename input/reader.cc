@@ -173,13 +173,13 @@ int fuggosegek_sorai(const std::string& path, sorok& in, std::string_view line,
 }  // namespace
 
 int beolvas(const std::string& path) {
-  std::string content;
+  puffer content;
   std::string reason;
   if (olvas(path, content, reason) != 0) {
     hiba = path + ": " + reason;
     return 1;
   }
-  return elemez(content, path);
+  return elemez(szovege(content), path);
 }
 
 int elemez(std::string_view content, const std::string& path) {

@@ -1,5 +1,7 @@
 #include "input/text.h"
 
+#include <cstring>
+
 namespace {
 bool ures_bajt(char c) {
   return c == ' ' || c == '\t';
@@ -26,7 +28,14 @@ void darabol(std::string_view text, std::string_view sep,
              std::vector<std::string_view>& pieces) {
   pieces.clear();
   size_t start = 0;
-  if (!sep.empty()) {
+  if (sep.size() == 1) {  // the common case, by memchr
+    const char* const base = text.data();
+    while (const void* at = std::memchr(base + start, sep[0], text.size() - start)) {
+      const size_t end = size_t(static_cast<const char*>(at) - base);
+      pieces.push_back(levag(text.substr(start, end - start)));
+      start = end + 1;
+    }
+  } else if (!sep.empty()) {
     for (size_t at = text.find(sep); at != std::string_view::npos;
          at = text.find(sep, start)) {
       pieces.push_back(levag(text.substr(start, at - start)));

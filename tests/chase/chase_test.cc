@@ -78,7 +78,7 @@ TEST(Helpers, MasolHasonlitAk) {
   copy.jelek.pop_back();
   EXPECT_FALSE(hasonlit(copy));
   EXPECT_FALSE(ak());
-  beir(0, elem{'a', -1, 2});
+  oszlop_jelei(tabla, 2)[0] = -1;  // row 0's cell of C becomes the a-symbol
   EXPECT_TRUE(ak());
   EXPECT_EQ(teljes_sor(), 0);
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "chase/chase.h"
+#include "chase/state.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
@@ -31,6 +32,7 @@ void compare(const std::string& text, const beallitas& settings = {},
       if (++per_column[m.oszlop] == 2 && several) ++*several;
     }
     // A pass changes the tableau exactly when it is not the last.
+    ASSERT_EQ(ellenoriz(s), "") << "pass " << menetek(s) << "\n" << text;
     ASSERT_EQ(hasonlit(start), !valtozott(s)) << text;
     ASSERT_LE(menetek(s), want.passes) << text;
     ASSERT_EQ(modell_tabla(), want.after[size_t(menetek(s) - 1)])
@@ -72,12 +74,21 @@ TEST(Property, ShortLogs) {
   }
 }
 
-// Left sides too wide for their class ids to be packed into one key.
-TEST(Property, MixedKeys) {
+// Every left-hand key colliding in the group table: only the rows' classes
+// tell groups apart.
+TEST(Property, CollidingKeys) {
+  beallitas colliding;
+  colliding.utkozo_kulcsok = true;
   for (uint32_t seed = 1; seed <= 1000; ++seed) {
-    beallitas mixed;
-    mixed.kulcs_csomagolhato = false;
-    compare(random_input(seed, 30, 6, 3, 15), mixed);
+    compare(random_input(seed, 30, 6, 3, 15), colliding);
+  }
+}
+
+// Left sides of many columns over enough rows that their classes do not fit
+// in one exact key: groups are told apart by hashing and comparing.
+TEST(Property, WideLeftSides) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    compare(random_input(seed, 70, 14, 10, 25, 14));
   }
 }
 

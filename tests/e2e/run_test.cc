@@ -333,10 +333,16 @@ TEST(Lossless, TableauBeyondTheMachinesMemory) {
   fails_for_memory(one_name_rows(200000), 0);  // 160 GB of cells
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
-#define __has_feature(x) 0
+// GCC names AddressSanitizer with a macro, clang through __has_feature, which
+// GCC before 14 cannot even parse in a condition that names it.
+#if defined(__SANITIZE_ADDRESS__)
+#define LOSSLESS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LOSSLESS_ASAN 1
 #endif
-#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+#endif
+#ifndef LOSSLESS_ASAN
 // Under a limit on the address space the allocations themselves fail: the
 // tableau's (4 bytes a cell), or the chase's after it (8 bytes more).
 TEST(Lossless, TableauBeyondTheAddressSpace) {

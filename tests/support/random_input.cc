@@ -4,7 +4,7 @@
 #include <vector>
 
 std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_size,
-                         int max_deps) {
+                         int max_deps, int max_left) {
   std::mt19937 rng(seed);
   auto pick = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
@@ -20,7 +20,7 @@ std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_siz
   for (int rows = pick(1, max_rows); rows > 0; --rows) text += list(1, row_size) + "\n";
   text += "\n";
   for (int deps = pick(0, max_deps); deps > 0; --deps) {
-    text += list(1, 3) + "->" + list(1, 2) + "\n";
+    text += list(1, max_left) + "->" + list(1, 2) + "\n";
   }
   return text;
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 // A small input: up to max_rows sub-schemas of up to row_size names over up
-// to max_attrs attributes, and up to max_deps dependencies with one to three
-// left-hand names. The same seed gives the same text.
+// to max_attrs attributes, and up to max_deps dependencies with one to
+// max_left left-hand names. The same seed gives the same text.
 std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_size,
-                         int max_deps);
+                         int max_deps, int max_left = 3);
 
 // A decomposition over exactly attrs attributes (A, B, ...), each in at
 // least one of rows sub-schemas of one to row_size names, with up to

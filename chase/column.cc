@@ -1,0 +1,151 @@
+// The classes of one column: building them, comparing their sizes, writing
+// the changed cells back, and checking what they promise.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "chase/state.h"
+
+namespace {
+
+bool kozos_e(const oszlopallapot& o, int32_t id) {
+  return o.kozos_bit[id >> 6] >> (id & 63) & 1;
+}
+
+}  // namespace
+
+void osztalyoz(oszlopallapot& o, int32_t rows) {
+  // The first row of each symbol becomes its class's id; a ring is built by
+  // splicing each row in behind the last one of its symbol.
+  std::vector<int32_t> first(size_t(rows) + 1, -1), last(size_t(rows) + 1, -1);
+  for (int32_t r = 0; r < rows; ++r) {
+    const size_t symbol = size_t(o.jelek[r] + 1);
+    if (last[symbol] < 0) {
+      first[symbol] = r;
+      o.sejtek[r].kov = r;
+      ++o.osztalyszam;
+    } else {
+      o.sejtek[r].kov = o.sejtek[last[symbol]].kov;
+      o.sejtek[last[symbol]].kov = r;
+    }
+    last[symbol] = r;
+    o.sejtek[r].osztaly = first[symbol];
+  }
+  for (int32_t r = 0; r < rows; ++r) {
+    const int32_t id = o.sejtek[r].osztaly;
+    if (o.sejtek[id].kov == id) continue;
+    ++o.kozos;
+    o.kozos_bit[id >> 6] |= uint64_t(1) << (id & 63);
+  }
+}
+
+// Once the log holds as many moves as it may, the older half is dropped: a
+// dependency that would need them groups every row again, which costs about
+// as much as reading them.
+void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
+  if (o.naplo.size() >= limit) {
+    const size_t half = o.naplo.size() / 2;
+    o.levagva = o.alap + o.naplo[half - 1].ido;
+    o.naplo.erase(o.naplo.begin(), o.naplo.begin() + half);
+  }
+  if (o.naplo.empty()) o.alap = ido;
+  if (o.naplo.size() == o.naplo.capacity()) {  // grow, but never past the limit
+    o.naplo.reserve(std::min(limit, std::max<size_t>(8, 2 * o.naplo.size())));
+  }
+  o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
+}
+
+// New moves are few and at the end, so the search gallops back from there.
+const atiras* ujak(const oszlopallapot& o, uint64_t since) {
+  const atiras* const begin = o.naplo.data();
+  const atiras* end = begin + o.naplo.size();
+  if (since < o.alap) return begin;
+  if (since - o.alap >= UINT32_MAX) return end;
+  const uint32_t after = uint32_t(since - o.alap);
+  size_t step = 1;
+  while (size_t(end - begin) > step && (end - step)->ido > after) {
+    end -= step;
+    step *= 2;
+  }
+  const atiras* from = size_t(end - begin) > step ? end - step : begin;
+  return std::upper_bound(from, end, after,
+                          [](uint32_t t, const atiras& a) { return t < a.ido; });
+}
+
+bool kisebb(const oszlopallapot& o, int32_t a, int32_t b) {
+  int32_t x = o.sejtek[a].kov, y = o.sejtek[b].kov;
+  while (x != a && y != b) {
+    x = o.sejtek[x].kov;
+    y = o.sejtek[y].kov;
+  }
+  return x == a && y != b;
+}
+
+void frissit(oszlopallapot& o, int32_t rows, uint64_t since) {
+  // Only the id's cell is read as its class's symbol, so cells can be
+  // written in place.
+  if (o.levagva > since) {  // the moves are no longer all known
+    for (int32_t r = 0; r < rows; ++r) o.jelek[r] = o.jelek[o.sejtek[r].osztaly];
+  } else {
+    std::sort(o.atnevezett.begin(), o.atnevezett.end());
+    o.atnevezett.erase(std::unique(o.atnevezett.begin(), o.atnevezett.end()),
+                       o.atnevezett.end());
+    for (int32_t id : o.atnevezett) {
+      if (o.sejtek[id].osztaly != id) continue;  // joined into another: its rows moved
+      for (int32_t r = o.sejtek[id].kov; r != id; r = o.sejtek[r].kov)
+        o.jelek[r] = o.jelek[id];
+    }
+    const atiras* it = ujak(o, since);
+    for (; it != o.naplo.data() + o.naplo.size(); ++it)
+      o.jelek[it->sor] = o.jelek[o.sejtek[it->sor].osztaly];
+  }
+  o.atnevezett.clear();
+  o.valtozott = false;
+}
+
+void elfelejt(oszlopallapot& o, uint64_t seen) {
+  o.naplo.erase(o.naplo.begin(), o.naplo.begin() + (ujak(o, seen) - o.naplo.data()));
+  // Count from the oldest move kept, so that the distances stay within two
+  // passes.
+  if (o.naplo.empty()) return;
+  const uint32_t first = o.naplo.front().ido;
+  o.alap += first;
+  for (atiras& a : o.naplo) a.ido -= first;
+}
+
+std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve) {
+  std::map<int32_t, int32_t> sizes;  // id -> rows
+  for (int32_t r = 0; r < rows; ++r) {
+    const int32_t id = o.sejtek[r].osztaly;
+    if (id < 0 || id >= rows || o.sejtek[id].osztaly != id)
+      return "an id outside its class";
+    ++sizes[id];
+    if (frissitve && o.jelek[r] != o.jelek[id]) return "a cell lags behind its class";
+  }
+  std::map<int32_t, int32_t> symbols;
+  int32_t shared = 0;
+  for (const auto& [id, size] : sizes) {
+    int32_t length = 1;
+    for (int32_t r = o.sejtek[id].kov; r != id && length <= size; r = o.sejtek[r].kov) {
+      if (o.sejtek[r].osztaly != id) return "a ring through two classes";
+      ++length;
+    }
+    if (length != size) return "a ring longer or shorter than its class";
+    const int32_t symbol = o.jelek[id];
+    if (symbols[symbol]++ > 0) return "two classes with one symbol";
+    if (symbol >= 0 && (symbol >= rows || o.sejtek[symbol].osztaly != id))
+      return "a b-symbol whose row is not in its class";
+    if (size > 1) shared += size;
+    if (kozos_e(o, id) != (size > 1)) return "a class's shared bit is wrong";
+  }
+  for (int32_t r = 0; r < rows; ++r) {
+    if (o.sejtek[r].osztaly != r && kozos_e(o, r))
+      return "a shared bit on a row not an id";
+  }
+  if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";
+  if (o.kozos != shared) return "the number of rows in shared classes is wrong";
+  for (size_t i = 1; i < o.naplo.size(); ++i) {
+    if (o.naplo[i - 1].ido > o.naplo[i].ido) return "the log is out of order";
+  }
+  return "";
+}

@@ -1,0 +1,58 @@
+#include "chase/groups.h"
+
+namespace {
+
+void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
+  const size_t mask = t.helyek.size() - 1;
+  size_t at = kezdohely(t, key, mag);
+  while (t.helyek[at].sor >= 0) at = (at + 1) & mask;
+  t.helyek[at] = csoportbejegyzes{ujjlenyomat(key), row};
+  ++t.foglalt;
+}
+
+}  // namespace
+
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide) {
+  g.mag = random | 1;
+  g.utkozo = collide;
+  g.id_bitek = 1;
+  while (g.id_bitek < 31 && (int64_t(1) << g.id_bitek) < rows) ++g.id_bitek;
+  g.tablak.clear();
+}
+
+void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
+                  size_t width) {
+  if (which < 0) {
+    which = int32_t(g.tablak.size());
+    g.tablak.emplace_back();
+  }
+  k.bal = left;
+  k.szelesseg = width;
+  k.bitek = g.id_bitek;
+  k.utkozo = g.utkozo;
+  k.pontos = !g.utkozo && width * size_t(g.id_bitek) <= 32;
+  k.mag = g.mag;
+  k.sajat = &g.tablak[size_t(which)];
+  k.elok = &g.elok;
+  k.elozo_sor = -1;
+}
+
+void novel(csoportkereso& k) {
+  csoporttabla& t = *k.sajat;
+  std::vector<uint64_t>& live = *k.elok;  // key, row
+  live.clear();
+  for (const csoportbejegyzes& e : t.helyek) {
+    uint64_t key;
+    if (e.sor < 0 || !kulcs(k, e.sor, key) || ujjlenyomat(key) != e.kulcs) continue;
+    live.push_back(key);
+    live.push_back(uint64_t(e.sor));
+  }
+  // Four slots for each live entry: the table fills again after as many new
+  // groups as it holds.
+  t.hely_bitek = 3;
+  while ((size_t(1) << t.hely_bitek) < 2 * live.size()) ++t.hely_bitek;
+  t.helyek.assign(size_t(1) << t.hely_bitek, csoportbejegyzes{0, -1});
+  t.foglalt = 0;
+  for (size_t i = 0; i < live.size(); i += 2)
+    betesz(t, live[i], int32_t(live[i + 1]), k.mag);
+}

@@ -1,0 +1,147 @@
+// The groups of rows that agree on a left side of several columns, kept
+// between a dependency's applications; only the chase includes it.
+//
+// A group's key is the ids of a row's classes in the left-hand columns.
+// Classes only grow, and an id whose class was joined into another never
+// returns, so a key, once its classes live, keeps every row it had: the
+// recorded row stays a member until a class of the key dies, and then no
+// row can have the key again. A table holds 32 bits of each key: the ids
+// side by side when they fit, and then a match is certain; else a hash of
+// them, and a match is confirmed by comparing the two rows' classes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A row's place in the classes of a column: the id of its class, and the
+// next row of the class. Kept side by side, since they are read together.
+struct sejt {
+  int32_t osztaly;
+  int32_t kov;
+};
+
+struct csoportbejegyzes {
+  uint32_t kulcs;
+  int32_t sor;  // -1 in a free slot
+};
+
+// One dependency's groups: a hash table from key to one row of the group.
+// Entries whose row has since moved (their key can occur no more) are
+// dropped when the table grows.
+struct csoporttabla {
+  std::vector<csoportbejegyzes> helyek;
+  size_t foglalt = 0;
+  int hely_bitek = 0;  // log2 of the slots
+};
+
+// The tables of all dependencies, made as they are first needed. Slots are
+// found by multiplying keys with mag, drawn at random (odd), so that no
+// input can make keys crowd one place.
+struct csoportok {
+  std::vector<csoporttabla> tablak;
+  std::vector<uint64_t> elok;  // scratch space for novel
+  int id_bitek = 0;            // bits an id takes in an exact key
+  uint64_t mag = 1;
+  bool utkozo = false;  // a test setting: every key hashes alike
+};
+
+// What one application looks groups up with.
+struct csoportkereso {
+  const sejt* const* bal = nullptr;  // the left-hand columns' cells, as written
+  size_t szelesseg = 0;
+  int bitek = 0;
+  bool pontos = false;  // keys are exact: equal keys mean agreement
+  bool utkozo = false;
+  uint64_t mag = 1;
+  csoporttabla* sajat = nullptr;  // the dependency's table
+  std::vector<uint64_t>* elok = nullptr;
+  uint64_t elozo_kulcs = 0;  // the key last looked up, and its group's row:
+  int32_t elozo_sor = -1;    // rows that moved together often share it
+};
+
+// No tables yet, for a tableau of rows rows.
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide);
+// Prepares k for an application of a dependency whose left-hand columns'
+// cells are left[0 .. width); which is the dependency's table in g.tablak,
+// made now if it is -1.
+void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
+                  size_t width);
+// Rebuilds k's table without its dead entries, with room for as many again.
+void novel(csoportkereso& k);
+
+// The key of row r; false when r is alone in its class in some left-hand
+// column, and so agrees with no other row.
+inline bool kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
+  key = 0;
+  const sejt* const* column = k.bal;
+  const sejt* const* const end = column + k.szelesseg;
+  if (k.pontos && k.szelesseg == 2) {  // the usual left sides, unrolled
+    const sejt a = column[0][r], b = column[1][r];
+    key = uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly);
+    return a.kov != r && b.kov != r;
+  }
+  if (k.pontos && k.szelesseg == 3) {
+    const sejt a = column[0][r], b = column[1][r], c = column[2][r];
+    key = (uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly)) << k.bitek |
+          uint64_t(c.osztaly);
+    return a.kov != r && b.kov != r && c.kov != r;
+  }
+  if (k.pontos) {
+    for (; column != end; ++column) {
+      const sejt cell = (*column)[r];
+      if (cell.kov == r) return false;
+      key = key << k.bitek | uint64_t(cell.osztaly);
+    }
+    return true;
+  }
+  for (; column != end; ++column) {
+    const sejt cell = (*column)[r];
+    if (cell.kov == r) return false;
+    key = (key ^ uint32_t(cell.osztaly)) * 0xFF51AFD7ED558CCDull;
+    key ^= key >> 32;
+  }
+  if (k.utkozo) key = 0;
+  return true;
+}
+
+inline bool egyutt(const csoportkereso& k, int32_t r, int32_t q) {
+  for (size_t i = 0; i < k.szelesseg; ++i) {
+    if (k.bal[i][r].osztaly != k.bal[i][q].osztaly) return false;
+  }
+  return true;
+}
+
+inline size_t kezdohely(const csoporttabla& t, uint64_t key, uint64_t mag) {
+  return size_t((key * mag) >> (64 - t.hely_bitek));
+}
+
+// The 32 bits of a key that a table keeps.
+inline uint32_t ujjlenyomat(uint64_t key) {
+  return uint32_t(key ^ (key >> 32));
+}
+
+// The group of row r: an earlier row of it, or -1 after recording r as its
+// row, or when r agrees with no other row.
+inline int32_t csoport(csoportkereso& k, int32_t r) {
+  uint64_t key;
+  if (!kulcs(k, r, key)) return -1;
+  if (k.elozo_sor >= 0 && key == k.elozo_kulcs && (k.pontos || egyutt(k, k.elozo_sor, r)))
+    return k.elozo_sor;
+  csoporttabla& t = *k.sajat;
+  if (2 * (t.foglalt + 1) > t.helyek.size()) novel(k);
+  k.elozo_kulcs = key;
+  const uint32_t print = ujjlenyomat(key);
+  const size_t mask = t.helyek.size() - 1;
+  csoportbejegyzes* slots = t.helyek.data();
+  for (size_t at = kezdohely(t, key, k.mag);; at = (at + 1) & mask) {
+    csoportbejegyzes& e = slots[at];
+    if (e.sor < 0) {
+      e = csoportbejegyzes{print, r};
+      ++t.foglalt;
+      k.elozo_sor = r;
+      return -1;
+    }
+    if (e.kulcs == print && (k.pontos || egyutt(k, e.sor, r))) return k.elozo_sor = e.sor;
+  }
+}

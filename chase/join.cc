@@ -1,0 +1,113 @@
+// Joining two classes of a column, and what a join sets going: the rows it
+// moves are logged, the dependencies with the column on their left side
+// become due, and cells that turn into a-cells are counted.
+#include <algorithm>
+
+#include "chase/state.h"
+
+namespace {
+
+// Logs that row moved in column c, and lists the column among those with a
+// log.
+void naploz(allapot& s, int32_t c, int32_t row) {
+  oszlopallapot& o = s.oszlop[c];
+  naploz(o, s.ido, row, s.naplo_korlat);
+  if (!o.naplozott) {
+    o.naplozott = true;
+    s.naplos_oszlopok.push_back(c);
+  }
+}
+
+void esedekes(allapot& s, int32_t f) {
+  s.esedekes[size_t(f) >> 6] |= uint64_t(1) << (f & 63);
+}
+
+// Makes due the dependencies that a move in column c concerns, once per
+// application. A dependency at or before the one applying now runs again in
+// the next pass, a later one in this pass. The first move in a pass makes
+// every user of the column due; a later one only those that have run since
+// the previous move. In the first pass every dependency is due anyway; the
+// moves are only noted, and hasznalokat_epit finds the dependencies due
+// for the second.
+void utemez(allapot& s, int32_t c) {
+  oszlopallapot& o = s.oszlop[c];
+  if (o.mozgott == s.ido) return;
+  if (s.hasznalok_kesz) {
+    const int32_t* first = s.hasznalok.get() + s.hasznalok_kezdet[c];
+    const int32_t* last = s.hasznalok.get() + s.hasznalok_kezdet[c + 1];
+    if (o.mozgott_menet == s.menetek) {
+      first = std::lower_bound(first, last, o.mozgott_fugg);
+      last = std::upper_bound(first, last, s.most);
+    }
+    for (; first != last; ++first) esedekes(s, *first);
+  }
+  o.mozgott = s.ido;
+  o.mozgott_menet = s.menetek;
+  o.mozgott_fugg = s.most;
+}
+
+// The rows of class id, whose cells turn into a-cells, lack one b-cell less.
+void a_lesz(allapot& s, const oszlopallapot& o, int32_t id) {
+  if (o.jelek[id] < 0) return;
+  int32_t row = id;
+  do {
+    if (--s.hiany[row] == 0) ++s.teljes;
+    row = o.sejtek[row].kov;
+  } while (row != id);
+}
+
+void kozos_lesz(oszlopallapot& o, int32_t id, bool shared) {
+  const uint64_t bit = uint64_t(1) << (id & 63);
+  o.kozos_bit[id >> 6] =
+      shared ? o.kozos_bit[id >> 6] | bit : o.kozos_bit[id >> 6] & ~bit;
+}
+
+elem cellaja(int32_t c, int32_t symbol) {
+  return elem{symbol < 0 ? 'a' : 'b', symbol, c};
+}
+
+}  // namespace
+
+// The rows of the smaller class move, so no row moves more than log2(rows)
+// times in a column.
+void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
+  oszlopallapot& o = s.oszlop[c];
+  int32_t big = o.sejtek[x].osztaly, small = o.sejtek[y].osztaly;
+  if (big == small) return;
+  const int32_t before_x = o.jelek[big], before_y = o.jelek[small];
+  const int32_t symbol = std::min(before_x, before_y);
+  if (kisebb(o, big, small)) std::swap(big, small);
+  const bool big_alone = o.sejtek[big].kov == big,
+             small_alone = o.sejtek[small].kov == small;
+  if (symbol < 0) {
+    a_lesz(s, o, big);
+    a_lesz(s, o, small);
+  }
+  if (o.jelek[big] != symbol) o.atnevezett.push_back(big);
+  int32_t row = small;
+  do {
+    o.sejtek[row].osztaly = big;
+    naploz(s, c, row);
+    row = o.sejtek[row].kov;
+  } while (row != small);
+  if (big_alone) naploz(s, c, big);
+  std::swap(o.sejtek[big].kov, o.sejtek[small].kov);  // one ring of the two
+  o.kozos += int32_t(big_alone) + int32_t(small_alone);
+  kozos_lesz(o, small, false);
+  kozos_lesz(o, big, true);
+  --o.osztalyszam;
+  o.jelek[big] = symbol;
+  if (!o.valtozott) {
+    o.valtozott = true;
+    s.valtozott_oszlopok.push_back(c);
+  }
+  s.valtozott = true;
+  utemez(s, c);
+  if (s.osszevonasok) {
+    const bool x_first = x < y;
+    s.osszevonasok->push_back(osszevonas{s.most, std::min(x, y), std::max(x, y), c,
+                                         cellaja(c, x_first ? before_x : before_y),
+                                         cellaja(c, x_first ? before_y : before_x),
+                                         cellaja(c, symbol)});
+  }
+}

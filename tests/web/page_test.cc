@@ -1,0 +1,232 @@
+// The page's document against the reference chase, the trace and the report:
+// what the page draws must be what the commands compute.
+#include "web/page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "driver/report.h"
+#include "driver/trace.h"
+#include "input/file.h"
+#include "support/model_text.h"
+#include "support/random_input.h"
+#include "support/reference.h"
+#include "web/base64.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string lossless_utf8 = "vesztes\xC3\xA9gmentes";
+const std::string lossy_utf8 = "nem vesztes\xC3\xA9gmentes";
+
+json cells(const referencia_tabla& t) {
+  json rows = json::array();
+  for (const auto& row : t) {
+    json out = json::array();
+    for (int symbol : row)
+      out.push_back(symbol < 0 ? "a" : "b" + std::to_string(symbol + 1));
+    rows.push_back(out);
+  }
+  return rows;
+}
+
+json differences(const referencia_tabla& before, const referencia_tabla& after) {
+  json changed = json::array();
+  for (size_t j = 0; j < after.size(); ++j) {
+    for (size_t c = 0; c < after[j].size(); ++c) {
+      if (before[j][c] != after[j][c]) changed.push_back({j, c});
+    }
+  }
+  return changed;
+}
+
+// The merge lines of lossless-trace, pass by pass.
+std::vector<std::vector<std::string>> trace_merges(const std::string& text) {
+  EXPECT_EQ(beolvas_szoveg(text), 0);
+  hajsza s;
+  EXPECT_EQ(elokeszit(s), 0);
+  std::ostringstream out;
+  nyomkovet(out, *s);
+  std::vector<std::vector<std::string>> passes;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 7 && line.compare(line.size() - 7, 7, ". menet") == 0) {
+      passes.emplace_back();
+    } else if (line.find(" oszlop: ") != std::string::npos) {
+      passes.back().push_back(line);
+    }
+  }
+  return passes;
+}
+
+void agrees_with_the_commands(const std::string& text) {
+  ASSERT_EQ(beolvas_szoveg(text), 0) << text;
+  const referencia_tabla initial = modell_tabla();
+  const referencia want = referencia_chase();
+  const auto merges = trace_merges(text);
+  const json doc = lap(text, "bemenet");
+
+  ASSERT_TRUE(doc["error"].is_null()) << doc["error"];
+  EXPECT_EQ(doc["lossless"], want.lossless) << text;
+  EXPECT_EQ(doc["verdict"], want.lossless ? lossless_utf8 : lossy_utf8) << text;
+  EXPECT_EQ(doc["passes"], want.passes) << text;
+  EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, want.lossless))) << text;
+  EXPECT_FALSE(doc["steps_capped"]) << text;
+  EXPECT_TRUE(doc["check"].is_null());
+
+  const json& steps = doc["steps"];
+  ASSERT_EQ(steps.size(), size_t(want.passes) + 1) << text;
+  EXPECT_EQ(steps[0]["tableau"], cells(initial)) << text;
+  EXPECT_EQ(steps[0]["changed"], json::array()) << text;
+  for (int pass = 1; pass <= want.passes; ++pass) {
+    const json& step = steps[size_t(pass)];
+    const referencia_tabla& before = pass == 1 ? initial : want.after[size_t(pass) - 2];
+    const referencia_tabla& after = want.after[size_t(pass) - 1];
+    EXPECT_EQ(step["pass"], pass) << text;
+    EXPECT_EQ(step["tableau"], cells(after)) << "pass " << pass << "\n" << text;
+    EXPECT_EQ(step["changed"], differences(before, after)) << "pass " << pass << "\n"
+                                                           << text;
+    EXPECT_EQ(step["merges"], json(merges[size_t(pass) - 1])) << text;
+    EXPECT_EQ(step["merge_count"], merges[size_t(pass) - 1].size()) << text;
+  }
+  EXPECT_EQ(doc["final_tableau"], steps.back()["tableau"]) << text;
+
+  const json& rows = doc["final_tableau"];
+  int complete = 0;
+  for (size_t j = 0; j < rows.size() && complete == 0; ++j) {
+    bool all_a = !rows[j].empty();
+    for (const json& cell : rows[j]) all_a = all_a && cell == "a";
+    if (all_a) complete = int(j) + 1;
+  }
+  EXPECT_EQ(doc["complete_row"], complete ? json(complete) : json()) << text;
+}
+
+TEST(Lap, ShippedExamples) {
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    std::string text, reason;
+    ASSERT_EQ(olvas(entry.path().string(), text, reason), 0) << reason;
+    agrees_with_the_commands(text);
+    ++read;
+  }
+  EXPECT_GE(read, 4);
+}
+
+TEST(Lap, RandomInputs) {
+  int compared = 0;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    const std::string text = random_input(seed, 7, 5, 4, 9);
+    if (beolvas_szoveg(text) != 0) continue;  // names an attribute of no row
+    agrees_with_the_commands(text);
+    ++compared;
+  }
+  EXPECT_GT(compared, 200);
+}
+
+TEST(Lap, DescribesTheModel) {
+  const json doc = lap("B,A\nB,C\n\nB->C,A\n", "bemenet");
+  EXPECT_EQ(doc["attributes"], json({"A", "B", "C"}));
+  EXPECT_EQ(doc["schemas"],
+            json::array({json::array({"B", "A"}), json::array({"B", "C"})}));
+  EXPECT_EQ(doc["dependencies"], json({"B->C", "B->A"}));
+}
+
+TEST(Lap, EmptyInput) {
+  const json doc = lap("", "bemenet");
+  EXPECT_EQ(doc["passes"], 0);
+  EXPECT_EQ(doc["steps"].size(), 1u);
+  EXPECT_EQ(doc["final_tableau"], json::array());
+  EXPECT_EQ(doc["verdict"], lossy_utf8);
+  EXPECT_EQ(doc["report"], base64("\nnem vesztes\xE9gmentes\n"));
+}
+
+TEST(Lap, InputErrorsAsTheCommandsGiveThem) {
+  struct {
+    const char* input;
+    std::string error;
+    json line;
+  } cases[] = {
+      {"A,B\n\nA->B\nA,B\n", "bemenet:4: hianyzik a \"->\"", 4},
+      {"A,B\r\n\r\nA->C\r\n", "bemenet:3: ismeretlen attributum: \"C\"", 3},
+      {"\n\n\nA\n\n\n\n\n\n\n\n\n\nA->B\n", "bemenet:14: ismeretlen attributum: \"B\"",
+       14},
+  };
+  for (const auto& c : cases) {
+    const json doc = lap(c.input, "bemenet");
+    EXPECT_EQ(doc["error"], c.error);
+    EXPECT_EQ(doc["error_line"], c.line) << c.error;
+    for (const char* key : {"verdict", "passes", "final_tableau", "steps", "report"}) {
+      EXPECT_TRUE(doc[key].is_null()) << key << " with " << c.error;
+    }
+  }
+}
+
+// The entry serves one input after another in one process.
+TEST(Lap, EachInputOnItsOwn) {
+  const std::string example = "A,B\nB,C\n\nB->C\n";
+  const json alone = lap(example, "bemenet");
+  lap("X,Y\nY,Z\nQ\n\nY->Z\n", "bemenet");
+  EXPECT_EQ(lap(example, "bemenet"), alone);
+  lap("A\n\nA->B\n", "bemenet");
+  EXPECT_EQ(lap(example, "bemenet"), alone);
+}
+
+// K1,K2 K2,K3 ... with the dependencies from the end backwards: one more
+// pass for every link.
+std::string chain(int n) {
+  std::string text;
+  for (int i = 1; i < n; ++i) {
+    text += "K" + std::to_string(i) + ",K" + std::to_string(i + 1) + "\n";
+  }
+  text += "\n";
+  for (int i = n - 1; i >= 1; --i) {
+    text += "K" + std::to_string(i) + "->K" + std::to_string(i + 1) + "\n";
+  }
+  return text;
+}
+
+TEST(Lap, CapsTableauxAndMergeLines) {
+  const std::string text = chain(6);  // 5 rows x 6 columns
+  const json full = lap(text, "bemenet");
+  ASSERT_GE(full["passes"], 3);
+  ASSERT_FALSE(full["steps_capped"]);
+
+  const json doc = lap(text, "bemenet", lapkorlat{2 * 30 + 29, 1});
+  EXPECT_TRUE(doc["steps_capped"]);
+  const json& steps = doc["steps"];
+  ASSERT_EQ(steps.size(), full["steps"].size());
+  size_t lines = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (i < 2) {
+      EXPECT_EQ(steps[i]["tableau"], full["steps"][i]["tableau"]) << i;
+      EXPECT_EQ(steps[i]["changed"], full["steps"][i]["changed"]) << i;
+    } else {
+      EXPECT_TRUE(steps[i]["tableau"].is_null()) << i;
+      EXPECT_TRUE(steps[i]["changed"].is_null()) << i;
+    }
+    EXPECT_EQ(steps[i]["merge_count"], full["steps"][i]["merge_count"]) << i;
+    lines += steps[i]["merges"].size();
+  }
+  EXPECT_EQ(lines, 1u);
+  EXPECT_EQ(steps[1]["merges"][0], full["steps"][1]["merges"][0]);
+  for (const char* key : {"passes", "verdict", "final_tableau", "report"}) {
+    EXPECT_EQ(doc[key], full[key]) << key;
+  }
+
+  const json tiny = lap(text, "bemenet", lapkorlat{29, 100});
+  EXPECT_TRUE(tiny["steps_capped"]);
+  EXPECT_TRUE(tiny["steps"][0]["tableau"].is_null());
+  EXPECT_EQ(tiny["final_tableau"], full["final_tableau"]);
+}
+
+TEST(LapSzoveg, AnyBytesGiveValidJson) {
+  const std::string text = "N\xC3\xA9v,\xE9\xFF\nN\xC3\xA9v,C\n\nN\xC3\xA9v->C\n";
+  const json doc = json::parse(lap_szoveg(text, "bemenet"));
+  EXPECT_EQ(doc["attributes"], json({"C", "N\xC3\xA9v", "\xEF\xBF\xBD\xEF\xBF\xBD"}));
+  EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, true)));
+}
+
+}  // namespace

@@ -1,0 +1,433 @@
+// The page in headless Chromium against the command-line tools: every
+// shipped example and generated inputs, opened through the #in= link, must
+// show the commands' verdict, passes and final tableau, and download the
+// very bytes of their report. Then the page's own ways in and out: typing,
+// the link, opening and dropping a file, input errors, stepping by keyboard,
+// a 1 MB input, narrow and wide screens, and no request leaving the machine.
+//
+//   node page_test.js   (from tests/web/run; see there for the settings)
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { fromCommands, INPUT_NAME } = require('./commands');
+const { randomInput, chain } = require('./inputs');
+
+const root = path.resolve(__dirname, '../..');
+const pageUrl = 'file://' + path.join(root, process.env.WEB_DIR || 'build-web', 'index.html');
+const binDir = path.resolve(root, process.env.BIN_DIR || 'build');
+const shotDir = path.join(root, process.env.WEB_DIR || 'build-web', 'screenshots');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'lossless-page-test-'));
+
+let passed = 0;
+let failed = 0;
+
+function check(name, ok, detail = '') {
+  if (ok) {
+    ++passed;
+  } else {
+    ++failed;
+    console.log(`not ok - ${name}${detail ? ': ' + detail : ''}`);
+  }
+}
+
+function same(name, got, want) {
+  const a = JSON.stringify(got);
+  const b = JSON.stringify(want);
+  check(name, a === b, `got ${a.slice(0, 300)}, want ${b.slice(0, 300)}`);
+}
+
+function fragmentOf(bytes) {
+  return '#in=' + Buffer.from(bytes).toString('base64url');
+}
+
+// ---- reading the page
+
+async function settled(page) {
+  await page.waitForFunction(
+    () =>
+      ['done', 'error', 'failed'].includes(document.getElementById('result-pane').dataset.state),
+    { timeout: 120000 },
+  );
+  return page.$eval('#result-pane', (pane) => pane.dataset.state);
+}
+
+async function open(page, bytes) {
+  await page.goto('about:blank');
+  await page.goto(pageUrl + fragmentOf(bytes));
+  return settled(page);
+}
+
+async function shown(page) {
+  return page.evaluate(() => ({
+    verdict: document.getElementById('verdict').textContent,
+    passes: Number(document.getElementById('passes').textContent),
+    finalTableau: [...document.querySelectorAll('#final-tableau tbody tr')].map((tr) =>
+      [...tr.querySelectorAll('td')].map((td) => td.textContent),
+    ),
+    error: document.getElementById('error').hidden
+      ? null
+      : document.getElementById('error-text').textContent,
+    errorLine: document.getElementById('error-line').hidden
+      ? null
+      : Number(document.getElementById('error-line-number').textContent),
+  }));
+}
+
+// Clicks "Download report" and returns the downloaded file's bytes.
+async function download(page) {
+  const cdp = await page.createCDPSession();
+  const dir = fs.mkdtempSync(path.join(scratch, 'download-'));
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allowAndName',
+    downloadPath: dir,
+    eventsEnabled: true,
+  });
+  const done = new Promise((resolve, reject) => {
+    cdp.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve(event.guid);
+      if (event.state === 'canceled') reject(new Error('download canceled'));
+    });
+  });
+  await page.click('#download');
+  const guid = await done;
+  await cdp.detach();
+  return fs.readFileSync(path.join(dir, guid));
+}
+
+// ---- the cases
+
+// The page and the commands on one input, opened through the link.
+async function agrees(page, name, bytes, { withReport = true } = {}) {
+  const want = fromCommands(binDir, bytes);
+  const state = await open(page, bytes);
+  const got = await shown(page);
+  if (want.error !== null) {
+    check(`${name}: shows the input error`, state === 'error', `state ${state}`);
+    same(`${name}: the commands' message`, got.error, want.error);
+    const line = /^[^:]*:(\d+):/.exec(want.error);
+    same(`${name}: the error's line`, got.errorLine, line ? Number(line[1]) : null);
+    check(`${name}: no report`, await page.$eval('#download', (b) => b.disabled));
+    return;
+  }
+  check(`${name}: computed`, state === 'done', `state ${state}`);
+  same(`${name}: verdict`, got.verdict, want.verdict);
+  same(`${name}: passes`, got.passes, want.passes);
+  same(`${name}: final tableau`, got.finalTableau, want.finalTableau);
+  same(`${name}: no error shown`, got.error, null);
+  if (withReport) {
+    const report = await download(page);
+    check(
+      `${name}: report bytes`,
+      report.equals(want.report),
+      `got ${report.length} bytes, want ${want.report.length}`,
+    );
+  }
+}
+
+async function examplesAndGenerated(page) {
+  const dir = path.join(root, 'examples');
+  for (const file of fs
+    .readdirSync(dir)
+    .filter((f) => f.endsWith('.txt'))
+    .sort()) {
+    await agrees(page, file, fs.readFileSync(path.join(dir, file)));
+  }
+  for (let seed = 1; seed <= 24; ++seed) {
+    await agrees(page, `random ${seed}`, Buffer.from(randomInput(seed)), {
+      withReport: seed % 4 === 0,
+    });
+  }
+  const special = {
+    'empty input': '',
+    'no final newline': 'A,B\nB,C\n\nB->C',
+    'windows line ends': 'A,B\r\nB,C\r\n\r\nB->C\r\n',
+    'blanks around names': '  A , B\t\n B,C \n\n B -> C  \n',
+    'single-byte accented names': Buffer.from(
+      'N\xe9v,Kor\nN\xe9v,V\xe1ros\n\nN\xe9v->V\xe1ros\n',
+      'latin1',
+    ),
+    'utf-8 names': 'Név,Kor\nNév,Város\n\nNév->Kor\n',
+    'names that look like markup': '<b>x</b>,&amp;\n<b>x</b>,"q"\n\n<b>x</b>->"q"\n',
+    'a chain of 12 links': chain(12, 1),
+    'missing arrow': 'A,B\nB,C\n\nB->C\nA,C\n',
+    'unknown attribute after empty lines': '\n\nA,B\n\n\nA->Z\n',
+  };
+  for (const [name, text] of Object.entries(special)) await agrees(page, name, Buffer.from(text));
+}
+
+// Typing changes the link; the link opens the same input.
+async function typingAndLink(page, browser) {
+  await open(page, Buffer.from('A,B\nA,C\n\nB->C\n'));
+  const typed = 'A,B\nA,C\n\nA->C\n';
+  await page.$eval('#input', (area) => {
+    area.value = '';
+  });
+  await page.type('#input', typed);
+  await page.waitForFunction((hash) => location.hash === hash, {}, fragmentOf(Buffer.from(typed)));
+  await settled(page);
+  same(
+    'typing: verdict of the typed input',
+    (await shown(page)).verdict,
+    fromCommands(binDir, Buffer.from(typed)).verdict,
+  );
+
+  await page.click('#link');
+  await page.waitForFunction(() => document.getElementById('link-status').textContent !== '');
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  same('link: copied with the input', link.replace(/^.*#/, '#'), fragmentOf(Buffer.from(typed)));
+  // Without the clipboard, the link is offered in a field to copy by hand.
+  const offered = await page.evaluate(async () => {
+    navigator.clipboard.writeText = () => Promise.reject(new Error('no clipboard'));
+    document.getElementById('link').click();
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const field = document.getElementById('link-text');
+    return field.hidden ? 'hidden' : field.value;
+  });
+  same('link: offered without the clipboard', offered, link);
+  const other = await browser.newPage();
+  await other.goto(link);
+  await settled(other);
+  same('link: opens the input', await other.$eval('#input', (area) => area.value), typed);
+  await other.close();
+}
+
+async function errorLine(page) {
+  const bytes = Buffer.from('A,B\nB,C\n\nB->C\nA,C\n');
+  await open(page, bytes);
+  await page.click('#error-line');
+  const selected = await page.$eval('#input', (area) =>
+    area.value.slice(area.selectionStart, area.selectionEnd),
+  );
+  same('error: "Go to line" selects the line', selected, 'A,C');
+}
+
+async function keyboard(page) {
+  const bytes = Buffer.from(chain(5, 1));
+  const passes = fromCommands(binDir, bytes).passes;
+  check('keyboard: the input takes several passes', passes >= 3, String(passes));
+  await open(page, bytes);
+  const label = () => page.$eval('#step-label', (e) => e.textContent);
+  await page.focus('#step-next');
+  await page.keyboard.press('ArrowRight');
+  same('keyboard: right arrow steps', await label(), `Pass 1 of ${passes}`);
+  await page.keyboard.press('End');
+  same('keyboard: End goes to the last pass', await label(), `Pass ${passes} of ${passes}`);
+  await page.keyboard.press('Enter');
+  same('keyboard: Next stays at the last pass', await label(), `Pass ${passes} of ${passes}`);
+  await page.keyboard.press('Home');
+  same('keyboard: Home goes back', await label(), `Initial tableau, ${passes} passes in all`);
+}
+
+// In every step, the cells marked as changed are those that differ from the
+// step before.
+async function changedCells(page) {
+  await open(page, Buffer.from(chain(6, 2, 6, 3)));
+  const steps = await page.evaluate(() => {
+    const symbol = (td) => td.textContent.replace(' (changed)', '');
+    const cells = () => [...document.querySelectorAll('#step-tableau td')];
+    const next = document.getElementById('step-next');
+    const out = [];
+    while (next.getAttribute('aria-disabled') !== 'true') {
+      const before = cells().map(symbol);
+      next.click();
+      out.push({
+        marked: cells().map((td) => td.classList.contains('changed')),
+        differs: cells().map((td, i) => symbol(td) !== before[i]),
+      });
+    }
+    return out;
+  });
+  check(
+    'changed cells: a pass changes cells',
+    steps.some((step) => step.marked.includes(true)),
+  );
+  steps.forEach((step, i) => same(`changed cells: pass ${i + 1}`, step.marked, step.differs));
+}
+
+// A file chosen with "Open file" and a file dropped on the page; errors then
+// name the file.
+async function files(page) {
+  const file = path.join(scratch, 'mine.txt');
+  fs.writeFileSync(file, 'A,B\nB,C\n\nB->C\nX\n');
+  await open(page, Buffer.from('A\n'));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+  await chooser.accept([file]);
+  await page.waitForFunction(
+    () => document.getElementById('result-pane').dataset.state === 'error',
+  );
+  same('open file: error names the file', (await shown(page)).error, 'mine.txt:5: hianyzik a "->"');
+
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File(['A,B\nB,C\n\nB->C\n'], 'dropped.txt'));
+    document.body.dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
+  });
+  await page.waitForFunction(() => document.getElementById('result-pane').dataset.state === 'done');
+  same('drop: the dropped file is computed', (await shown(page)).verdict, 'veszteségmentes');
+  same(
+    'drop: the input shows it',
+    await page.$eval('#input', (area) => area.value),
+    'A,B\nB,C\n\nB->C\n',
+  );
+}
+
+// Many passes over a tableau too large to draw after the first steps.
+async function cappedSteps(page) {
+  await open(page, Buffer.from(chain(30, 3)));
+  const note = () => page.$eval('#step-note', (e) => (e.hidden ? '' : e.textContent));
+  const cells = () => page.evaluate(() => document.querySelectorAll('#step-tableau td').length);
+  await page.click('#step-next');
+  check('capped: the first passes are drawn', (await cells()) > 0 && (await note()) === '');
+  await page.click('#step-last');
+  check(
+    'capped: later passes say why they are not drawn',
+    /it is drawn up to pass \d+ only/.test(await note()),
+    await note(),
+  );
+  same('capped: and draw no tableau', await cells(), 0);
+}
+
+// A 1 MB input, opened as a file: the page answers while the worker works,
+// and the result is the commands'.
+async function large(page) {
+  const text = chain(60, 3, 47000);
+  check('large: the input is 1 MB', text.length >= 1000000, String(text.length));
+  const file = path.join(scratch, 'large.txt');
+  fs.writeFileSync(file, text);
+  const want = fromCommands(binDir, Buffer.from(text));
+  await open(page, Buffer.from('A\n'));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+  const started = Date.now();
+  await chooser.accept([file]);
+  await page.waitForFunction(() => !document.getElementById('large').hidden);
+  let slowest = 0;
+  let answered = 0;
+  for (;;) {
+    const asked = Date.now();
+    const state = await page.evaluate(() => document.getElementById('result-pane').dataset.state);
+    slowest = Math.max(slowest, Date.now() - asked);
+    ++answered;
+    if (state !== 'working') break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  const total = Date.now() - started;
+  const got = await shown(page);
+  same('large: verdict', got.verdict, want.verdict);
+  same('large: passes', got.passes, want.passes);
+  const rows = got.finalTableau.length;
+  check('large: some rows drawn', rows > 0);
+  same('large: the rows drawn', got.finalTableau, want.finalTableau.slice(0, rows));
+  same(
+    'large: says how many rows are drawn',
+    await page.$eval('#final-note', (note) => (note.hidden ? '' : note.textContent)),
+    `Showing the first ${rows} of ${want.finalTableau.length} rows.`,
+  );
+  const ms = await page.$eval('#result-pane', (pane) => pane.dataset.ms);
+  same(
+    'large: shown in part, read-only',
+    await page.$eval('#input', (area) => [area.readOnly, area.value.length < 30000]),
+    [true, true],
+  );
+  await page.click('#edit-whole');
+  same(
+    'large: shown whole when asked',
+    await page.$eval('#input', (area) => [area.readOnly, area.value.length]),
+    [false, text.length],
+  );
+  console.log(
+    `# 1 MB input: ${total} ms from choosing the file to the drawn result, ${ms} ms ` +
+      `in the worker; the page answered ${answered} times meanwhile, ` +
+      `the slowest after ${slowest} ms`,
+  );
+}
+
+async function screens(page) {
+  fs.mkdirSync(shotDir, { recursive: true });
+  for (const width of [360, 1280]) {
+    await page.setViewport({ width, height: 900 });
+    await open(page, fs.readFileSync(path.join(root, 'examples', 'three-way.txt')));
+    await page.click('#step-next');
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const overflow = await page.evaluate(
+      () => document.documentElement.scrollWidth - window.innerWidth,
+    );
+    check(`${width} px: nothing wider than the screen`, overflow <= 0, `${overflow} px too wide`);
+    await page.screenshot({ path: path.join(shotDir, `three-way-${width}.png`), fullPage: true });
+  }
+  await page.setViewport({ width: 1280, height: 900 });
+}
+
+async function main() {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(scratch, 'profile'),
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions', {
+    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+  });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  // The page works offline: anything but its own files is refused, and
+  // counted.
+  const outside = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (/^(file|blob|data|about):/.test(request.url())) return request.continue();
+    outside.push(request.url());
+    return request.abort();
+  });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+
+  try {
+    const parts = [
+      examplesAndGenerated,
+      typingAndLink,
+      errorLine,
+      keyboard,
+      changedCells,
+      files,
+      cappedSteps,
+      large,
+      screens,
+    ];
+    // PARTS=keyboard,files runs only those.
+    const only = process.env.PARTS ? process.env.PARTS.split(',') : null;
+    for (const part of parts.filter((p) => !only || only.includes(p.name))) {
+      const started = Date.now();
+      await part(page, browser);
+      console.log(`# ${part.name}: ${Date.now() - started} ms`);
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  same('no request leaves the machine', outside, []);
+  same('no script errors', problems, []);
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+main().catch((error) => {
+  console.log(`not ok - the tests stopped: ${error.stack}`);
+  console.log(`${passed} passed, ${failed + 1} failed`);
+  process.exitCode = 1;
+});

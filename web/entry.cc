@@ -1,0 +1,15 @@
+// The page's entry into the WebAssembly build: one call per input.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "web/page.h"
+
+// Takes the input's n bytes and the name that error messages give it;
+// returns the document of lap_szoveg, which stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_lap(const char* bytes, size_t n,
+                                                         const char* name) {
+  static std::string document;
+  document = lap_szoveg(std::string_view(bytes, n), name);
+  return document.c_str();
+}

@@ -1,0 +1,105 @@
+#include "web/page.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "chase/listing.h"
+#include "driver/report.h"
+#include "input/model.h"
+#include "input/reader.h"
+#include "web/base64.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The verdict is single-byte text; its é (0xE9) becomes two bytes here.
+std::string utf8(std::string_view latin1) {
+  std::string out;
+  for (unsigned char c : latin1) {
+    if (c < 0x80) {
+      out += char(c);
+    } else {
+      out += char(0xC0 | c >> 6);
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The line number in hiba, "NAME:LINE: reason", or null for "NAME: reason".
+json hibas_sor(const std::string& name) {
+  if (hiba.compare(0, name.size(), name) != 0) return nullptr;
+  size_t at = name.size() + 1;
+  if (hiba.size() <= at || hiba[at - 1] != ':') return nullptr;
+  int line = 0;
+  for (; at < hiba.size() && std::isdigit(static_cast<unsigned char>(hiba[at])); ++at) {
+    line = line * 10 + (hiba[at] - '0');
+  }
+  if (line == 0 || at >= hiba.size() || hiba[at] != ':') return nullptr;
+  return line;
+}
+
+json hibas(const std::string& name) {
+  json doc = {{"error_line", hibas_sor(name)}, {"error", hiba}};
+  for (const char* key :
+       {"attributes", "schemas", "dependencies", "steps", "steps_capped", "lossless",
+        "verdict", "passes", "complete_row", "final_tableau", "report", "check"}) {
+    doc[key] = nullptr;
+  }
+  return doc;
+}
+
+json semak() {
+  json rows = json::array();
+  for (const std::vector<int32_t>& row : relaciok) {
+    json names = json::array();
+    for (int32_t c : row) names.push_back(oszlopok[size_t(c)]);
+    rows.push_back(std::move(names));
+  }
+  return rows;
+}
+
+json fuggosegek_sorai() {
+  json lines = json::array();
+  for (const fugg& d : fuggosegek) {
+    std::ostringstream line;
+    fkiirat(line, d);
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+}  // namespace
+
+json lap(std::string_view input, const std::string& name, const lapkorlat& k) {
+  urit();
+  hajsza s;
+  if (elemez(input, name) != 0) return hibas(name);
+  if (elokeszit(s) != 0) {
+    hiba = name + ": " + hiba;
+    return hibas(name);
+  }
+  json doc = {{"error", nullptr},
+              {"error_line", nullptr},
+              {"attributes", oszlopok},
+              {"schemas", semak()},
+              {"dependencies", fuggosegek_sorai()},
+              {"check", nullptr}};
+  bool capped = false;
+  doc["steps"] = lepesek(*s, k, capped);
+  doc["steps_capped"] = capped;
+  const bool lossless = ak();
+  doc["lossless"] = lossless;
+  doc["verdict"] = utf8(itelet(lossless));
+  doc["passes"] = menetek(*s);
+  doc["complete_row"] = lossless ? json(teljes_sor() + 1) : json();
+  doc["final_tableau"] = tabla_json();
+  doc["report"] = base64(jelentes_szovege(input, lossless));
+  return doc;
+}
+
+std::string lap_szoveg(std::string_view input, const std::string& name,
+                       const lapkorlat& k) {
+  return lap(input, name, k).dump(-1, ' ', false, json::error_handler_t::replace);
+}

@@ -1,0 +1,82 @@
+#include "web/steps.h"
+
+#include <sstream>
+#include <vector>
+
+#include "driver/trace.h"
+
+using nlohmann::json;
+
+json tabla_json() {
+  json rows = json::array();
+  for (int32_t j = 0; j < tabla.sorok; ++j) {
+    json row = json::array();
+    for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+      const elem cell = cella(c, j);
+      row.push_back(cell.jel == 'a' ? std::string("a")
+                                    : "b" + std::to_string(cell.sor + 1));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+namespace {
+
+json valtozasok(const tablazat& before) {
+  json changed = json::array();
+  for (int32_t j = 0; j < tabla.sorok; ++j) {
+    for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
+      if (oszlop_jelei(before, c)[j] != oszlop_jelei(tabla, c)[j]) {
+        changed.push_back({j, c});
+      }
+    }
+  }
+  return changed;
+}
+
+// Keeps up to room merge lines, taking what it keeps from room.
+json sorai(const std::vector<osszevonas>& merges, size_t& room) {
+  json lines = json::array();
+  for (size_t i = 0; i < merges.size() && room > 0; ++i, --room) {
+    std::ostringstream line;
+    osszevonast_ir(line, merges[i]);
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+}  // namespace
+
+json lepesek(allapot& s, const lapkorlat& k, bool& capped) {
+  const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
+  size_t shown = cells;
+  // Once a tableau is left out, so are all after it: the page draws the
+  // first steps and says where it stops.
+  bool drawn = cells <= k.tablacellak;
+  size_t room = k.osszevonasok;
+  json steps = json::array();
+  steps.push_back({{"pass", 0},
+                   {"tableau", drawn ? tabla_json() : json()},
+                   {"changed", drawn ? json::array() : json()},
+                   {"merges", json::array()},
+                   {"merge_count", 0}});
+  tablazat before;
+  std::vector<osszevonas> merges;
+  while (!vege(s)) {
+    if (drawn) masol(before);
+    merges.clear();
+    menet(s, &merges);
+    drawn = drawn && shown + cells <= k.tablacellak;
+    if (drawn) shown += cells;
+    json step = {{"pass", menetek(s)},
+                 {"tableau", drawn ? tabla_json() : json()},
+                 {"changed", drawn ? valtozasok(before) : json()},
+                 {"merges", sorai(merges, room)},
+                 {"merge_count", merges.size()}};
+    capped = capped || !drawn || step["merges"].size() < merges.size();
+    steps.push_back(std::move(step));
+  }
+  capped = capped || !drawn;
+  return steps;
+}

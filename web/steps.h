@@ -1,0 +1,31 @@
+// The chase pass by pass as the page steps through it: the tableau before the
+// first pass and after each, the cells each pass changed, and its merges.
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+
+#include "chase/chase.h"
+
+// How much of the chase a document carries, so that a huge input still gives
+// a document the page can take: tableaux while their cells, added up over
+// the steps, stay within tablacellak, and merge lines up to osszevonasok in
+// all. The passes themselves are all run and counted.
+struct lapkorlat {
+  size_t tablacellak = 60000;
+  size_t osszevonasok = 5000;
+};
+
+// The tableau as rows of cells, "a" for an a-symbol and "b<k>" for the
+// b-symbol of row k, counted from 1.
+nlohmann::json tabla_json();
+
+// Runs the chase prepared in s to its end and returns its steps; sets
+// capped when some tableau or merge line was left out.
+//
+// A step: pass (0 before the first), tableau (null when left out), changed
+// (the [row, column] pairs, from 0, of the cells that differ from the step
+// before; null with the tableau), merges (the merge lines, as the trace
+// writes them) and merge_count (all merges of the pass, also those left
+// out).
+nlohmann::json lepesek(allapot& s, const lapkorlat& k, bool& capped);
