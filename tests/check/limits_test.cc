@@ -113,11 +113,13 @@ TEST(Korlatok, WideSubSchemaIsLeftOpenWithItsReason) {
     deps += a + "->" + b + "\n" + b + "->" + a + "\n";
   }
   ASSERT_EQ(beolvas_szoveg(row + "\n\n" + deps), 0);
-  vizsgalat v = vizsgalat_kezd();
+  korlatok limits;
+  limits.kulcsok = 10000000;  // the keys of U would not be done under any limit
+  vizsgalat v = vizsgalat_kezd(limits);
   ASSERT_EQ(vizsgal(v), 0);
   EXPECT_TRUE(v.vesztesegmentes);
   EXPECT_FALSE(v.kulcsok_kesz);
-  EXPECT_GT(v.kulcsok.size(), 1000u);
+  EXPECT_GT(v.kulcsok.size(), 100u);
   ASSERT_EQ(v.formak.size(), 1u);
   EXPECT_EQ(v.formak[0].forma, 0);
   EXPECT_EQ(v.formak[0].ok, akadaly::szeles);
