@@ -97,33 +97,25 @@ void tanut_ellenoriz(const std::vector<nyers_fd>& f, maszk r, const normalforma&
   }
 }
 
-bool referencia_szerint(const std::vector<std::vector<int32_t>>& extra) {
-  const size_t rows = relaciok.size();
-  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
-  const bool lossless = referencia_chase().lossless;
-  relaciok.resize(rows);
-  return lossless;
-}
-
 void javitast_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
                         const std::string& text) {
   if (v.vesztesegmentes || oszlopok.empty()) return;
   ASSERT_EQ(v.javitas, javitas_allapot::kesz) << text;
   const std::vector<std::vector<int32_t>>& added = v.javitas_semak;
   ASSERT_FALSE(added.empty()) << text;
-  EXPECT_TRUE(referencia_szerint(added)) << text;
+  EXPECT_TRUE(referencia_kiegeszitve(added)) << text;
   for (size_t i = 0; i < added.size(); ++i) {
     EXPECT_TRUE(std::is_sorted(added[i].begin(), added[i].end())) << text;
     EXPECT_EQ(std::adjacent_find(added[i].begin(), added[i].end()), added[i].end());
     std::vector<std::vector<int32_t>> rest = added;
     rest.erase(rest.begin() + long(i));
-    EXPECT_FALSE(referencia_szerint(rest)) << "schema " << i << " can go\n" << text;
+    EXPECT_FALSE(referencia_kiegeszitve(rest)) << "schema " << i << " can go\n" << text;
   }
   // When a key alone is enough, the repair is one key.
   const maszk u = (maszk(1) << oszlopok.size()) - 1;
   const std::vector<maszk> keys = nyers_kulcsok(f, u);
   bool one_key = false;
-  for (maszk k : keys) one_key = one_key || referencia_szerint({oszlopai(k)});
+  for (maszk k : keys) one_key = one_key || referencia_kiegeszitve({oszlopai(k)});
   if (!one_key) return;
   ASSERT_EQ(added.size(), 1u) << text;
   EXPECT_NE(std::find(keys.begin(), keys.end(), maszkja(added[0])), keys.end()) << text;

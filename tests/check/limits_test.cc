@@ -16,14 +16,6 @@ korlatok mind(uint64_t limit) {
   return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
 }
 
-bool lossless_with(const std::vector<std::vector<int32_t>>& extra) {
-  const size_t rows = relaciok.size();
-  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
-  const bool lossless = referencia_chase().lossless;
-  relaciok.resize(rows);
-  return lossless;
-}
-
 void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string& text) {
   ASSERT_EQ(small.vesztesegmentes, full.vesztesegmentes) << text;
   EXPECT_EQ(small.menetek, full.menetek) << text;
@@ -60,7 +52,7 @@ void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string
     EXPECT_EQ(a.serto_jobb, b.serto_jobb) << text;
   }
   if (small.javitas == javitas_allapot::kesz && !small.vesztesegmentes) {
-    EXPECT_TRUE(lossless_with(small.javitas_semak)) << text;
+    EXPECT_TRUE(referencia_kiegeszitve(small.javitas_semak)) << text;
   }
 }
 

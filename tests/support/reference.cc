@@ -69,3 +69,11 @@ referencia_tabla modell_tabla() {
   }
   return t;
 }
+
+bool referencia_kiegeszitve(const std::vector<std::vector<int32_t>>& extra) {
+  const size_t rows = relaciok.size();
+  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
+  const bool lossless = referencia_chase().lossless;
+  relaciok.resize(rows);
+  return lossless;
+}

@@ -3,6 +3,7 @@
 // same order of dependencies and rows and with the same stop tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,7 @@ referencia referencia_chase();
 
 // The model's tableau in the same form, for comparison.
 referencia_tabla modell_tabla();
+
+// The plain chase's verdict on the model's rows with the rows of extra after
+// them; the model is left as it was.
+bool referencia_kiegeszitve(const std::vector<std::vector<int32_t>>& extra);
