@@ -171,14 +171,15 @@ std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
   return "";
 }
 
+// The form of each sub-schema with the witness or what stopped it, then
+// the keys of each, which can be many.
 void formak(std::ostream& out, const vizsgalat& v) {
   out << "\n6. Normalformak\n";
-  szovegtabla t{4, {}};
+  szovegtabla t{3, {}};
   for (size_t i = 0; i < v.formak.size(); ++i) {
     const normalforma& nf = v.formak[i];
     t.cellak.push_back(sema(v, i));
     t.cellak.push_back(forma_nevek[nf.forma]);
-    t.cellak.push_back(nf.kulcsok_kesz ? "kulcsok: " + kulcslista(nf.kulcsok) : "");
     if (nf.forma == 0) {
       t.cellak.push_back("(" + akadaly_szoveg(v, nf.ok) + ")");
     } else if (nf.van_serto) {
@@ -189,6 +190,13 @@ void formak(std::ostream& out, const vizsgalat& v) {
     }
   }
   tablat_ir(out, t, behuz);
+  if (v.formak.empty()) return;
+  out << "A semak kulcsai:\n";
+  for (size_t i = 0; i < v.formak.size(); ++i) {
+    const normalforma& nf = v.formak[i];
+    out << behuz << 'R' << i + 1 << ": "
+        << (nf.kulcsok_kesz ? kulcslista(nf.kulcsok) : "nem dontott") << '\n';
+  }
 }
 
 void javitas(std::ostream& out, const vizsgalat& v) {
