@@ -12,6 +12,6 @@ struct korlatok {
   uint64_t megorzes = 1000000000;   // dependency preservation
   uint64_t kulcsok = 1000000000;    // the keys of U
   uint64_t sema = 500000000;        // the normal form of one sub-schema
-  uint64_t formak = 2000000000;     // the normal forms of all of them
+  uint64_t formak = 4000000000;     // the normal forms of all of them
   uint64_t javitas = 100000000;     // the chases of the repair
 };

@@ -75,10 +75,22 @@ TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
   EXPECT_GT(open, 300) << "the limits must bite";
 }
 
+// A, B -> every other column, over 20: the sub-schema is in BCNF, which only
+// a look at all of its subsets that hold neither A nor B at once can show.
+std::string ab_kulcs() {
+  std::string row = "A,B", deps;
+  for (char c = 'C'; c < 'A' + 20; ++c) {
+    row += std::string(",") + c;
+    deps += std::string("A,B->") + c + "\n";
+  }
+  return row + "\n\n" + deps;
+}
+
 TEST(Korlatok, TwentyAttributesAreDecided) {
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    const std::string text =
-        random_decomposition(seed, 20, 1 + int(seed % 6), 4 + int(seed % 17), 40, 3);
+  for (uint32_t seed = 0; seed <= 40; ++seed) {
+    const std::string text = seed == 0 ? ab_kulcs()
+                                       : random_decomposition(seed, 20, 1 + int(seed % 6),
+                                                              4 + int(seed % 17), 40, 3);
     ASSERT_EQ(beolvas_szoveg(text), 0);
     vizsgalat v = vizsgalat_kezd();
     ASSERT_EQ(vizsgal(v), 0);
@@ -88,6 +100,9 @@ TEST(Korlatok, TwentyAttributesAreDecided) {
     for (const normalforma& nf : v.formak) {
       EXPECT_NE(nf.forma, 0) << text;
       EXPECT_TRUE(nf.kulcsok_kesz) << text;
+    }
+    if (seed == 0) {
+      EXPECT_EQ(v.formak[0].forma, 4);
     }
     if (!v.vesztesegmentes) {
       EXPECT_EQ(v.javitas, javitas_allapot::kesz) << text;
