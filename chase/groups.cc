@@ -49,7 +49,7 @@ void novel(csoportkereso& k) {
   }
   // Four slots for each live entry: the table fills again after as many new
   // groups as it holds.
-  t.hely_bitek = 3;
+  t.hely_bitek = 5;
   while ((size_t(1) << t.hely_bitek) < 2 * live.size()) ++t.hely_bitek;
   t.helyek.assign(size_t(1) << t.hely_bitek, csoportbejegyzes{0, -1});
   t.foglalt = 0;

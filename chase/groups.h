@@ -76,17 +76,6 @@ inline bool kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
   key = 0;
   const sejt* const* column = k.bal;
   const sejt* const* const end = column + k.szelesseg;
-  if (k.pontos && k.szelesseg == 2) {  // the usual left sides, unrolled
-    const sejt a = column[0][r], b = column[1][r];
-    key = uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly);
-    return a.kov != r && b.kov != r;
-  }
-  if (k.pontos && k.szelesseg == 3) {
-    const sejt a = column[0][r], b = column[1][r], c = column[2][r];
-    key = (uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly)) << k.bitek |
-          uint64_t(c.osztaly);
-    return a.kov != r && b.kov != r && c.kov != r;
-  }
   if (k.pontos) {
     for (; column != end; ++column) {
       const sejt cell = (*column)[r];
@@ -121,13 +110,9 @@ inline uint32_t ujjlenyomat(uint64_t key) {
   return uint32_t(key ^ (key >> 32));
 }
 
-// The group of row r: an earlier row of it, or -1 after recording r as its
-// row, or when r agrees with no other row.
-inline int32_t csoport(csoportkereso& k, int32_t r) {
-  uint64_t key;
-  if (!kulcs(k, r, key)) return -1;
-  if (k.elozo_sor >= 0 && key == k.elozo_kulcs && (k.pontos || egyutt(k, k.elozo_sor, r)))
-    return k.elozo_sor;
+// The group of row r, whose key is key: an earlier row of it, or -1 after
+// recording r as its row. The group is remembered as the last one found.
+inline int32_t csoport(csoportkereso& k, uint64_t key, int32_t r) {
   csoporttabla& t = *k.sajat;
   if (2 * (t.foglalt + 1) > t.helyek.size()) novel(k);
   k.elozo_kulcs = key;

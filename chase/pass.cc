@@ -27,23 +27,52 @@ inline void osszevon(allapot& s, const alkalmazas& a, int32_t x, int32_t y) {
     egyesit(s, s.fuggok[size_t(a.f)].jobb, x, y);
 }
 
+// How a row's group is found: by its class's id (a one-column left side),
+// or by its key in the group table, read by a loop or, for two or three
+// columns whose ids fit side by side, without one.
+enum modja { EGY, KETTO, HAROM, TOBB };
+
+// The key of row r when the left side has n = 2 or 3 columns and exact
+// keys; false when r is alone in a class.
+template <int n>
+inline bool rovid_kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
+  const sejt a = k.bal[0][r], b = k.bal[1][r];
+  key = uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly);
+  bool shared = a.kov != r && b.kov != r;
+  if (n == 3) {
+    const sejt c = k.bal[2][r];
+    key = key << k.bitek | uint64_t(c.osztaly);
+    shared = shared && c.kov != r;
+  }
+  return shared;
+}
+
 // Joins row r's right-hand class with that of a row that agrees with it on
 // the left side, if there is one: the id of its class when the left side is
-// one column, else the row its group was first seen with.
-template <bool egy>
+// one column, else the row its group was first seen with. Rows that moved
+// together often share the last row's group, which then needs no look-up.
+template <modja m>
 inline void megnez(allapot& s, alkalmazas& a, int32_t r) {
-  if (egy) {
+  if (m == EGY) {
     const int32_t id = a.egyetlen[r].osztaly;
     if (id != r) osszevon(s, a, id, r);
     return;
   }
-  const int32_t other = csoport(a.kereso, r);
+  csoportkereso& k = a.kereso;
+  uint64_t key;
+  if (m == TOBB ? !kulcs(k, r, key) : !rovid_kulcs < m == KETTO ? 2 : 3 > (k, r, key))
+    return;
+  int32_t other = k.elozo_sor;
+  if (other < 0 || key != k.elozo_kulcs ||
+      (m == TOBB && !k.pontos && !egyutt(k, other, r))) {
+    other = csoport(k, key, r);
+  }
   if (other >= 0) osszevon(s, a, other, r);
 }
 
 // Every row of a class of two or more in column first: on a first
 // application, and when looking at the moves would cost more.
-template <bool egy>
+template <modja m>
 void mindet(allapot& s, alkalmazas& a, int32_t first) {
   const oszlopallapot& o = s.oszlop[first];
   const size_t words = (size_t(s.sorok) + 63) / 64;
@@ -52,7 +81,7 @@ void mindet(allapot& s, alkalmazas& a, int32_t first) {
       const int32_t id = int32_t(w * 64) + __builtin_ctzll(bits);
       int32_t row = id;
       do {
-        megnez<egy>(s, a, row);
+        megnez<m>(s, a, row);
         row = o.sejtek[row].kov;
       } while (row != id);
     }
@@ -61,17 +90,17 @@ void mindet(allapot& s, alkalmazas& a, int32_t first) {
 
 // The rows moved in the left-hand columns since the last application, each
 // once.
-template <bool egy>
+template <modja m>
 void mozgottakat(allapot& s, alkalmazas& a, const oszlopsor& left) {
   uint64_t* const seen = s.latva.data();
   for (size_t i = 0; i < left.size(); ++i) {
     if (!s.uj_atirasok[i]) continue;
     const oszlopallapot& o = s.oszlop[left[i]];
     const atiras* const end = o.naplo.data() + o.naplo.size();
-    for (const atiras* m = s.uj_atirasok[i]; m != end; ++m) {
-      if (seen[m->sor] == s.ido) continue;
-      seen[m->sor] = s.ido;
-      megnez<egy>(s, a, m->sor);
+    for (const atiras* entry = s.uj_atirasok[i]; entry != end; ++entry) {
+      if (seen[entry->sor] == s.ido) continue;
+      seen[entry->sor] = s.ido;
+      megnez<m>(s, a, entry->sor);
     }
   }
 }
@@ -114,10 +143,22 @@ void alkalmaz(allapot& s, int32_t f) {
                  s.bal_sejtek.size());
   }
   const bool whole = all || moved > size_t(s.oszlop[first].kozos);
-  if (whole && single >= 0) mindet<true>(s, a, first);
-  if (whole && single < 0) mindet<false>(s, a, first);
-  if (!whole && single >= 0) mozgottakat<true>(s, a, left);
-  if (!whole && single < 0) mozgottakat<false>(s, a, left);
+  const size_t width = a.kereso.szelesseg;
+  const modja m = single >= 0                     ? EGY
+                  : a.kereso.pontos && width == 2 ? KETTO
+                  : a.kereso.pontos && width == 3 ? HAROM
+                                                  : TOBB;
+  if (whole) {
+    if (m == EGY) mindet<EGY>(s, a, first);
+    if (m == KETTO) mindet<KETTO>(s, a, first);
+    if (m == HAROM) mindet<HAROM>(s, a, first);
+    if (m == TOBB) mindet<TOBB>(s, a, first);
+  } else {
+    if (m == EGY) mozgottakat<EGY>(s, a, left);
+    if (m == KETTO) mozgottakat<KETTO>(s, a, left);
+    if (m == HAROM) mozgottakat<HAROM>(s, a, left);
+    if (m == TOBB) mozgottakat<TOBB>(s, a, left);
+  }
 }
 
 // The first due dependency from f on, or -1.
