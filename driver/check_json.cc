@@ -47,6 +47,18 @@ json tabla_json(const tablazat& t) {
   return out;
 }
 
+// The all-a tuple that the join of the projections holds and r lacks; the
+// projections themselves when reszletek.
+json ellenpelda_json(const vizsgalat& v, bool reszletek) {
+  if (v.ellenpelda != dontes::igen) return nullptr;
+  json projections = json::array();
+  for (size_t i = 0; reszletek && i < v.semak.size(); ++i) {
+    projections.push_back(vetulet_json(v, i));
+  }
+  return json{{"projections", std::move(projections)},
+              {"missing", json::array_t(size_t(v.vegso.oszlopszam), ertek(-1))}};
+}
+
 json fuggosegek_json(const nevek& n, const vizsgalat& v) {
   json out = json::array();
   for (size_t k = 0; k < darab(v.f); ++k) out.push_back(fuggoseg_json(n, v, k));
@@ -109,7 +121,17 @@ json fuggoseg_json(const std::vector<std::string>& n, const vizsgalat& v, size_t
   return d;
 }
 
-json vizsgalat_json(const std::string& file, const vizsgalat& v, bool fuggosegek) {
+json vetulet_json(const vizsgalat& v, size_t i) {
+  json rows = json::array();
+  for (int32_t j : v.vetuletek[i]) {
+    json row = json::array();
+    for (int32_t c : v.semak[i]) row.push_back(ertek(oszlop_jelei(v.vegso, c)[j]));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+json vizsgalat_json(const std::string& file, const vizsgalat& v, bool reszletek) {
   const nevek n = json_nevek();
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
@@ -118,7 +140,8 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v, bool fuggosegek
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
   out["final_tableau"] = tabla_json(v.vegso);
-  out["dependencies"] = fuggosegek ? fuggosegek_json(n, v) : json::array();
+  out["counterexample"] = ellenpelda_json(v, reszletek);
+  out["dependencies"] = reszletek ? fuggosegek_json(n, v) : json::array();
   out["preserving"] = harmas(v.megorzo);
   out["keys"] = halmazok(n, v.kulcsok);
   out["keys_complete"] = v.kulcsok_kesz;

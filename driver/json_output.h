@@ -7,6 +7,6 @@
 #include "check/analysis.h"
 
 // Writes vizsgalat_json(file, v) compactly, but with each dependency's
-// object made and written in turn, so that a list of millions does not sit
-// in memory as objects.
+// object and each projection of the counterexample made and written in
+// turn, so that a list of millions does not sit in memory as objects.
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v);

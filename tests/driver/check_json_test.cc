@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "check/repair.h"
 #include "driver/json_output.h"
 #include "support/model_text.h"
+#include "support/random_input.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ const eset esetek[] = {
     {"a key alone is not enough", "A,C\nB,C\n\nA->B\nB->C\n",
      R"({"lossless": false, "passes": 1, "complete_row": null,
          "final_tableau": [["a", "b1", "a"], ["b2", "a", "a"]],
+         "counterexample": {"projections": [[["a", "a"], ["b2", "a"]],
+                                            [["b1", "a"], ["a", "a"]]],
+                            "missing": ["a", "a", "a"]},
          "dependencies": [{"left": ["A"], "right": "B", "preserved": false},
                           {"left": ["B"], "right": "C", "preserved": true}],
          "preserving": false, "keys": [["A"]], "keys_complete": true, "prime": ["A"],
@@ -33,7 +38,8 @@ const eset esetek[] = {
                           {"form": "BCNF", "keys": [["B"]], "violation": null}],
          "repair": [["A", "B"]]})"},
     {"3NF but not BCNF", "A,B,C\n\nA,B->C\nC->B\n",
-     R"({"lossless": true, "passes": 0, "complete_row": 1, "preserving": true,
+     R"({"lossless": true, "passes": 0, "complete_row": 1, "counterexample": null,
+         "preserving": true,
          "keys": [["A", "B"], ["A", "C"]], "prime": ["A", "B", "C"],
          "cover": [{"left": ["A", "B"], "right": "C"}, {"left": ["C"], "right": "B"}],
          "normal_forms": [{"form": "3NF", "keys": [["A", "B"], ["A", "C"]],
@@ -59,10 +65,14 @@ const eset esetek[] = {
          "repair": null})"},
     {"no dependencies", "A,B\nB,C\n",
      R"({"lossless": false, "passes": 1, "dependencies": [], "preserving": true,
+         "counterexample": {"projections": [[["a", "a"], ["b2", "a"]],
+                                            [["a", "b1"], ["a", "a"]]],
+                            "missing": ["a", "a", "a"]},
          "keys": [["A", "B", "C"]], "cover": [], "repair": [["A", "B", "C"]]})"},
     {"empty input", "",
      R"({"attributes": [], "schemas": [], "lossless": false, "passes": 0,
-         "complete_row": null, "final_tableau": [], "dependencies": [],
+         "complete_row": null, "final_tableau": [],
+         "counterexample": {"projections": [], "missing": []}, "dependencies": [],
          "preserving": true, "keys": [[]], "keys_complete": true, "prime": [],
          "cover": [], "normal_forms": [], "repair": null})"},
     {"trivial and repeated dependencies", "A,B\n\nA->A\nA->B\nA->B\nA,B->B\n",
@@ -80,6 +90,15 @@ const eset esetek[] = {
      R"({"attributes": ["a", "b", "c"], "schemas": [["a", "b"], ["b", "c"]],
          "dependencies": [{"left": ["a", "b"], "right": "c", "preserved": false}],
          "repair": [["a", "b", "c"]]})"},
+    // Rows equal on a sub-schema give one tuple of its projection, from the
+    // first of them.
+    {"a tuple once in a projection", "A,B\nB,C\nC,D\n\nB->C\n",
+     R"({"final_tableau": [["a", "a", "a", "b1"], ["b2", "a", "a", "b2"],
+                           ["b3", "b3", "a", "a"]],
+         "counterexample": {"projections": [[["a", "a"], ["b2", "a"], ["b3", "b3"]],
+                                            [["a", "a"], ["b3", "a"]],
+                                            [["a", "b1"], ["a", "b2"], ["a", "a"]]],
+                            "missing": ["a", "a", "a", "a"]}})"},
 };
 
 void PrintTo(const eset& c, std::ostream* os) {
@@ -110,8 +129,8 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
   EXPECT_EQ(keys,
             (std::vector<std::string>{
                 "file", "attributes", "schemas", "lossless", "passes", "complete_row",
-                "final_tableau", "dependencies", "preserving", "keys", "keys_complete",
-                "prime", "cover", "normal_forms", "repair"}));
+                "final_tableau", "counterexample", "dependencies", "preserving", "keys",
+                "keys_complete", "prime", "cover", "normal_forms", "repair"}));
   EXPECT_EQ(hibas_json("x", "x: nem nyithato meg"),
             json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));
 }
@@ -126,6 +145,55 @@ TEST(Ellenorzes, WrittenAsBuilt) {
     json_ir(out, "be", v);
     EXPECT_EQ(out.str(), vizsgalat_json("be", v).dump()) << c.name;
   }
+}
+
+// Each projection is made of the final tableau's rows over its sub-schema's
+// columns, each tuple once, in the order of its first row; the missing tuple
+// is all a and in no row. Read from the JSON alone, as the page reads it.
+TEST(Ellenorzes, ProjectionsOfTheFinalTableau) {
+  int lossy = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    if (beolvas_szoveg(random_input(seed, 6, 6, 4, 6)) != 0) continue;
+    const json got = ellenorzes_json("be");
+    if (got["lossless"]) {
+      EXPECT_TRUE(got["counterexample"].is_null()) << seed;
+      continue;
+    }
+    ++lossy;
+    const json& rows = got["final_tableau"];
+    const json& attributes = got["attributes"];
+    const json& projections = got["counterexample"]["projections"];
+    ASSERT_EQ(projections.size(), got["schemas"].size()) << seed;
+    for (size_t i = 0; i < projections.size(); ++i) {
+      std::vector<size_t> columns;
+      for (const json& name : got["schemas"][i]) {
+        columns.push_back(size_t(std::find(attributes.begin(), attributes.end(), name) -
+                                 attributes.begin()));
+      }
+      json want = json::array();
+      for (const json& row : rows) {
+        json tuple = json::array();
+        for (size_t c : columns) tuple.push_back(row[c]);
+        if (std::find(want.begin(), want.end(), tuple) == want.end())
+          want.push_back(tuple);
+      }
+      EXPECT_EQ(projections[i], want) << seed << " schema " << i;
+    }
+    const json missing = got["counterexample"]["missing"];
+    EXPECT_EQ(missing, json(std::vector<std::string>(attributes.size(), "a"))) << seed;
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), missing), rows.end()) << seed;
+  }
+  EXPECT_GT(lossy, 50);
+}
+
+// Projections larger than their limit are not decided: null, not a part.
+TEST(Ellenorzes, ProjectionsPastTheirLimit) {
+  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n"), 0);
+  korlatok keret;
+  keret.ellenpelda = 7;  // the projections have 2 x 2 + 2 x 2 cells
+  EXPECT_TRUE(ellenorzes_json("be", keret)["counterexample"].is_null());
+  keret.ellenpelda = 8;
+  EXPECT_EQ(ellenorzes_json("be", keret)["counterexample"]["projections"].size(), 2u);
 }
 
 // U = ABC, F = {A->B, B->C}, {AC, BC}: A, the only key, leaves it lossy.
