@@ -6,10 +6,19 @@
 #include "web/page.h"
 
 // Takes the input's n bytes and the name that error messages give it;
-// returns the document of lap_szoveg, which stays valid until the next call.
+// returns the document of lap_szoveg without the checks, which stays valid
+// until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_lap(const char* bytes, size_t n,
                                                          const char* name) {
   static std::string document;
-  document = lap_szoveg(std::string_view(bytes, n), name);
+  document = lap_szoveg(std::string_view(bytes, n), name, {}, false);
+  return document.c_str();
+}
+
+// The same for the checks of the input, lap_ellenorzes_szoveg.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_check(const char* bytes, size_t n,
+                                                           const char* name) {
+  static std::string document;
+  document = lap_ellenorzes_szoveg(std::string_view(bytes, n), name);
   return document.c_str();
 }

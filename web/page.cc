@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "chase/listing.h"
+#include "driver/check_json.h"
 #include "driver/report.h"
 #include "input/model.h"
 #include "input/reader.h"
@@ -72,7 +73,25 @@ json fuggosegek_sorai() {
 
 }  // namespace
 
-json lap(std::string_view input, const std::string& name, const lapkorlat& k) {
+korlatok lap_keret() {
+  korlatok keret;
+  keret.ellenpelda = 1000000;
+  return keret;
+}
+
+nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name) {
+  urit();
+  if (elemez(input, name) != 0) return hibas_json(name, hiba);
+  return ellenorzes_json(name, lap_keret());
+}
+
+std::string lap_ellenorzes_szoveg(std::string_view input, const std::string& name) {
+  return lap_ellenorzes(input, name)
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+json lap(std::string_view input, const std::string& name, const lapkorlat& k,
+         bool ellenorzessel) {
   urit();
   hajsza s;
   if (elemez(input, name) != 0) return hibas(name);
@@ -96,10 +115,14 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k) {
   doc["complete_row"] = lossless ? json(teljes_sor() + 1) : json();
   doc["final_tableau"] = tabla_json();
   doc["report"] = base64(jelentes_szovege(input, lossless));
+  // The checks run their own chase from the initial tableau: the input is
+  // read again, which costs little beside them.
+  if (ellenorzessel) doc["check"] = json(lap_ellenorzes(input, name));
   return doc;
 }
 
 std::string lap_szoveg(std::string_view input, const std::string& name,
-                       const lapkorlat& k) {
-  return lap(input, name, k).dump(-1, ' ', false, json::error_handler_t::replace);
+                       const lapkorlat& k, bool ellenorzessel) {
+  return lap(input, name, k, ellenorzessel)
+      .dump(-1, ' ', false, json::error_handler_t::replace);
 }

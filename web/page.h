@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "check/limits.h"
 #include "web/steps.h"
 
 // Reads input into an emptied model, as the commands read a file named name,
-// runs the chase and describes it. The members:
+// runs the chase and describes it, with the design checks when
+// ellenorzessel. The members:
 //
 //   error         null, or the reason the commands give on standard error
 //   error_line    the input line the error names, from 1, or null
@@ -22,13 +24,26 @@
 //   complete_row  the first row of a-symbols, from 1, or null
 //   final_tableau the tableau after the last pass, as in the steps
 //   report        base64 of the bytes of the command's report file
-//   check         null: reserved for the design checks
+//   check         lap_ellenorzes's object; null without ellenorzessel
 //
 // On an error only error and error_line are set; the rest are null.
 nlohmann::json lap(std::string_view input, const std::string& name,
-                   const lapkorlat& k = {});
+                   const lapkorlat& k = {}, bool ellenorzessel = true);
 
 // The document as text. Names are bytes as read: a byte that is not part of
 // valid UTF-8 is shown as U+FFFD.
 std::string lap_szoveg(std::string_view input, const std::string& name,
-                       const lapkorlat& k = {});
+                       const lapkorlat& k = {}, bool ellenorzessel = true);
+
+// The limits of the page's checks: lossless-check's, but r's projections
+// only up to a million cells (the command allows 200 million, which the
+// command writes one at a time but the page would have to hold as one
+// document many times the size of its memory).
+korlatok lap_keret();
+
+// The design checks of input, read as lap reads it: the object that
+// lossless-check --json gives a file named name (one with "error" when the
+// input is rejected), under lap_keret's limits. The page asks for it after
+// the document without it, so that the chase is shown while the checks run.
+nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name);
+std::string lap_ellenorzes_szoveg(std::string_view input, const std::string& name);

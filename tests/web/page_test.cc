@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "driver/check_json.h"
 #include "driver/report.h"
 #include "driver/trace.h"
 #include "input/file.h"
@@ -64,6 +65,8 @@ std::vector<std::vector<std::string>> trace_merges(const std::string& text) {
 
 void agrees_with_the_commands(const std::string& text) {
   ASSERT_EQ(beolvas_szoveg(text), 0) << text;
+  const json check = json(ellenorzes_json("bemenet", lap_keret()));
+  ASSERT_EQ(beolvas_szoveg(text), 0) << text;
   const referencia_tabla initial = modell_tabla();
   const referencia want = referencia_chase();
   const auto merges = trace_merges(text);
@@ -75,7 +78,13 @@ void agrees_with_the_commands(const std::string& text) {
   EXPECT_EQ(doc["passes"], want.passes) << text;
   EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, want.lossless))) << text;
   EXPECT_FALSE(doc["steps_capped"]) << text;
-  EXPECT_TRUE(doc["check"].is_null());
+  // The checks are lossless-check's, and judge the input the chase above
+  // judged, from its initial tableau.
+  EXPECT_EQ(doc["check"], check) << text;
+  EXPECT_EQ(doc["check"]["lossless"], doc["lossless"]) << text;
+  EXPECT_EQ(doc["check"]["passes"], doc["passes"]) << text;
+  EXPECT_EQ(doc["check"]["final_tableau"], doc["final_tableau"]) << text;
+  EXPECT_TRUE(lap(text, "bemenet", {}, false)["check"].is_null()) << text;
 
   const json& steps = doc["steps"];
   ASSERT_EQ(steps.size(), size_t(want.passes) + 1) << text;
@@ -158,9 +167,12 @@ TEST(Lap, InputErrorsAsTheCommandsGiveThem) {
     const json doc = lap(c.input, "bemenet");
     EXPECT_EQ(doc["error"], c.error);
     EXPECT_EQ(doc["error_line"], c.line) << c.error;
-    for (const char* key : {"verdict", "passes", "final_tableau", "steps", "report"}) {
+    for (const char* key :
+         {"verdict", "passes", "final_tableau", "steps", "report", "check"}) {
       EXPECT_TRUE(doc[key].is_null()) << key << " with " << c.error;
     }
+    EXPECT_EQ(json(lap_ellenorzes(c.input, "bemenet")),
+              json({{"file", "bemenet"}, {"error", c.error}}));
   }
 }
 
@@ -222,11 +234,38 @@ TEST(Lap, CapsTableauxAndMergeLines) {
   EXPECT_EQ(tiny["final_tableau"], full["final_tableau"]);
 }
 
+// The page decides r's projections up to a million cells: past that its
+// counterexample is undecided, while the command's is not.
+TEST(Lap, ProjectionsWithinThePagesLimit) {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) {
+    text += "K" + std::to_string(i);
+    for (int c = 1; c <= 100; ++c) text += ",C" + std::to_string(c);
+    text += "\n";
+  }
+  // 100 rows, each projected on 101 columns of 100 sub-schemas: 1,010,000.
+  ASSERT_EQ(beolvas_szoveg(text), 0);
+  vizsgalat v = vizsgalat_kezd();
+  ASSERT_EQ(vizsgal(v), 0);
+  EXPECT_EQ(v.ellenpelda, dontes::igen);
+  const json check = json(lap_ellenorzes(text, "bemenet"));
+  EXPECT_EQ(check["lossless"], false);
+  EXPECT_TRUE(check["counterexample"].is_null());
+
+  const std::string smaller = text.substr(text.find('\n') + 1);  // 990,000 cells
+  EXPECT_EQ(
+      json(lap_ellenorzes(smaller, "bemenet"))["counterexample"]["projections"].size(),
+      99u);
+}
+
 TEST(LapSzoveg, AnyBytesGiveValidJson) {
   const std::string text = "N\xC3\xA9v,\xE9\xFF\nN\xC3\xA9v,C\n\nN\xC3\xA9v->C\n";
   const json doc = json::parse(lap_szoveg(text, "bemenet"));
   EXPECT_EQ(doc["attributes"], json({"C", "N\xC3\xA9v", "\xEF\xBF\xBD\xEF\xBF\xBD"}));
   EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, true)));
+  // The checks' names are lossless-check's: not UTF-8, read as ISO 8859-2.
+  EXPECT_EQ(doc["check"]["attributes"], json({"C", "N\xC3\xA9v", "\xC3\xA9\xCB\x99"}));
+  EXPECT_TRUE(json::accept(lap_ellenorzes_szoveg(text, "bemenet")));
 }
 
 }  // namespace
