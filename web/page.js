@@ -116,14 +116,24 @@ function compute() {
   state.worker.postMessage({ id, bytes: state.bytes, name: state.name });
 }
 
+function stopWorker() {
+  state.worker.terminate();
+  state.worker = null;
+}
+
+// The worker answers each input twice: the chase's document, then the
+// checks (see worker.js).
 function answered(answer) {
   if (answer.id !== state.asked) return;
-  state.busy = false;
+  if (answer.part === 'check') {
+    checked(answer);
+    return;
+  }
   const pane = $('result-pane');
   pane.dataset.ms = String(Math.round(answer.ms || 0));
   if (answer.failure) {
-    state.worker.terminate();
-    state.worker = null;
+    state.busy = false;
+    stopWorker();
     pane.dataset.state = 'failed';
     $('status').textContent = 'The computation failed: ' + answer.failure;
     return;
@@ -132,8 +142,26 @@ function answered(answer) {
   draw(doc);
   $('status').textContent =
     doc.error === null
-      ? `Computed in ${Math.round(answer.ms)} ms.`
+      ? `Computed in ${Math.round(answer.ms)} ms; checking the design\u2026`
       : 'No result: the input has an error.';
+}
+
+function checked(answer) {
+  state.busy = false;
+  const doc = state.doc;
+  if (doc.error !== null) return;
+  const ms = Math.round(answer.ms || 0);
+  $('check').dataset.ms = String(ms);
+  if (answer.failure) {
+    stopWorker();
+    drawCheck({ error: 'the computation failed: ' + answer.failure });
+    $('status').textContent = `Computed in ${$('result-pane').dataset.ms} ms; the checks failed.`;
+    return;
+  }
+  doc.check = JSON.parse(answer.text);
+  drawCheck(doc.check);
+  $('status').textContent =
+    `Computed in ${$('result-pane').dataset.ms} ms; the design checked in ${ms} ms.`;
 }
 
 // ---- taking input
@@ -389,12 +417,6 @@ function setStep(i) {
   drawStep();
 }
 
-// The design checks, from the document's check member; null leaves the
-// section hidden.
-function drawCheck(check) {
-  $('check').hidden = check === null;
-}
-
 function draw(doc) {
   state.doc = doc;
   const pane = $('result-pane');
@@ -416,6 +438,8 @@ function draw(doc) {
     'final-note',
     drawTableau($('final-tableau'), doc.final_tableau, doc.attributes, null, doc.complete_row),
   );
+  // Null until the worker's second answer (see checked); drawCheck is in
+  // check.js.
   drawCheck(doc.check);
   pane.dataset.state = 'done';
 }

@@ -1,6 +1,6 @@
-// The page's worker: runs the WebAssembly build of the chase away from the
-// page's thread. The module's script follows this one in the same blob and
-// picks up Module from here.
+// The page's worker: runs the WebAssembly build of the chase and the checks
+// away from the page's thread. The module's script follows this one in the
+// same blob and picks up Module from here.
 'use strict';
 
 var Module = {};
@@ -8,30 +8,37 @@ const started = new Promise((resolve) => {
   Module.onRuntimeInitialized = resolve;
 });
 
-// Hands the input's bytes and name to the module, returns its document as
-// text.
-function computeDocument(bytes, name) {
+// Hands the input's bytes and name to one of the module's entries
+// (lossless_lap or lossless_check), returns its document as text.
+function computeDocument(entry, bytes, name) {
   const nameBytes = new TextEncoder().encode(name + '\0');
   const input = Module._malloc(bytes.length + 1);
   const label = Module._malloc(nameBytes.length);
   Module.HEAPU8.set(bytes, input);
   Module.HEAPU8.set(nameBytes, label);
-  const text = Module.UTF8ToString(Module._lossless_lap(input, bytes.length, label));
+  const text = Module.UTF8ToString(entry(input, bytes.length, label));
   Module._free(label);
   Module._free(input);
   return text;
 }
 
+// Two answers to each input: the chase's document first, then the checks,
+// which can take much longer, so that the page draws the chase meanwhile.
 onmessage = async (event) => {
   await started;
   const { id, bytes, name } = event.data;
-  const start = performance.now();
+  let part = 'document';
+  let start = performance.now();
   try {
-    const text = computeDocument(bytes, name);
-    postMessage({ id, text, ms: performance.now() - start });
+    const text = computeDocument(Module._lossless_lap, bytes, name);
+    postMessage({ id, part, text, ms: performance.now() - start });
+    part = 'check';
+    start = performance.now();
+    const check = computeDocument(Module._lossless_check, bytes, name);
+    postMessage({ id, part, text: check, ms: performance.now() - start });
   } catch (failure) {
     // An abort (memory exhausted) leaves the module unusable; the page
     // starts a new worker for the next input.
-    postMessage({ id, failure: String(failure), ms: performance.now() - start });
+    postMessage({ id, part, failure: String(failure), ms: performance.now() - start });
   }
 };
