@@ -23,8 +23,8 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'lossless-page-test-'));
 let passed = 0;
 let failed = 0;
 
-function check(name, ok, detail = '') {
-  if (ok) {
+function ok(name, good, detail = '') {
+  if (good) {
     ++passed;
   } else {
     ++failed;
@@ -35,7 +35,7 @@ function check(name, ok, detail = '') {
 function same(name, got, want) {
   const a = JSON.stringify(got);
   const b = JSON.stringify(want);
-  check(name, a === b, `got ${a.slice(0, 300)}, want ${b.slice(0, 300)}`);
+  ok(name, a === b, `got ${a.slice(0, 300)}, want ${b.slice(0, 300)}`);
 }
 
 function fragmentOf(bytes) {
@@ -44,10 +44,14 @@ function fragmentOf(bytes) {
 
 // ---- reading the page
 
+// Waits for the result, and for the checks after it.
 async function settled(page) {
   await page.waitForFunction(
-    () =>
-      ['done', 'error', 'failed'].includes(document.getElementById('result-pane').dataset.state),
+    () => {
+      const state = document.getElementById('result-pane').dataset.state;
+      const checks = document.getElementById('check').dataset.state;
+      return state === 'error' || state === 'failed' || (state === 'done' && checks !== 'working');
+    },
     { timeout: 120000 },
   );
   return page.$eval('#result-pane', (pane) => pane.dataset.state);
@@ -73,6 +77,153 @@ async function shown(page) {
       ? null
       : Number(document.getElementById('error-line-number').textContent),
   }));
+}
+
+// The design checks as drawn, in the shape of lossless-check's JSON: sets
+// as lists of names, dependencies as {left, right}; answers as the words
+// shown, and a sentence where a list would stand.
+async function shownCheck(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const names = (node) => [...node.querySelectorAll('.name')].map((name) => name.textContent);
+    const dependency = (node) => ({
+      left: names(node.querySelector('.left')),
+      right: node.querySelector('.right').textContent,
+    });
+    const rows = (id) => [...$(id).querySelectorAll(':scope table > tbody > tr')];
+    const sets = (node) =>
+      [...node.querySelectorAll(':scope ul > li > .set, :scope ul > li > .schema > .set')].map(
+        names,
+      );
+    const listOr = (node, read) =>
+      node.querySelector('ul')
+        ? [...node.querySelectorAll('ul > li')].map((li) => read(li.firstElementChild))
+        : node.textContent;
+    const values = (table) =>
+      [...table.querySelectorAll('tbody tr')].map((tr) =>
+        [...tr.cells].map((td) => td.textContent),
+      );
+    const counterexample = $('check-counterexample');
+    return {
+      state: $('check').dataset.state,
+      status: $('check-status').textContent,
+      counterexample: counterexample.querySelector('table')
+        ? {
+            r: values(counterexample.querySelector('table')),
+            projections: [...counterexample.querySelectorAll('figure')].map((figure) => ({
+              schema: names(figure.querySelector('figcaption')),
+              rows: values(figure.querySelector('table')),
+            })),
+            missing: values([...counterexample.querySelectorAll('table')].pop())[0],
+          }
+        : counterexample.textContent,
+      preserving: $('check-preserving').textContent,
+      dependencies: rows('check-preservation').map((tr) => ({
+        ...dependency(tr.cells[0]),
+        preserved: tr.cells[1].textContent,
+      })),
+      keys: sets($('check-keys')),
+      keysNote: $('check-keys').querySelector('.undecided')?.textContent ?? null,
+      prime: $('check-prime').querySelector('.set')
+        ? names($('check-prime'))
+        : $('check-prime').textContent,
+      cover: listOr($('check-cover'), dependency),
+      forms: rows('check-forms').map((tr) => ({
+        schema: names(tr.cells[0]),
+        form: tr.cells[1].textContent,
+        violation: tr.cells[2].querySelector('.dep')
+          ? dependency(tr.cells[2])
+          : tr.cells[2].textContent,
+        violated: tr.cells[2].querySelector('.dep') ? tr.cells[2].firstChild.textContent : '',
+        keys: tr.cells[3].querySelector('ul') ? sets(tr.cells[3]) : tr.cells[3].textContent,
+      })),
+      repair: listOr($('check-repair'), (node) => names(node.querySelector('.set'))),
+      repairText: $('check-repair').textContent,
+    };
+  });
+}
+
+// What the page must draw of lossless-check's object, in shownCheck's shape.
+const PRESERVED = { true: 'preserved', false: 'not preserved', null: 'not decided' };
+const FORMS = ['1NF', '2NF', '3NF', 'BCNF'];
+const UNDECIDED = /^Not decided: /;
+
+function wantedCheck(check) {
+  return {
+    keys: check.keys,
+    keysComplete: check.keys_complete,
+    prime: check.prime,
+    dependencies: check.dependencies.map((d) => ({
+      left: d.left,
+      right: d.right,
+      preserved: PRESERVED[d.preserved],
+    })),
+    forms: check.normal_forms.map((form, i) => ({
+      schema: check.schemas[i],
+      form: form.form ?? 'not decided',
+      violation: form.violation ?? (form.form === 'BCNF' ? 'none' : ''),
+      violated: form.violation ? `not ${FORMS[FORMS.indexOf(form.form) + 1]}: ` : '',
+      keys: form.keys ?? 'not decided',
+    })),
+  };
+}
+
+// The drawn checks against lossless-check's object.
+function checksAgree(name, got, check) {
+  const want = wantedCheck(check);
+  same(`${name}: checks drawn`, [got.state, got.status], ['done', '']);
+  same(`${name}: keys`, got.keys, want.keys);
+  same(`${name}: keys all found`, got.keysNote === null, want.keysComplete);
+  if (want.prime === null) ok(`${name}: prime undecided`, /not decided/.test(got.prime), got.prime);
+  else same(`${name}: prime attributes`, got.prime, want.prime);
+  same(`${name}: preservation of each`, got.dependencies, want.dependencies);
+  const preserving = {
+    true: /^The decomposition preserves the dependencies\.$/,
+    false: /^The decomposition does not preserve the dependencies\.$/,
+    null: UNDECIDED,
+  }[check.preserving];
+  ok(
+    `${name}: preservation`,
+    check.dependencies.length === 0
+      ? got.preserving === 'There are no dependencies.'
+      : preserving.test(got.preserving),
+    got.preserving,
+  );
+  if (check.cover === null) ok(`${name}: cover undecided`, UNDECIDED.test(got.cover), got.cover);
+  else if (check.cover.length === 0)
+    same(`${name}: empty cover`, got.cover, 'Empty: every dependency is trivial.');
+  else same(`${name}: cover`, got.cover, check.cover);
+  same(`${name}: normal forms`, got.forms, want.forms);
+  if (check.lossless) {
+    same(`${name}: no repair`, got.repair, 'Not needed: the join is lossless.');
+    same(`${name}: no counterexample`, got.counterexample, 'None: the join is lossless.');
+    return;
+  }
+  if (check.repair === null) {
+    ok(
+      `${name}: repair undecided`,
+      UNDECIDED.test(got.repair) || check.attributes.length === 0,
+      got.repairText,
+    );
+  } else {
+    same(`${name}: repair`, got.repair, check.repair);
+    ok(
+      `${name}: repair numbered after R${check.schemas.length}`,
+      got.repairText.includes(`R${check.schemas.length + 1} {`),
+      got.repairText,
+    );
+  }
+  if (check.counterexample === null) {
+    ok(`${name}: counterexample undecided`, UNDECIDED.test(got.counterexample), got.counterexample);
+    return;
+  }
+  same(`${name}: counterexample r`, got.counterexample.r, check.final_tableau);
+  same(
+    `${name}: counterexample projections`,
+    got.counterexample.projections,
+    check.counterexample.projections.map((rows, i) => ({ schema: check.schemas[i], rows })),
+  );
+  same(`${name}: the tuple r lacks`, got.counterexample.missing, check.counterexample.missing);
 }
 
 // Clicks "Download report" and returns the downloaded file's bytes.
@@ -104,21 +255,22 @@ async function agrees(page, name, bytes, { withReport = true } = {}) {
   const state = await open(page, bytes);
   const got = await shown(page);
   if (want.error !== null) {
-    check(`${name}: shows the input error`, state === 'error', `state ${state}`);
+    ok(`${name}: shows the input error`, state === 'error', `state ${state}`);
     same(`${name}: the commands' message`, got.error, want.error);
     const line = /^[^:]*:(\d+):/.exec(want.error);
     same(`${name}: the error's line`, got.errorLine, line ? Number(line[1]) : null);
-    check(`${name}: no report`, await page.$eval('#download', (b) => b.disabled));
+    ok(`${name}: no report`, await page.$eval('#download', (b) => b.disabled));
     return;
   }
-  check(`${name}: computed`, state === 'done', `state ${state}`);
+  ok(`${name}: computed`, state === 'done', `state ${state}`);
   same(`${name}: verdict`, got.verdict, want.verdict);
   same(`${name}: passes`, got.passes, want.passes);
   same(`${name}: final tableau`, got.finalTableau, want.finalTableau);
   same(`${name}: no error shown`, got.error, null);
+  checksAgree(name, await shownCheck(page), want.check);
   if (withReport) {
     const report = await download(page);
-    check(
+    ok(
       `${name}: report bytes`,
       report.equals(want.report),
       `got ${report.length} bytes, want ${want.report.length}`,
@@ -206,7 +358,7 @@ async function errorLine(page) {
 async function keyboard(page) {
   const bytes = Buffer.from(chain(5, 1));
   const passes = fromCommands(binDir, bytes).passes;
-  check('keyboard: the input takes several passes', passes >= 3, String(passes));
+  ok('keyboard: the input takes several passes', passes >= 3, String(passes));
   await open(page, bytes);
   const label = () => page.$eval('#step-label', (e) => e.textContent);
   await page.focus('#step-next');
@@ -239,11 +391,60 @@ async function changedCells(page) {
     }
     return out;
   });
-  check(
+  ok(
     'changed cells: a pass changes cells',
     steps.some((step) => step.marked.includes(true)),
   );
   steps.forEach((step, i) => same(`changed cells: pass ${i + 1}`, step.marked, step.differs));
+}
+
+// Lists longer than the page draws at once: the first 200, then the rest by
+// keyboard from the button after them, numbered on.
+async function longLists(page) {
+  const wide = Buffer.from(chain(10, 1, 240, 5));
+  const want = fromCommands(binDir, wide);
+  const total = want.check.dependencies.length;
+  ok('long lists: more than 200 dependencies', total > 200 && total <= 1200, String(total));
+  await open(page, wide);
+  same(
+    'long lists: 200 dependencies drawn first',
+    (await shownCheck(page)).dependencies,
+    wantedCheck(want.check).dependencies.slice(0, 200),
+  );
+  await page.focus('#check-preservation .scroll');
+  await page.keyboard.press('Tab');
+  same(
+    'long lists: the button comes next by keyboard',
+    await page.evaluate(() => document.activeElement.textContent),
+    `Show ${total - 200} more`,
+  );
+  await page.keyboard.press('Enter');
+  same(
+    'long lists: then all of them',
+    (await shownCheck(page)).dependencies,
+    wantedCheck(want.check).dependencies,
+  );
+  same(
+    'long lists: the focus on the first one it brought',
+    await page.evaluate(() => [
+      document.activeElement.tagName,
+      document.activeElement.rowIndex,
+      document.querySelector('#check-preservation .note') === null,
+    ]),
+    ['TR', 201, true],
+  );
+
+  const many = Buffer.from(chain(205, 0));
+  const forms = wantedCheck(fromCommands(binDir, many).check).forms;
+  await open(page, many);
+  same('long lists: 200 sub-schemas first', (await shownCheck(page)).forms, forms.slice(0, 200));
+  await page.click('#check-forms .note button');
+  same('long lists: the rest numbered on', (await shownCheck(page)).forms, forms);
+  same(
+    'long lists: the last is R204',
+    await page.$eval('#check-forms tbody tr:last-child th', (th) => th.textContent),
+    `R204 {${forms[203].schema.join(',')}}`,
+  );
 }
 
 // A file chosen with "Open file" and a file dropped on the page; errors then
@@ -281,9 +482,9 @@ async function cappedSteps(page) {
   const note = () => page.$eval('#step-note', (e) => (e.hidden ? '' : e.textContent));
   const cells = () => page.evaluate(() => document.querySelectorAll('#step-tableau td').length);
   await page.click('#step-next');
-  check('capped: the first passes are drawn', (await cells()) > 0 && (await note()) === '');
+  ok('capped: the first passes are drawn', (await cells()) > 0 && (await note()) === '');
   await page.click('#step-last');
-  check(
+  ok(
     'capped: later passes say why they are not drawn',
     /it is drawn up to pass \d+ only/.test(await note()),
     await note(),
@@ -295,7 +496,7 @@ async function cappedSteps(page) {
 // and the result is the commands'.
 async function large(page) {
   const text = chain(60, 3, 47000);
-  check('large: the input is 1 MB', text.length >= 1000000, String(text.length));
+  ok('large: the input is 1 MB', text.length >= 1000000, String(text.length));
   const file = path.join(scratch, 'large.txt');
   fs.writeFileSync(file, text);
   const want = fromCommands(binDir, Buffer.from(text));
@@ -306,20 +507,25 @@ async function large(page) {
   await page.waitForFunction(() => !document.getElementById('large').hidden);
   let slowest = 0;
   let answered = 0;
+  let total = 0;
   for (;;) {
     const asked = Date.now();
-    const state = await page.evaluate(() => document.getElementById('result-pane').dataset.state);
+    const [state, checks] = await page.evaluate(() => [
+      document.getElementById('result-pane').dataset.state,
+      document.getElementById('check').dataset.state,
+    ]);
     slowest = Math.max(slowest, Date.now() - asked);
     ++answered;
-    if (state !== 'working') break;
+    if (state !== 'working' && !total) total = Date.now() - started;
+    if (state !== 'working' && checks !== 'working') break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  const total = Date.now() - started;
+  const checked = Date.now() - started;
   const got = await shown(page);
   same('large: verdict', got.verdict, want.verdict);
   same('large: passes', got.passes, want.passes);
   const rows = got.finalTableau.length;
-  check('large: some rows drawn', rows > 0);
+  ok('large: some rows drawn', rows > 0);
   same('large: the rows drawn', got.finalTableau, want.finalTableau.slice(0, rows));
   same(
     'large: says how many rows are drawn',
@@ -327,6 +533,28 @@ async function large(page) {
     `Showing the first ${rows} of ${want.finalTableau.length} rows.`,
   );
   const ms = await page.$eval('#result-pane', (pane) => pane.dataset.ms);
+  const checkMs = await page.$eval('#check', (section) => section.dataset.ms);
+  // The checks: the dependencies' list drawn in part, the rest whole.
+  const drawn = await shownCheck(page);
+  const wantChecks = wantedCheck(want.check);
+  same(
+    'large: the first dependencies drawn',
+    drawn.dependencies,
+    wantChecks.dependencies.slice(0, 200),
+  );
+  same(
+    'large: says how many dependencies are drawn',
+    await page.$eval('#check-preservation .note', (note) => note.firstChild.textContent),
+    `Showing the first 200 of ${wantChecks.dependencies.length}. `,
+  );
+  same('large: normal forms', drawn.forms, wantChecks.forms);
+  // Keys past their work limit: those found, said to be perhaps not all.
+  same('large: the first keys drawn', drawn.keys, wantChecks.keys.slice(0, 200));
+  same(
+    'large: keys and prime attributes undecided',
+    [wantChecks.keysComplete, drawn.keysNote !== null, /not decided/.test(drawn.prime)],
+    [false, true, true],
+  );
   same(
     'large: shown in part, read-only',
     await page.$eval('#input', (area) => [area.readOnly, area.value.length < 30000]),
@@ -340,23 +568,34 @@ async function large(page) {
   );
   console.log(
     `# 1 MB input: ${total} ms from choosing the file to the drawn result, ${ms} ms ` +
-      `in the worker; the page answered ${answered} times meanwhile, ` +
-      `the slowest after ${slowest} ms`,
+      `in the worker; ${checked} ms to the drawn checks, ${checkMs} ms of them in the ` +
+      `worker; the page answered ${answered} times meanwhile, the slowest after ${slowest} ms`,
   );
 }
 
+// A lossless example stepped once, and a lossy one with its counterexample
+// and repair.
 async function screens(page) {
   fs.mkdirSync(shotDir, { recursive: true });
-  for (const width of [360, 1280]) {
-    await page.setViewport({ width, height: 900 });
-    await open(page, fs.readFileSync(path.join(root, 'examples', 'three-way.txt')));
-    await page.click('#step-next');
-    await page.evaluate(() => window.scrollTo(0, 0));
-    const overflow = await page.evaluate(
-      () => document.documentElement.scrollWidth - window.innerWidth,
-    );
-    check(`${width} px: nothing wider than the screen`, overflow <= 0, `${overflow} px too wide`);
-    await page.screenshot({ path: path.join(shotDir, `three-way-${width}.png`), fullPage: true });
+  for (const example of ['three-way', 'repair']) {
+    for (const width of [360, 1280]) {
+      await page.setViewport({ width, height: 900 });
+      await open(page, fs.readFileSync(path.join(root, 'examples', `${example}.txt`)));
+      await page.click('#step-next');
+      await page.evaluate(() => window.scrollTo(0, 0));
+      const overflow = await page.evaluate(
+        () => document.documentElement.scrollWidth - window.innerWidth,
+      );
+      ok(
+        `${example}, ${width} px: nothing wider than the screen`,
+        overflow <= 0,
+        `${overflow} px too wide`,
+      );
+      await page.screenshot({
+        path: path.join(shotDir, `${example}-${width}.png`),
+        fullPage: true,
+      });
+    }
   }
   await page.setViewport({ width: 1280, height: 900 });
 }
@@ -404,6 +643,7 @@ async function main() {
       errorLine,
       keyboard,
       changedCells,
+      longLists,
       files,
       cappedSteps,
       large,
