@@ -195,6 +195,16 @@ function drawCounterexample(check) {
     box.replaceChildren(undecided("r's projections are larger than the work limit allows."));
     return;
   }
+  if (check.attributes.length === 0) {
+    // Nothing to draw: no attribute, no tuple of r.
+    box.replaceChildren(
+      paragraph(
+        'r, the final tableau read as a relation, is empty. The join of the projections on ' +
+          'no sub-schema holds the empty tuple, which r lacks.',
+      ),
+    );
+    return;
+  }
   const { projections, missing } = check.counterexample;
   const projection = (rows, i) => {
     const figure = make('figure', 'projection');
@@ -235,7 +245,8 @@ function drawPreservation(check) {
   }[check.preserving];
   $('check-preserving').textContent =
     check.dependencies.length === 0 ? 'There are no dependencies.' : answer;
-  $('check-preserving').className = `answer preserving-${check.preserving}`;
+  $('check-preserving').className =
+    check.dependencies.length === 0 ? 'answer' : `answer preserving-${check.preserving}`;
   if (check.dependencies.length === 0) {
     $('check-preservation').replaceChildren();
     return;
@@ -280,7 +291,7 @@ function drawCover(check) {
   const box = $('check-cover');
   if (check.cover === null) box.replaceChildren(undecided('the search stopped at its work limit.'));
   else if (check.cover.length === 0) {
-    box.replaceChildren(paragraph('Empty: every dependency is trivial.'));
+    box.replaceChildren(paragraph('Empty: there is no dependency that is not trivial.'));
   } else box.replaceChildren(listNode(check.cover, dependencyNode, 'items deps', 'Minimal cover'));
 }
 

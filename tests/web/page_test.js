@@ -191,7 +191,7 @@ function checksAgree(name, got, check) {
   );
   if (check.cover === null) ok(`${name}: cover undecided`, UNDECIDED.test(got.cover), got.cover);
   else if (check.cover.length === 0)
-    same(`${name}: empty cover`, got.cover, 'Empty: every dependency is trivial.');
+    same(`${name}: empty cover`, got.cover, 'Empty: there is no dependency that is not trivial.');
   else same(`${name}: cover`, got.cover, check.cover);
   same(`${name}: normal forms`, got.forms, want.forms);
   if (check.lossless) {
