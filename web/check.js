@@ -4,7 +4,7 @@
 // and cellNode from page.js.
 'use strict';
 
-// Items of a list, or rows of a table, drawn before "Show all" is asked for:
+// Items of a list, or rows of a table, drawn before "Show more" is asked for:
 // a list of a million dependencies would stop the page for seconds.
 const LISTED = 200;
 // The forms in order, to name the first one a sub-schema does not reach.

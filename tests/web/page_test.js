@@ -33,8 +33,8 @@ function ok(name, good, detail = '') {
 }
 
 function same(name, got, want) {
-  const a = JSON.stringify(got);
-  const b = JSON.stringify(want);
+  const a = String(JSON.stringify(got));
+  const b = String(JSON.stringify(want));
   ok(name, a === b, `got ${a.slice(0, 300)}, want ${b.slice(0, 300)}`);
 }
 
@@ -202,7 +202,9 @@ function checksAgree(name, got, check) {
   if (check.repair === null) {
     ok(
       `${name}: repair undecided`,
-      UNDECIDED.test(got.repair) || check.attributes.length === 0,
+      check.attributes.length === 0
+        ? got.repair === 'None: there are no attributes to add.'
+        : UNDECIDED.test(got.repair),
       got.repairText,
     );
   } else {
@@ -215,6 +217,10 @@ function checksAgree(name, got, check) {
   }
   if (check.counterexample === null) {
     ok(`${name}: counterexample undecided`, UNDECIDED.test(got.counterexample), got.counterexample);
+    return;
+  }
+  if (check.attributes.length === 0) {
+    ok(`${name}: an empty r`, /^r, .* is empty\./.test(got.counterexample), got.counterexample);
     return;
   }
   same(`${name}: counterexample r`, got.counterexample.r, check.final_tableau);
