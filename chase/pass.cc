@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "chase/state.h"
+#include "input/bits.h"
 
 namespace {
 
@@ -163,14 +164,7 @@ void alkalmaz(allapot& s, int32_t f) {
 
 // The first due dependency from f on, or -1.
 int32_t kovetkezo(const allapot& s, int32_t f) {
-  size_t w = size_t(f) >> 6;
-  if (w >= s.esedekes.size()) return -1;
-  uint64_t bits = s.esedekes[w] & (~uint64_t(0) << (f & 63));
-  while (bits == 0) {
-    if (++w == s.esedekes.size()) return -1;
-    bits = s.esedekes[w];
-  }
-  return int32_t(w * 64) + __builtin_ctzll(bits);
+  return kovetkezo_bit(s.esedekes.data(), s.esedekes.size(), f);
 }
 
 // Writes the changed cells of tabla, and forgets the moves that every

@@ -1,5 +1,7 @@
 #include "check/bitset.h"
 
+#include "input/bits.h"
+
 halmaz ures_halmaz(size_t oszlopszam) {
   return halmaz{std::vector<uint64_t>(szoszam(oszlopszam), 0)};
 }
@@ -50,14 +52,7 @@ size_t szamossag(const halmaz& h) {
 }
 
 int32_t kovetkezo(const halmaz& h, int32_t c) {
-  size_t i = size_t(c) >> 6;
-  if (i >= h.szavak.size()) return -1;
-  uint64_t w = h.szavak[i] & (~uint64_t(0) << (c & 63));
-  while (w == 0) {
-    if (++i == h.szavak.size()) return -1;
-    w = h.szavak[i];
-  }
-  return int32_t(i * 64 + size_t(__builtin_ctzll(w)));
+  return kovetkezo_bit(h.szavak.data(), h.szavak.size(), c);
 }
 
 std::vector<int32_t> elemei(const halmaz& h) {
