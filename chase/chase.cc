@@ -63,7 +63,7 @@ void oszlopokat_epit(allapot& s) {
 void fuggosegeket_epit(allapot& s) {
   const size_t deps = fuggosegek.size();
   s.fuggok.reserve(deps);
-  s.esedekes.assign((deps + 63) / 64, 0);
+  bitkeszlet_meret(s.esedekes, deps);
   size_t uses = 0;
   for (size_t f = 0; f < deps; ++f) {
     const fugg& d = fuggosegek[f];
@@ -71,7 +71,7 @@ void fuggosegeket_epit(allapot& s) {
     const bool useless = std::find(left.begin(), left.end(), d.jobb) != left.end();
     s.fuggok.push_back(fuggallapot{0, useless ? -1 : d.jobb, -1});
     if (useless) continue;
-    s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
+    bit_be(s.esedekes, int32_t(f));
     uses += left.size();
   }
   s.hasznalok.reset(new int32_t[uses]);  // not touched until needed
@@ -153,7 +153,7 @@ void hasznalokat_epit(allapot& s) {
       last[size_t(c)] = int32_t(f);
       ++s.hasznalok_kezdet[size_t(c) + 1];
       if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
-        s.esedekes[f >> 6] |= uint64_t(1) << (f & 63);
+        bit_be(s.esedekes, int32_t(f));
     }
   }
   for (size_t c = 0; c < columns; ++c) s.hasznalok_kezdet[c + 1] += s.hasznalok_kezdet[c];
@@ -187,7 +187,7 @@ std::string ellenoriz(const allapot& s) {
   }
   if (complete != s.teljes) return "complete rows miscounted";
   for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
-    if (s.fuggok[f].jobb < 0 || (s.esedekes[f >> 6] >> (f & 63) & 1)) continue;
+    if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
     for (int32_t c : bal(fuggosegek[f])) {
       if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
         return "dependency " + std::to_string(f) + " missed a move";

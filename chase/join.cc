@@ -18,9 +18,6 @@ void naploz(allapot& s, int32_t c, int32_t row) {
   }
 }
 
-void esedekes(allapot& s, int32_t f) {
-  s.esedekes[size_t(f) >> 6] |= uint64_t(1) << (f & 63);
-}
 
 // Makes due the dependencies that a move in column c concerns, once per
 // application. A dependency at or before the one applying now runs again in
@@ -39,7 +36,7 @@ void utemez(allapot& s, int32_t c) {
       first = std::lower_bound(first, last, o.mozgott_fugg);
       last = std::upper_bound(first, last, s.most);
     }
-    for (; first != last; ++first) esedekes(s, *first);
+    for (; first != last; ++first) bit_be(s.esedekes, *first);
   }
   o.mozgott = s.ido;
   o.mozgott_menet = s.menetek;

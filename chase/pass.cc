@@ -164,7 +164,7 @@ void alkalmaz(allapot& s, int32_t f) {
 
 // The first due dependency from f on, or -1.
 int32_t kovetkezo(const allapot& s, int32_t f) {
-  return kovetkezo_bit(s.esedekes.data(), s.esedekes.size(), f);
+  return kovetkezo_bit(s.esedekes, f);
 }
 
 // Writes the changed cells of tabla, and forgets the moves that every
@@ -193,7 +193,7 @@ void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
   s.valtozott = false;
   s.osszevonasok = osszevonasok;
   for (int32_t f = kovetkezo(s, 0); f >= 0; f = kovetkezo(s, f + 1)) {
-    s.esedekes[size_t(f) >> 6] &= ~(uint64_t(1) << (f & 63));
+    bit_ki(s.esedekes, f);
     fuggallapot& d = s.fuggok[size_t(f)];
     if (d.jobb < 0) continue;
     if (s.oszlop[d.jobb].osztalyszam == 1) {

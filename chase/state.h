@@ -16,6 +16,7 @@
 
 #include "chase/chase.h"
 #include "chase/groups.h"
+#include "input/bits.h"
 
 // A row that an application of a dependency moved into another class of
 // some column. The application's number is kept as its distance from the
@@ -87,7 +88,7 @@ struct allapot {
   // moved in a left-hand column since its last application (or it never
   // ran).
   std::vector<fuggallapot> fuggok;
-  std::vector<uint64_t> esedekes;
+  bitkeszlet esedekes;
   // [column]: the dependencies with the column on their left side, in file
   // order: hasznalok[hasznalok_kezdet[c] .. hasznalok_kezdet[c + 1]). The
   // first pass needs no such list, since every dependency is due in it;
