@@ -54,7 +54,6 @@ void oszlopokat_epit(allapot& s) {
     for (size_t r = 0; r < rows; ++r) s.hiany[r] += o.jelek[r] >= 0;
   }
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
-  s.latott_oszlop.assign(columns, 0);
   s.latva.assign(rows, 0);
 }
 

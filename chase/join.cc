@@ -18,7 +18,6 @@ void naploz(allapot& s, int32_t c, int32_t row) {
   }
 }
 
-
 // Makes due the dependencies that a move in column c concerns, once per
 // application. A dependency at or before the one applying now runs again in
 // the next pass, a later one in this pass. The first move in a pass makes

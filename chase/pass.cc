@@ -122,15 +122,15 @@ void alkalmaz(allapot& s, int32_t f) {
   s.bal_sejtek.clear();
   s.uj_atirasok.clear();
   for (int32_t c : left) {
-    const oszlopallapot& o = s.oszlop[c];
+    oszlopallapot& o = s.oszlop[c];
     s.bal_sejtek.push_back(o.sejtek);
     if (c != single) single = -1;
     if (o.kozos < s.oszlop[first].kozos) first = c;
-    if (s.latott_oszlop[c] == s.ido) {  // named twice
+    if (o.olvasva == s.ido) {  // named twice
       s.uj_atirasok.push_back(nullptr);
       continue;
     }
-    s.latott_oszlop[c] = s.ido;
+    o.olvasva = s.ido;
     all = all || o.levagva > since;
     s.uj_atirasok.push_back(ujak(o, since));
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());

@@ -46,15 +46,19 @@ struct atiras {
 //   moves were dropped from it (0: none). A row whose class grew from one
 //   row to two is listed too, since it can agree with another row from then
 //   on.
-struct oszlopallapot {
-  int32_t* jelek = nullptr;       // the column's cells in tabla
-  sejt* sejtek = nullptr;         // [row]
-  uint64_t* kozos_bit = nullptr;  // [row / 64]
+//
+// What an application reads of each left-hand column comes first, in one
+// cache line.
+struct alignas(64) oszlopallapot {
+  sejt* sejtek = nullptr;  // [row]
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
   std::vector<atiras> naplo;
   uint64_t alap = 0;
   uint64_t levagva = 0;
+  uint64_t olvasva = 0;           // the application that last read the log
+  int32_t* jelek = nullptr;       // the column's cells in tabla
+  uint64_t* kozos_bit = nullptr;  // [row / 64]
   // This pass: classes whose symbol changed (all their cells must be
   // written), and whether the column changed at all.
   std::vector<int32_t> atnevezett;
@@ -115,8 +119,6 @@ struct allapot {
   int32_t most = -1;
   std::vector<const sejt*> bal_sejtek;
   std::vector<osszevonas>* osszevonasok = nullptr;
-  std::vector<uint64_t>
-      latott_oszlop;  // [column]: the application that last read its log
   std::vector<const atiras*> uj_atirasok;  // where each left-hand log's new moves start
 };
 
