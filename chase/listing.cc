@@ -19,12 +19,16 @@ void kiirat(std::ostream& out) {
 }
 
 void fkiirat(std::ostream& out, const fugg& d) {
+  fkiirat(out, d, oszlopok);
+}
+
+void fkiirat(std::ostream& out, const fugg& d, const std::vector<std::string>& names) {
   const char* comma = "";
   for (int32_t c : bal(d)) {
-    out << comma << oszlopok[c];
+    out << comma << names[size_t(c)];
     comma = ",";
   }
-  out << "->" << oszlopok[d.jobb];
+  out << "->" << names[size_t(d.jobb)];
 }
 
 void rkiirat(std::ostream& out) {

@@ -17,7 +17,9 @@ void kiirat(std::ostream& out);
 void rkiirat(std::ostream& out);
 void tkiirat(std::ostream& out);
 
-// One dependency as rkiirat writes it, without the newline.
+// One dependency as rkiirat writes it, without the newline; the second form
+// writes the column c as names[c].
 void fkiirat(std::ostream& out, const fugg& d);
+void fkiirat(std::ostream& out, const fugg& d, const std::vector<std::string>& names);
 // One cell as tkiirat writes it, without the two blanks behind it: a(  1).
 void ekiirat(std::ostream& out, const elem& cell);

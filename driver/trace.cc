@@ -5,8 +5,13 @@
 #include "driver/report.h"
 
 void osszevonast_ir(std::ostream& out, const osszevonas& m) {
-  fkiirat(out, fuggosegek[m.fugg]);
-  out << ": R" << m.sor1 + 1 << " es R" << m.sor2 + 1 << ", " << oszlopok[m.oszlop]
+  osszevonast_ir(out, m, oszlopok);
+}
+
+void osszevonast_ir(std::ostream& out, const osszevonas& m,
+                    const std::vector<std::string>& names) {
+  fkiirat(out, fuggosegek[m.fugg], names);
+  out << ": R" << m.sor1 + 1 << " es R" << m.sor2 + 1 << ", " << names[size_t(m.oszlop)]
       << " oszlop: ";
   ekiirat(out, m.elotte1);
   out << " es ";

@@ -7,7 +7,10 @@
 
 // One merge as the trace shows it, without the newline:
 // B->C: R1 es R2, C oszlop: b(1,3) es a(  3) => a(  3)
+// The second form writes the column c as names[c].
 void osszevonast_ir(std::ostream& out, const osszevonas& m);
+void osszevonast_ir(std::ostream& out, const osszevonas& m,
+                    const std::vector<std::string>& names);
 
 // Runs the chase prepared in s and writes, to out: the listing of the model;
 // for each pass, its heading, a line per merge that changed the tableau and

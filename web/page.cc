@@ -5,6 +5,7 @@
 
 #include "chase/listing.h"
 #include "driver/check_json.h"
+#include "driver/encoding.h"
 #include "driver/report.h"
 #include "input/model.h"
 #include "input/reader.h"
@@ -13,20 +14,6 @@
 using nlohmann::json;
 
 namespace {
-
-// The verdict is single-byte text; its é (0xE9) becomes two bytes here.
-std::string utf8(std::string_view latin1) {
-  std::string out;
-  for (unsigned char c : latin1) {
-    if (c < 0x80) {
-      out += char(c);
-    } else {
-      out += char(0xC0 | c >> 6);
-      out += char(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // The line number in hiba, "NAME:LINE: reason", or null for "NAME: reason".
 json hibas_sor(const std::string& name) {
@@ -51,21 +38,29 @@ json hibas(const std::string& name) {
   return doc;
 }
 
-json semak() {
+// The names as the page shows them: as typed when they are UTF-8, else
+// read as ISO 8859-2, as lossless-check's JSON has them.
+std::vector<std::string> nevei() {
+  std::vector<std::string> names;
+  for (const std::string& name : oszlopok) names.push_back(json_szoveg(name));
+  return names;
+}
+
+json semak(const std::vector<std::string>& names) {
   json rows = json::array();
   for (const std::vector<int32_t>& row : relaciok) {
-    json names = json::array();
-    for (int32_t c : row) names.push_back(oszlopok[size_t(c)]);
-    rows.push_back(std::move(names));
+    json cells = json::array();
+    for (int32_t c : row) cells.push_back(names[size_t(c)]);
+    rows.push_back(std::move(cells));
   }
   return rows;
 }
 
-json fuggosegek_sorai() {
+json fuggosegek_sorai(const std::vector<std::string>& names) {
   json lines = json::array();
   for (const fugg& d : fuggosegek) {
     std::ostringstream line;
-    fkiirat(line, d);
+    fkiirat(line, d, names);
     lines.push_back(line.str());
   }
   return lines;
@@ -99,18 +94,19 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k,
     hiba = name + ": " + hiba;
     return hibas(name);
   }
+  const std::vector<std::string> names = nevei();
   json doc = {{"error", nullptr},
               {"error_line", nullptr},
-              {"attributes", oszlopok},
-              {"schemas", semak()},
-              {"dependencies", fuggosegek_sorai()},
+              {"attributes", names},
+              {"schemas", semak(names)},
+              {"dependencies", fuggosegek_sorai(names)},
               {"check", nullptr}};
   bool capped = false;
-  doc["steps"] = lepesek(*s, k, capped);
+  doc["steps"] = lepesek(*s, k, names, capped);
   doc["steps_capped"] = capped;
   const bool lossless = ak();
   doc["lossless"] = lossless;
-  doc["verdict"] = utf8(itelet(lossless));
+  doc["verdict"] = latin2_utf8(itelet(lossless));
   doc["passes"] = menetek(*s);
   doc["complete_row"] = lossless ? json(teljes_sor() + 1) : json();
   doc["final_tableau"] = tabla_json();

@@ -36,11 +36,12 @@ json valtozasok(const tablazat& before) {
 }
 
 // Keeps up to room merge lines, taking what it keeps from room.
-json sorai(const std::vector<osszevonas>& merges, size_t& room) {
+json sorai(const std::vector<osszevonas>& merges, const std::vector<std::string>& names,
+           size_t& room) {
   json lines = json::array();
   for (size_t i = 0; i < merges.size() && room > 0; ++i, --room) {
     std::ostringstream line;
-    osszevonast_ir(line, merges[i]);
+    osszevonast_ir(line, merges[i], names);
     lines.push_back(line.str());
   }
   return lines;
@@ -48,7 +49,8 @@ json sorai(const std::vector<osszevonas>& merges, size_t& room) {
 
 }  // namespace
 
-json lepesek(allapot& s, const lapkorlat& k, bool& capped) {
+json lepesek(allapot& s, const lapkorlat& k, const std::vector<std::string>& names,
+             bool& capped) {
   const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
   size_t shown = cells;
   // Once a tableau is left out, so are all after it: the page draws the
@@ -72,7 +74,7 @@ json lepesek(allapot& s, const lapkorlat& k, bool& capped) {
     json step = {{"pass", menetek(s)},
                  {"tableau", drawn ? tabla_json() : json()},
                  {"changed", drawn ? valtozasok(before) : json()},
-                 {"merges", sorai(merges, room)},
+                 {"merges", sorai(merges, names, room)},
                  {"merge_count", merges.size()}};
     capped = capped || !drawn || step["merges"].size() < merges.size();
     steps.push_back(std::move(step));

@@ -28,4 +28,6 @@ nlohmann::json tabla_json();
 // before; null with the tableau), merges (the merge lines, as the trace
 // writes them) and merge_count (all merges of the pass, also those left
 // out).
-nlohmann::json lepesek(allapot& s, const lapkorlat& k, bool& capped);
+// Names are written as names[c] for the column c.
+nlohmann::json lepesek(allapot& s, const lapkorlat& k,
+                       const std::vector<std::string>& names, bool& capped);

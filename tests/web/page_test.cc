@@ -258,13 +258,27 @@ TEST(Lap, ProjectionsWithinThePagesLimit) {
       99u);
 }
 
+// Names that are UTF-8 stay as typed; others are read as ISO 8859-2, the
+// same in the chase's sections and in the checks', so the page shows one
+// name one way.
 TEST(LapSzoveg, AnyBytesGiveValidJson) {
-  const std::string text = "N\xC3\xA9v,\xE9\xFF\nN\xC3\xA9v,C\n\nN\xC3\xA9v->C\n";
+  const std::string text =
+      "N\xC3\xA9v,\xE9\xFF\nN\xC3\xA9v,C\n\n\xE9\xFF->C\nN\xC3\xA9v->\xE9\xFF\n";
   const json doc = json::parse(lap_szoveg(text, "bemenet"));
-  EXPECT_EQ(doc["attributes"], json({"C", "N\xC3\xA9v", "\xEF\xBF\xBD\xEF\xBF\xBD"}));
+  const std::string latin2 = "\xC3\xA9\xCB\x99";  // the bytes E9 FF as ISO 8859-2
+  EXPECT_EQ(doc["attributes"], json({"C", "N\xC3\xA9v", latin2}));
+  EXPECT_EQ(doc["schemas"][0], json({"N\xC3\xA9v", latin2}));
+  EXPECT_EQ(doc["dependencies"], json({latin2 + "->C", "N\xC3\xA9v->" + latin2}));
+  bool merge_named = false;
+  for (const json& step : doc["steps"]) {
+    for (const json& line : step["merges"]) {
+      merge_named =
+          merge_named || line.get<std::string>().find(latin2) != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(merge_named) << doc["steps"].dump();
   EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, true)));
-  // The checks' names are lossless-check's: not UTF-8, read as ISO 8859-2.
-  EXPECT_EQ(doc["check"]["attributes"], json({"C", "N\xC3\xA9v", "\xC3\xA9\xCB\x99"}));
+  EXPECT_EQ(doc["check"]["attributes"], doc["attributes"]);
   EXPECT_TRUE(json::accept(lap_ellenorzes_szoveg(text, "bemenet")));
 }
 
