@@ -117,17 +117,22 @@ function listNode(items, nodeOf, className, label) {
   return box;
 }
 
+// The table's head: a column title per entry of titles.
+function headRow(table, titles) {
+  const head = table.createTHead().insertRow();
+  for (const title of titles) {
+    const th = make('th', '', title);
+    th.scope = 'col';
+    head.append(th);
+  }
+}
+
 // A table under a scrolling frame that the keyboard can reach: heads are the
 // column titles, rowOf makes a tr of an item; capped. Each cell carries its
 // column's title, for narrow screens that stack the cells of a row.
 function tableNode(label, heads, items, rowOf, className = '') {
   const table = make('table', `facts ${className}`);
-  const head = table.createTHead().insertRow();
-  for (const title of heads) {
-    const th = make('th', '', title);
-    th.scope = 'col';
-    head.append(th);
-  }
+  headRow(table, heads);
   const body = table.createTBody();
   const note = drawCapped(body, items, (item, i) => {
     const tr = rowOf(item, i);
@@ -151,12 +156,7 @@ function tableNode(label, heads, items, rowOf, className = '') {
 // as DRAWN_CELLS allows.
 function valuesNode(label, names, rows) {
   const table = make('table', 'tableau');
-  const head = table.createTHead().insertRow();
-  for (const name of names) {
-    const th = make('th', '', name);
-    th.scope = 'col';
-    head.append(th);
-  }
+  headRow(table, names);
   const body = table.createTBody();
   const shown = Math.min(
     rows.length,
