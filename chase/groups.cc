@@ -35,6 +35,13 @@ void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* co
   k.sajat = &g.tablak[size_t(which)];
   k.elok = &g.elok;
   k.elozo_sor = -1;
+  // A small table is read in full by most applications, and comes from far
+  // in the caches when many tables take turns: ask for all of it at once.
+  const std::vector<csoportbejegyzes>& slots = k.sajat->helyek;
+  if (slots.size() <= 128) {
+    for (size_t i = 0; i < slots.size(); i += 64 / sizeof(csoportbejegyzes))
+      __builtin_prefetch(&slots[i]);
+  }
 }
 
 void novel(csoportkereso& k) {
