@@ -72,6 +72,7 @@ void fuggosegeket_epit(allapot& s) {
     if (useless) continue;
     bit_be(s.esedekes, int32_t(f));
     uses += left.size();
+    for (int32_t c : left) s.oszlop[size_t(c)].bal_oldalon = true;
   }
   s.hasznalok.reset(new int32_t[uses]);  // not touched until needed
 }

@@ -81,23 +81,14 @@ bool kisebb(const oszlopallapot& o, int32_t a, int32_t b) {
   return x == a && y != b;
 }
 
-void frissit(oszlopallapot& o, int32_t rows, uint64_t since) {
-  // Only the id's cell is read as its class's symbol, so cells can be
-  // written in place.
-  if (o.levagva > since) {  // the moves are no longer all known
-    for (int32_t r = 0; r < rows; ++r) o.jelek[r] = o.jelek[o.sejtek[r].osztaly];
-  } else {
-    std::sort(o.atnevezett.begin(), o.atnevezett.end());
-    o.atnevezett.erase(std::unique(o.atnevezett.begin(), o.atnevezett.end()),
-                       o.atnevezett.end());
-    for (int32_t id : o.atnevezett) {
-      if (o.sejtek[id].osztaly != id) continue;  // joined into another: its rows moved
-      for (int32_t r = o.sejtek[id].kov; r != id; r = o.sejtek[r].kov)
-        o.jelek[r] = o.jelek[id];
-    }
-    const atiras* it = ujak(o, since);
-    for (; it != o.naplo.data() + o.naplo.size(); ++it)
-      o.jelek[it->sor] = o.jelek[o.sejtek[it->sor].osztaly];
+void frissit(oszlopallapot& o) {
+  std::sort(o.atnevezett.begin(), o.atnevezett.end());
+  o.atnevezett.erase(std::unique(o.atnevezett.begin(), o.atnevezett.end()),
+                     o.atnevezett.end());
+  for (int32_t id : o.atnevezett) {
+    if (o.sejtek[id].osztaly != id) continue;  // joined into another: its rows moved
+    for (int32_t r = o.sejtek[id].kov; r != id; r = o.sejtek[r].kov)
+      o.jelek[r] = o.jelek[id];
   }
   o.atnevezett.clear();
   o.valtozott = false;

@@ -8,9 +8,10 @@
 namespace {
 
 // Logs that row moved in column c, and lists the column among those with a
-// log.
+// log; a column that no dependency reads keeps none.
 void naploz(allapot& s, int32_t c, int32_t row) {
   oszlopallapot& o = s.oszlop[c];
+  if (!o.bal_oldalon) return;
   naploz(o, s.ido, row, s.naplo_korlat);
   if (!o.naplozott) {
     o.naplozott = true;
@@ -27,7 +28,7 @@ void naploz(allapot& s, int32_t c, int32_t row) {
 // for the second.
 void utemez(allapot& s, int32_t c) {
   oszlopallapot& o = s.oszlop[c];
-  if (o.mozgott == s.ido) return;
+  if (!o.bal_oldalon || o.mozgott == s.ido) return;
   if (s.hasznalok_kesz) {
     const int32_t* first = s.hasznalok.get() + s.hasznalok_kezdet[c];
     const int32_t* last = s.hasznalok.get() + s.hasznalok_kezdet[c + 1];
@@ -83,14 +84,17 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   int32_t row = small;
   do {
     o.sejtek[row].osztaly = big;
+    o.jelek[row] = symbol;
     naploz(s, c, row);
     row = o.sejtek[row].kov;
   } while (row != small);
   if (big_alone) naploz(s, c, big);
   std::swap(o.sejtek[big].kov, o.sejtek[small].kov);  // one ring of the two
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
-  kozos_lesz(o, small, false);
-  kozos_lesz(o, big, true);
+  // Only a class's first join changes a bit: most joins leave the words
+  // unread.
+  if (!small_alone) kozos_lesz(o, small, false);
+  if (big_alone) kozos_lesz(o, big, true);
   --o.osztalyszam;
   o.jelek[big] = symbol;
   if (!o.valtozott) {

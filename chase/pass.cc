@@ -171,7 +171,7 @@ int32_t kovetkezo(const allapot& s, int32_t f) {
 // dependency has seen: those before the pass began, since each dependency
 // that a move concerns runs after it, in its pass or the next.
 void lezar(allapot& s, uint64_t start) {
-  for (int32_t c : s.valtozott_oszlopok) frissit(s.oszlop[c], s.sorok, start);
+  for (int32_t c : s.valtozott_oszlopok) frissit(s.oszlop[c]);
   s.valtozott_oszlopok.clear();
   size_t kept = 0;
   for (int32_t c : s.naplos_oszlopok) {

@@ -37,15 +37,17 @@ struct atiras {
 //   comes back to it after exactly the rows of the class.
 // - jelek[id] is the symbol of class id (-1 for the a-symbol, else a row);
 //   no two classes carry one symbol, and the class of the b-symbol k holds
-//   row k. The other cells of tabla may lag behind their class's symbol
-//   during a pass; frissit brings them up to date at its end.
+//   row k. A join writes the cells of the rows it moves; the other cells of
+//   a class whose symbol changed lag behind it during a pass, and frissit
+//   brings them up to date at its end.
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
 //   rows or more, and kozos_bit has the bit of each such class's id set.
 // - naplo lists the rows moved into another class, by application, oldest
 //   first, each numbered from alap; levagva is the last application whose
 //   moves were dropped from it (0: none). A row whose class grew from one
 //   row to two is listed too, since it can agree with another row from then
-//   on.
+//   on. Only a column on some dependency's left side keeps a log: the log
+//   is there for the dependencies to read.
 //
 // What an application reads of each left-hand column comes first, in one
 // cache line.
@@ -63,7 +65,8 @@ struct alignas(64) oszlopallapot {
   // written), and whether the column changed at all.
   std::vector<int32_t> atnevezett;
   bool valtozott = false;
-  bool naplozott = false;  // listed among the columns with a log
+  bool naplozott = false;    // listed among the columns with a log
+  bool bal_oldalon = false;  // on the left side of a dependency that can act
   // The last application that moved a row here, and its pass and
   // dependency, for finding the dependencies that the move concerns.
   uint64_t mozgott = 0;
@@ -132,8 +135,8 @@ bool kisebb(const oszlopallapot& o, int32_t a, int32_t b);
 void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
 // The first move of the log after application since.
 const atiras* ujak(const oszlopallapot& o, uint64_t since);
-// Writes the cells of the column that changed since application since.
-void frissit(oszlopallapot& o, int32_t rows, uint64_t since);
+// Writes the cells of the classes whose symbol changed in this pass.
+void frissit(oszlopallapot& o);
 // Forgets the moves of applications up to seen.
 void elfelejt(oszlopallapot& o, uint64_t seen);
 // What is wrong with the column's invariants, or "" when they hold; after
