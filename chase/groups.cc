@@ -38,10 +38,7 @@ void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* co
   // A small table is read in full by most applications, and comes from far
   // in the caches when many tables take turns: ask for all of it at once.
   const std::vector<csoportbejegyzes>& slots = k.sajat->helyek;
-  if (slots.size() <= 128) {
-    for (size_t i = 0; i < slots.size(); i += 64 / sizeof(csoportbejegyzes))
-      __builtin_prefetch(&slots[i]);
-  }
+  if (slots.size() <= 128) elore(slots.data(), slots.size() * sizeof(csoportbejegyzes));
 }
 
 void novel(csoportkereso& k) {

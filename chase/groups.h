@@ -46,6 +46,13 @@ struct csoportok {
   bool utkozo = false;  // a test setting: every key hashes alike
 };
 
+// Asks for bytes of memory from start at once, a cache line at a time,
+// rather than one miss at a time as a walk through them reaches each.
+inline void elore(const void* start, size_t bytes) {
+  const char* p = static_cast<const char*>(start);
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+}
+
 // What one application looks groups up with.
 struct csoportkereso {
   const sejt* const* bal = nullptr;  // the left-hand columns' cells, as written

@@ -21,10 +21,6 @@ struct alkalmazas {
   csoportkereso kereso;  // else the left-hand columns' groups
 };
 
-void elore(const sejt* cells, int32_t rows) {
-  for (int32_t r = 0; r < rows; r += 64 / sizeof(sejt)) __builtin_prefetch(cells + r);
-}
-
 // Joins, in the right-hand column, the classes of rows x and y, which
 // agree on the left side; most often they share one already.
 inline void osszevon(allapot& s, const alkalmazas& a, int32_t x, int32_t y) {
@@ -153,11 +149,12 @@ void alkalmaz(allapot& s, int32_t f) {
                   : a.kereso.pontos && width == 2 ? KETTO
                   : a.kereso.pontos && width == 3 ? HAROM
                                                   : TOBB;
-  if (whole && size_t(s.sorok) * sizeof(sejt) <= 4096) {
+  const size_t column_bytes = size_t(s.sorok) * sizeof(sejt);
+  if (whole && column_bytes <= 4096) {
     // Most rows will be read: ask for small columns whole rather than one
     // miss at a time as the rings lead through them.
-    for (const sejt* cells : s.bal_sejtek) elore(cells, s.sorok);
-    elore(a.jobb, s.sorok);
+    for (const sejt* cells : s.bal_sejtek) elore(cells, column_bytes);
+    elore(a.jobb, column_bytes);
   }
   if (whole) {
     if (m == EGY) mindet<EGY>(s, a, first);
