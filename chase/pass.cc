@@ -117,25 +117,32 @@ void alkalmaz(allapot& s, int32_t f) {
   d.alkalmazva = ++s.ido;
   s.most = f;
   int32_t first = left[0], single = left[0];
-  bool all = since == 0;
-  size_t moved = 0;
+  bool whole = since == 0;
   s.bal_sejtek.clear();
-  s.uj_atirasok.clear();
   for (int32_t c : left) {
-    oszlopallapot& o = s.oszlop[c];
+    const oszlopallapot& o = s.oszlop[c];
     s.bal_sejtek.push_back(o.sejtek);
     if (c != single) single = -1;
     if (o.kozos < s.oszlop[first].kozos) first = c;
+    whole = whole || o.levagva > since;
+  }
+  const size_t shared = size_t(s.oszlop[first].kozos);
+  if (shared == 0) return;  // no two rows agree on the left side
+  // The logs are read only when the moves may be fewer than the rows that
+  // share a class: else every row is looked at anyway.
+  size_t moved = 0;
+  s.uj_atirasok.clear();
+  for (size_t i = 0; i < left.size() && !whole; ++i) {
+    oszlopallapot& o = s.oszlop[left[i]];
     if (o.olvasva == s.ido) {  // named twice
       s.uj_atirasok.push_back(nullptr);
       continue;
     }
     o.olvasva = s.ido;
-    all = all || o.levagva > since;
     s.uj_atirasok.push_back(ujak(o, since));
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
+    whole = moved > shared;
   }
-  if (s.oszlop[first].kozos == 0) return;  // no two rows agree on the left side
   alkalmazas a{f, s.oszlop[d.jobb].sejtek, nullptr, {}};
   if (single >= 0) {
     a.egyetlen = s.oszlop[single].sejtek;
@@ -143,7 +150,6 @@ void alkalmaz(allapot& s, int32_t f) {
     keresot_kezd(a.kereso, s.csoportok, d.csoportjai, s.bal_sejtek.data(),
                  s.bal_sejtek.size());
   }
-  const bool whole = all || moved > size_t(s.oszlop[first].kozos);
   const size_t width = a.kereso.szelesseg;
   const modja m = single >= 0                     ? EGY
                   : a.kereso.pontos && width == 2 ? KETTO
