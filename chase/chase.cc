@@ -37,20 +37,25 @@ void allapot_torlo::operator()(allapot* s) const {
 
 namespace {
 
+// Whether the cells of a tableau of rows rows are narrow.
+bool keskeny_e(int64_t rows, const beallitas& b) {
+  return rows <= keskeny_sorok && !b.szeles_sejtek;
+}
+
+template <class C>
 void oszlopokat_epit(allapot& s) {
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t words = (rows + 63) / 64;
   s.sorok = tabla.sorok;
-  s.sejt_tar.resize(rows * columns);
+  tarja<C>(s).cellak.resize(rows * columns);
   s.kozos_tar.assign(words * columns, 0);
   s.oszlop.resize(columns);
   s.hiany.assign(rows, 0);
   for (size_t c = 0; c < columns; ++c) {
     oszlopallapot& o = s.oszlop[c];
     o.jelek = oszlop_jelei(tabla, int32_t(c));
-    o.sejtek = s.sejt_tar.data() + c * rows;
     o.kozos_bit = s.kozos_tar.data() + c * words;
-    osztalyoz(o, s.sorok);
+    osztalyoz(o, oszlop_cellai<C>(s, int32_t(c)), s.sorok);
     for (size_t r = 0; r < rows; ++r) s.hiany[r] += o.jelek[r] >= 0;
   }
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
@@ -80,13 +85,15 @@ void fuggosegeket_epit(allapot& s) {
 // The bytes the state takes for each cell (class and ring), and for each
 // row, column and dependency, so that a state too large for the machine is
 // refused before it is built.
-size_t meret() {
+size_t meret(const beallitas& b) {
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t cells = rows * columns;
   if (columns > 0 && cells / columns != rows) return SIZE_MAX;
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
-  return cells * 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
+  const size_t cell =
+      keskeny_e(tabla.sorok, b) ? sizeof(keskeny_sejt) : sizeof(szeles_sejt);
+  return cells * cell + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4;
 }
 
@@ -94,10 +101,15 @@ size_t meret() {
 
 int elokeszit(hajsza& s, const beallitas& b) {
   s.reset();
-  if (!elfer(meret())) return nem_fer_el();
+  if (!elfer(meret(b))) return nem_fer_el();
   try {
     s.reset(new allapot);
-    oszlopokat_epit(*s);
+    s->keskeny = keskeny_e(tabla.sorok, b);
+    if (s->keskeny) {
+      oszlopokat_epit<keskeny_sejt>(*s);
+    } else {
+      oszlopokat_epit<szeles_sejt>(*s);
+    }
     fuggosegeket_epit(*s);
     std::random_device device;
     csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
@@ -107,8 +119,8 @@ int elokeszit(hajsza& s, const beallitas& b) {
     return nem_fer_el();
   }
   // Logs of 3/8 entries a row, eight bytes each, take three bytes a cell at
-  // most; with the tableau's four and the classes' eight, a run stays
-  // within 16 bytes a cell.
+  // most; with the tableau's four and the classes' eight at most, a run
+  // stays within 16 bytes a cell.
   s->naplo_korlat = b.naplo_korlat > 0
                         ? b.naplo_korlat
                         : std::max<size_t>(64, size_t(tabla.sorok) * 3 / 8);
@@ -172,7 +184,11 @@ void hasznalokat_epit(allapot& s) {
 
 std::string ellenoriz(const allapot& s) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
-    std::string wrong = oszlop_hibaja(s.oszlop[c], s.sorok, true);
+    const oszlopallapot& o = s.oszlop[c];
+    std::string wrong =
+        s.keskeny
+            ? oszlop_hibaja(o, oszlop_cellai<keskeny_sejt>(s, int32_t(c)), s.sorok, true)
+            : oszlop_hibaja(o, oszlop_cellai<szeles_sejt>(s, int32_t(c)), s.sorok, true);
     if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
     if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
       return "column " + std::to_string(c) + ": a log not listed";

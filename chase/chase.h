@@ -46,6 +46,7 @@ using hajsza = std::unique_ptr<allapot, allapot_torlo>;
 struct beallitas {
   size_t naplo_korlat = 0;      // moves a column's log may keep; 0: the usual
   bool utkozo_kulcsok = false;  // every left-hand key hashes alike
+  bool szeles_sejtek = false;   // wide cells, as for a tableau of many rows
 };
 
 // Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by

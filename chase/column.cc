@@ -14,7 +14,9 @@ bool kozos_e(const oszlopallapot& o, int32_t id) {
 
 }  // namespace
 
-void osztalyoz(oszlopallapot& o, int32_t rows) {
+template <class C>
+void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
+  using I = decltype(C::osztaly);
   // The first row of each symbol becomes its class's id; a ring is built by
   // splicing each row in behind the last one of its symbol.
   std::vector<int32_t> first(size_t(rows) + 1, -1), last(size_t(rows) + 1, -1);
@@ -22,18 +24,18 @@ void osztalyoz(oszlopallapot& o, int32_t rows) {
     const size_t symbol = size_t(o.jelek[r] + 1);
     if (last[symbol] < 0) {
       first[symbol] = r;
-      o.sejtek[r].kov = r;
+      cells[r].kov = I(r);
       ++o.osztalyszam;
     } else {
-      o.sejtek[r].kov = o.sejtek[last[symbol]].kov;
-      o.sejtek[last[symbol]].kov = r;
+      cells[r].kov = cells[last[symbol]].kov;
+      cells[last[symbol]].kov = I(r);
     }
     last[symbol] = r;
-    o.sejtek[r].osztaly = first[symbol];
+    cells[r].osztaly = I(first[symbol]);
   }
   for (int32_t r = 0; r < rows; ++r) {
-    const int32_t id = o.sejtek[r].osztaly;
-    if (o.sejtek[id].kov == id) continue;
+    const int32_t id = cells[r].osztaly;
+    if (cells[id].kov == id) continue;
     ++o.kozos;
     o.kozos_bit[id >> 6] |= uint64_t(1) << (id & 63);
   }
@@ -72,23 +74,24 @@ const atiras* ujak(const oszlopallapot& o, uint64_t since) {
                           [](uint32_t t, const atiras& a) { return t < a.ido; });
 }
 
-bool kisebb(const oszlopallapot& o, int32_t a, int32_t b) {
-  int32_t x = o.sejtek[a].kov, y = o.sejtek[b].kov;
+template <class C>
+bool kisebb(const C* cells, int32_t a, int32_t b) {
+  int32_t x = cells[a].kov, y = cells[b].kov;
   while (x != a && y != b) {
-    x = o.sejtek[x].kov;
-    y = o.sejtek[y].kov;
+    x = cells[x].kov;
+    y = cells[y].kov;
   }
   return x == a && y != b;
 }
 
-void frissit(oszlopallapot& o) {
+template <class C>
+void frissit(oszlopallapot& o, const C* cells) {
   std::sort(o.atnevezett.begin(), o.atnevezett.end());
   o.atnevezett.erase(std::unique(o.atnevezett.begin(), o.atnevezett.end()),
                      o.atnevezett.end());
   for (int32_t id : o.atnevezett) {
-    if (o.sejtek[id].osztaly != id) continue;  // joined into another: its rows moved
-    for (int32_t r = o.sejtek[id].kov; r != id; r = o.sejtek[r].kov)
-      o.jelek[r] = o.jelek[id];
+    if (cells[id].osztaly != id) continue;  // joined into another: its rows moved
+    for (int32_t r = cells[id].kov; r != id; r = cells[r].kov) o.jelek[r] = o.jelek[id];
   }
   o.atnevezett.clear();
   o.valtozott = false;
@@ -104,12 +107,13 @@ void elfelejt(oszlopallapot& o, uint64_t seen) {
   for (atiras& a : o.naplo) a.ido -= first;
 }
 
-std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve) {
+template <class C>
+std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
+                          bool frissitve) {
   std::map<int32_t, int32_t> sizes;  // id -> rows
   for (int32_t r = 0; r < rows; ++r) {
-    const int32_t id = o.sejtek[r].osztaly;
-    if (id < 0 || id >= rows || o.sejtek[id].osztaly != id)
-      return "an id outside its class";
+    const int32_t id = cells[r].osztaly;
+    if (id < 0 || id >= rows || cells[id].osztaly != id) return "an id outside its class";
     ++sizes[id];
     if (frissitve && o.jelek[r] != o.jelek[id]) return "a cell lags behind its class";
   }
@@ -117,21 +121,21 @@ std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve) 
   int32_t shared = 0;
   for (const auto& [id, size] : sizes) {
     int32_t length = 1;
-    for (int32_t r = o.sejtek[id].kov; r != id && length <= size; r = o.sejtek[r].kov) {
-      if (o.sejtek[r].osztaly != id) return "a ring through two classes";
+    for (int32_t r = cells[id].kov; r != id && length <= size; r = cells[r].kov) {
+      if (r < 0 || r >= rows) return "a ring through a row outside the tableau";
+      if (cells[r].osztaly != id) return "a ring through two classes";
       ++length;
     }
     if (length != size) return "a ring longer or shorter than its class";
     const int32_t symbol = o.jelek[id];
     if (symbols[symbol]++ > 0) return "two classes with one symbol";
-    if (symbol >= 0 && (symbol >= rows || o.sejtek[symbol].osztaly != id))
+    if (symbol >= 0 && (symbol >= rows || cells[symbol].osztaly != id))
       return "a b-symbol whose row is not in its class";
     if (size > 1) shared += size;
     if (kozos_e(o, id) != (size > 1)) return "a class's shared bit is wrong";
   }
   for (int32_t r = 0; r < rows; ++r) {
-    if (o.sejtek[r].osztaly != r && kozos_e(o, r))
-      return "a shared bit on a row not an id";
+    if (cells[r].osztaly != r && kozos_e(o, r)) return "a shared bit on a row not an id";
   }
   if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";
   if (o.kozos != shared) return "the number of rows in shared classes is wrong";
@@ -140,3 +144,14 @@ std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve) 
   }
   return "";
 }
+
+template void osztalyoz(oszlopallapot&, keskeny_sejt*, int32_t);
+template void osztalyoz(oszlopallapot&, szeles_sejt*, int32_t);
+template bool kisebb(const keskeny_sejt*, int32_t, int32_t);
+template bool kisebb(const szeles_sejt*, int32_t, int32_t);
+template void frissit(oszlopallapot&, const keskeny_sejt*);
+template void frissit(oszlopallapot&, const szeles_sejt*);
+template std::string oszlop_hibaja(const oszlopallapot&, const keskeny_sejt*, int32_t,
+                                   bool);
+template std::string oszlop_hibaja(const oszlopallapot&, const szeles_sejt*, int32_t,
+                                   bool);

@@ -20,7 +20,8 @@ void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide)
   g.tablak.clear();
 }
 
-void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
+template <class C>
+void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* const* left,
                   size_t width) {
   if (which < 0) {
     which = int32_t(g.tablak.size());
@@ -41,7 +42,8 @@ void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* co
   if (slots.size() <= 128) elore(slots.data(), slots.size() * sizeof(csoportbejegyzes));
 }
 
-void novel(csoportkereso& k) {
+template <class C>
+void novel(csoportkereso<C>& k) {
   csoporttabla& t = *k.sajat;
   std::vector<uint64_t>& live = *k.elok;  // key, row
   live.clear();
@@ -60,3 +62,10 @@ void novel(csoportkereso& k) {
   for (size_t i = 0; i < live.size(); i += 2)
     betesz(t, live[i], int32_t(live[i + 1]), k.mag);
 }
+
+template void keresot_kezd(csoportkereso<keskeny_sejt>&, csoportok&, int32_t&,
+                           const keskeny_sejt* const*, size_t);
+template void keresot_kezd(csoportkereso<szeles_sejt>&, csoportok&, int32_t&,
+                           const szeles_sejt* const*, size_t);
+template void novel(csoportkereso<keskeny_sejt>&);
+template void novel(csoportkereso<szeles_sejt>&);

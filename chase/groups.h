@@ -16,10 +16,16 @@
 
 // A row's place in the classes of a column: the id of its class, and the
 // next row of the class. Kept side by side, since they are read together.
+// Both are rows: a tableau of up to 65,536 rows keeps them in 16 bits each,
+// so that twice as many cells share a cache line.
+template <class I>
 struct sejt {
-  int32_t osztaly;
-  int32_t kov;
+  I osztaly;
+  I kov;
 };
+using keskeny_sejt = sejt<uint16_t>;
+using szeles_sejt = sejt<int32_t>;
+constexpr int64_t keskeny_sorok = int64_t(1) << 16;  // rows keskeny_sejt can number
 
 struct csoportbejegyzes {
   uint32_t kulcs;
@@ -53,9 +59,10 @@ inline void elore(const void* start, size_t bytes) {
   for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
 }
 
-// What one application looks groups up with.
+// What one application looks groups up with; C is the cells' type.
+template <class C>
 struct csoportkereso {
-  const sejt* const* bal = nullptr;  // the left-hand columns' cells, as written
+  const C* const* bal = nullptr;  // the left-hand columns' cells, as written
   size_t szelesseg = 0;
   int bitek = 0;
   bool pontos = false;  // keys are exact: equal keys mean agreement
@@ -72,27 +79,30 @@ void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide)
 // Prepares k for an application of a dependency whose left-hand columns'
 // cells are left[0 .. width); which is the dependency's table in g.tablak,
 // made now if it is -1.
-void keresot_kezd(csoportkereso& k, csoportok& g, int32_t& which, const sejt* const* left,
+template <class C>
+void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* const* left,
                   size_t width);
 // Rebuilds k's table without its dead entries, with room for as many again.
-void novel(csoportkereso& k);
+template <class C>
+void novel(csoportkereso<C>& k);
 
 // The key of row r; false when r is alone in its class in some left-hand
 // column, and so agrees with no other row.
-inline bool kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
+template <class C>
+inline bool kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
   key = 0;
-  const sejt* const* column = k.bal;
-  const sejt* const* const end = column + k.szelesseg;
+  const C* const* column = k.bal;
+  const C* const* const end = column + k.szelesseg;
   if (k.pontos) {
     for (; column != end; ++column) {
-      const sejt cell = (*column)[r];
+      const C cell = (*column)[r];
       if (cell.kov == r) return false;
       key = key << k.bitek | uint64_t(cell.osztaly);
     }
     return true;
   }
   for (; column != end; ++column) {
-    const sejt cell = (*column)[r];
+    const C cell = (*column)[r];
     if (cell.kov == r) return false;
     key = (key ^ uint32_t(cell.osztaly)) * 0xFF51AFD7ED558CCDull;
     key ^= key >> 32;
@@ -101,7 +111,8 @@ inline bool kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
   return true;
 }
 
-inline bool egyutt(const csoportkereso& k, int32_t r, int32_t q) {
+template <class C>
+inline bool egyutt(const csoportkereso<C>& k, int32_t r, int32_t q) {
   for (size_t i = 0; i < k.szelesseg; ++i) {
     if (k.bal[i][r].osztaly != k.bal[i][q].osztaly) return false;
   }
@@ -119,7 +130,8 @@ inline uint32_t ujjlenyomat(uint64_t key) {
 
 // The group of row r, whose key is key: an earlier row of it, or -1 after
 // recording r as its row. The group is remembered as the last one found.
-inline int32_t csoport(csoportkereso& k, uint64_t key, int32_t r) {
+template <class C>
+inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   csoporttabla& t = *k.sajat;
   if (2 * (t.foglalt + 1) > t.helyek.size()) novel(k);
   k.elozo_kulcs = key;

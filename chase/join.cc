@@ -44,12 +44,13 @@ void utemez(allapot& s, int32_t c) {
 }
 
 // The rows of class id, whose cells turn into a-cells, lack one b-cell less.
-void a_lesz(allapot& s, const oszlopallapot& o, int32_t id) {
+template <class C>
+void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   if (o.jelek[id] < 0) return;
   int32_t row = id;
   do {
     if (--s.hiany[row] == 0) ++s.teljes;
-    row = o.sejtek[row].kov;
+    row = cells[row].kov;
   } while (row != id);
 }
 
@@ -67,29 +68,30 @@ elem cellaja(int32_t c, int32_t symbol) {
 
 // The rows of the smaller class move, so no row moves more than log2(rows)
 // times in a column.
+template <class C>
 void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   oszlopallapot& o = s.oszlop[c];
-  int32_t big = o.sejtek[x].osztaly, small = o.sejtek[y].osztaly;
+  C* const cells = oszlop_cellai<C>(s, c);
+  int32_t big = cells[x].osztaly, small = cells[y].osztaly;
   if (big == small) return;
   const int32_t before_x = o.jelek[big], before_y = o.jelek[small];
   const int32_t symbol = std::min(before_x, before_y);
-  if (kisebb(o, big, small)) std::swap(big, small);
-  const bool big_alone = o.sejtek[big].kov == big,
-             small_alone = o.sejtek[small].kov == small;
+  if (kisebb(cells, big, small)) std::swap(big, small);
+  const bool big_alone = cells[big].kov == big, small_alone = cells[small].kov == small;
   if (symbol < 0) {
-    a_lesz(s, o, big);
-    a_lesz(s, o, small);
+    a_lesz(s, o, cells, big);
+    a_lesz(s, o, cells, small);
   }
   if (o.jelek[big] != symbol) o.atnevezett.push_back(big);
   int32_t row = small;
   do {
-    o.sejtek[row].osztaly = big;
+    cells[row].osztaly = decltype(C::osztaly)(big);
     o.jelek[row] = symbol;
     naploz(s, c, row);
-    row = o.sejtek[row].kov;
+    row = cells[row].kov;
   } while (row != small);
   if (big_alone) naploz(s, c, big);
-  std::swap(o.sejtek[big].kov, o.sejtek[small].kov);  // one ring of the two
+  std::swap(cells[big].kov, cells[small].kov);  // one ring of the two
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
   // Only a class's first join changes a bit: most joins leave the words
   // unread.
@@ -111,3 +113,6 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
                                          cellaja(c, symbol)});
   }
 }
+
+template void egyesit<keskeny_sejt>(allapot&, int32_t, int32_t, int32_t);
+template void egyesit<szeles_sejt>(allapot&, int32_t, int32_t, int32_t);

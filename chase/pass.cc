@@ -13,19 +13,21 @@
 
 namespace {
 
-// What one application of a dependency works with.
+// What one application of a dependency works with; C is the cells' type.
+template <class C>
 struct alkalmazas {
   int32_t f;
-  const sejt* jobb;      // the right-hand column's cells
-  const sejt* egyetlen;  // the left-hand column's cells, when there is one
-  csoportkereso kereso;  // else the left-hand columns' groups
+  const C* jobb;            // the right-hand column's cells
+  const C* egyetlen;        // the left-hand column's cells, when there is one
+  csoportkereso<C> kereso;  // else the left-hand columns' groups
 };
 
 // Joins, in the right-hand column, the classes of rows x and y, which
 // agree on the left side; most often they share one already.
-inline void osszevon(allapot& s, const alkalmazas& a, int32_t x, int32_t y) {
+template <class C>
+inline void osszevon(allapot& s, const alkalmazas<C>& a, int32_t x, int32_t y) {
   if (a.jobb[x].osztaly != a.jobb[y].osztaly)
-    egyesit(s, s.fuggok[size_t(a.f)].jobb, x, y);
+    egyesit<C>(s, s.fuggok[size_t(a.f)].jobb, x, y);
 }
 
 // How a row's group is found: by its class's id (a one-column left side),
@@ -35,13 +37,13 @@ enum modja { EGY, KETTO, HAROM, TOBB };
 
 // The key of row r when the left side has n = 2 or 3 columns and exact
 // keys; false when r is alone in a class.
-template <int n>
-inline bool rovid_kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
-  const sejt a = k.bal[0][r], b = k.bal[1][r];
+template <int n, class C>
+inline bool rovid_kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
+  const C a = k.bal[0][r], b = k.bal[1][r];
   key = uint64_t(a.osztaly) << k.bitek | uint64_t(b.osztaly);
   bool shared = a.kov != r && b.kov != r;
   if (n == 3) {
-    const sejt c = k.bal[2][r];
+    const C c = k.bal[2][r];
     key = key << k.bitek | uint64_t(c.osztaly);
     shared = shared && c.kov != r;
   }
@@ -52,14 +54,14 @@ inline bool rovid_kulcs(const csoportkereso& k, int32_t r, uint64_t& key) {
 // the left side, if there is one: the id of its class when the left side is
 // one column, else the row its group was first seen with. Rows that moved
 // together often share the last row's group, which then needs no look-up.
-template <modja m>
-inline void megnez(allapot& s, alkalmazas& a, int32_t r) {
+template <modja m, class C>
+inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
   if (m == EGY) {
     const int32_t id = a.egyetlen[r].osztaly;
     if (id != r) osszevon(s, a, id, r);
     return;
   }
-  csoportkereso& k = a.kereso;
+  csoportkereso<C>& k = a.kereso;
   uint64_t key;
   if (m == TOBB ? !kulcs(k, r, key) : !rovid_kulcs < m == KETTO ? 2 : 3 > (k, r, key))
     return;
@@ -73,9 +75,10 @@ inline void megnez(allapot& s, alkalmazas& a, int32_t r) {
 
 // Every row of a class of two or more in column first: on a first
 // application, and when looking at the moves would cost more.
-template <modja m>
-void mindet(allapot& s, alkalmazas& a, int32_t first) {
+template <modja m, class C>
+void mindet(allapot& s, alkalmazas<C>& a, int32_t first) {
   const oszlopallapot& o = s.oszlop[first];
+  const C* const cells = oszlop_cellai<C>(s, first);
   const size_t words = (size_t(s.sorok) + 63) / 64;
   for (size_t w = 0; w < words; ++w) {
     for (uint64_t bits = o.kozos_bit[w]; bits != 0; bits &= bits - 1) {
@@ -83,7 +86,7 @@ void mindet(allapot& s, alkalmazas& a, int32_t first) {
       int32_t row = id;
       do {
         megnez<m>(s, a, row);
-        row = o.sejtek[row].kov;
+        row = cells[row].kov;
       } while (row != id);
     }
   }
@@ -91,8 +94,8 @@ void mindet(allapot& s, alkalmazas& a, int32_t first) {
 
 // The rows moved in the left-hand columns since the last application, each
 // once.
-template <modja m>
-void mozgottakat(allapot& s, alkalmazas& a, const oszlopsor& left) {
+template <modja m, class C>
+void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
   uint64_t* const seen = s.latva.data();
   for (size_t i = 0; i < left.size(); ++i) {
     if (!s.uj_atirasok[i]) continue;
@@ -110,6 +113,7 @@ void mozgottakat(allapot& s, alkalmazas& a, const oszlopsor& left) {
 // last application can have come to agree with another row; all rows are
 // looked at on a first application, when a log has dropped moves that it
 // would need, or when the moves outnumber the rows that share a class.
+template <class C>
 void alkalmaz(allapot& s, int32_t f) {
   const oszlopsor left = bal(fuggosegek[size_t(f)]);
   fuggallapot& d = s.fuggok[size_t(f)];
@@ -118,10 +122,11 @@ void alkalmaz(allapot& s, int32_t f) {
   s.most = f;
   int32_t first = left[0], single = left[0];
   bool whole = since == 0;
-  s.bal_sejtek.clear();
+  std::vector<const C*>& left_cells = tarja<C>(s).bal;
+  left_cells.clear();
   for (int32_t c : left) {
     const oszlopallapot& o = s.oszlop[c];
-    s.bal_sejtek.push_back(o.sejtek);
+    left_cells.push_back(oszlop_cellai<C>(s, c));
     if (c != single) single = -1;
     if (o.kozos < s.oszlop[first].kozos) first = c;
     whole = whole || o.levagva > since;
@@ -143,23 +148,23 @@ void alkalmaz(allapot& s, int32_t f) {
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
     whole = moved > shared;
   }
-  alkalmazas a{f, s.oszlop[d.jobb].sejtek, nullptr, {}};
+  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
   if (single >= 0) {
-    a.egyetlen = s.oszlop[single].sejtek;
+    a.egyetlen = left_cells[0];
   } else {
-    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, s.bal_sejtek.data(),
-                 s.bal_sejtek.size());
+    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
+                 left_cells.size());
   }
   const size_t width = a.kereso.szelesseg;
   const modja m = single >= 0                     ? EGY
                   : a.kereso.pontos && width == 2 ? KETTO
                   : a.kereso.pontos && width == 3 ? HAROM
                                                   : TOBB;
-  const size_t column_bytes = size_t(s.sorok) * sizeof(sejt);
+  const size_t column_bytes = size_t(s.sorok) * sizeof(C);
   if (whole && column_bytes <= 4096) {
     // Most rows will be read: ask for small columns whole rather than one
     // miss at a time as the rings lead through them.
-    for (const sejt* cells : s.bal_sejtek) elore(cells, column_bytes);
+    for (const C* cells : left_cells) elore(cells, column_bytes);
     elore(a.jobb, column_bytes);
   }
   if (whole) {
@@ -183,8 +188,9 @@ int32_t kovetkezo(const allapot& s, int32_t f) {
 // Writes the changed cells of tabla, and forgets the moves that every
 // dependency has seen: those before the pass began, since each dependency
 // that a move concerns runs after it, in its pass or the next.
+template <class C>
 void lezar(allapot& s, uint64_t start) {
-  for (int32_t c : s.valtozott_oszlopok) frissit(s.oszlop[c]);
+  for (int32_t c : s.valtozott_oszlopok) frissit(s.oszlop[c], oszlop_cellai<C>(s, c));
   s.valtozott_oszlopok.clear();
   size_t kept = 0;
   for (int32_t c : s.naplos_oszlopok) {
@@ -199,9 +205,8 @@ void lezar(allapot& s, uint64_t start) {
   s.naplos_oszlopok.resize(kept);
 }
 
-}  // namespace
-
-void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
+template <class C>
+void vegigmegy(allapot& s, std::vector<osszevonas>* osszevonasok) {
   const uint64_t start = s.ido;
   s.valtozott = false;
   s.osszevonasok = osszevonasok;
@@ -213,10 +218,20 @@ void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
       d.jobb = -1;  // one symbol fills the column: nothing left to join
       continue;
     }
-    alkalmaz(s, f);
+    alkalmaz<C>(s, f);
   }
-  lezar(s, start);
+  lezar<C>(s, start);
   s.osszevonasok = nullptr;
   ++s.menetek;
   if (!s.hasznalok_kesz && !vege(s)) hasznalokat_epit(s);
+}
+
+}  // namespace
+
+void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
+  if (s.keskeny) {
+    vegigmegy<keskeny_sejt>(s, osszevonasok);
+  } else {
+    vegigmegy<szeles_sejt>(s, osszevonasok);
+  }
 }

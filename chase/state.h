@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "chase/chase.h"
@@ -28,7 +29,8 @@ struct atiras {
 };
 
 // The classes of one column's cells. A class is known by one of its rows,
-// its id. Between operations these hold (for sejtek[r] = {osztaly[r], kov[r]}):
+// its id. The column's sejt cells are kept apart from it (see sejttar);
+// between operations these hold (for cell r = {osztaly[r], kov[r]}):
 // - osztaly[r] is the id of r's class, and osztaly[id] == id. A join keeps
 //   the id of the larger class, so an id stays its class's id while the
 //   class lives; the id of a class that was joined into another is never an
@@ -52,7 +54,6 @@ struct atiras {
 // What an application reads of each left-hand column comes first, in one
 // cache line.
 struct alignas(64) oszlopallapot {
-  sejt* sejtek = nullptr;  // [row]
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
   std::vector<atiras> naplo;
@@ -81,6 +82,15 @@ struct fuggallapot {
   int32_t csoportjai;   // its table in csoportok.tablak, -1: none yet
 };
 
+// The cells of every column, one column after another, in a type that
+// numbers the tableau's rows; and the left-hand columns' cells of the
+// application under way.
+template <class C>
+struct sejttar {
+  std::vector<C> cellak;  // [column * rows + row]
+  std::vector<const C*> bal;
+};
+
 struct allapot {
   allapot() = default;
   allapot(const allapot&) = delete;  // the columns point into it
@@ -88,7 +98,10 @@ struct allapot {
 
   int32_t sorok = 0;
   std::vector<oszlopallapot> oszlop;
-  std::vector<sejt> sejt_tar;  // the columns' [row] arrays, one after another
+  // The cells: narrow ones when the rows fit them, and the other is empty.
+  bool keskeny = false;
+  sejttar<keskeny_sejt> keskeny_tar;
+  sejttar<szeles_sejt> szeles_tar;
   std::vector<uint64_t> kozos_tar;
 
   // Dependency f: fuggok[f], and its bit in esedekes, set while a row has
@@ -120,31 +133,52 @@ struct allapot {
   // The application under way: its dependency, the cells of its left-hand
   // columns as written, and where merges go.
   int32_t most = -1;
-  std::vector<const sejt*> bal_sejtek;
   std::vector<osszevonas>* osszevonasok = nullptr;
   std::vector<const atiras*> uj_atirasok;  // where each left-hand log's new moves start
 };
 
-// Column operations (column.cc).
+// The cells of type C of a state, const or not.
+template <class C, class S>
+inline auto& tarja(S& s) {
+  if constexpr (std::is_same_v<C, keskeny_sejt>) {
+    return s.keskeny_tar;
+  } else {
+    return s.szeles_tar;
+  }
+}
+
+// Column c's cells, [row].
+template <class C, class S>
+inline auto* oszlop_cellai(S& s, int32_t c) {
+  return tarja<C>(s).cellak.data() + size_t(c) * size_t(s.sorok);
+}
+
+// Column operations (column.cc); cells are the column's.
 // Puts the rows of a column into classes by the symbols in jelek.
-void osztalyoz(oszlopallapot& o, int32_t rows);
+template <class C>
+void osztalyoz(oszlopallapot& o, C* cells, int32_t rows);
 // Whether class a has fewer rows than class b, in time proportional to the
 // smaller.
-bool kisebb(const oszlopallapot& o, int32_t a, int32_t b);
+template <class C>
+bool kisebb(const C* cells, int32_t a, int32_t b);
 // Logs that row moved in the column by application ido.
 void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
 // The first move of the log after application since.
 const atiras* ujak(const oszlopallapot& o, uint64_t since);
 // Writes the cells of the classes whose symbol changed in this pass.
-void frissit(oszlopallapot& o);
+template <class C>
+void frissit(oszlopallapot& o, const C* cells);
 // Forgets the moves of applications up to seen.
 void elfelejt(oszlopallapot& o, uint64_t seen);
 // What is wrong with the column's invariants, or "" when they hold; after
 // frissit, also with cells that lag behind their class's symbol.
-std::string oszlop_hibaja(const oszlopallapot& o, int32_t rows, bool frissitve);
+template <class C>
+std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
+                          bool frissitve);
 
 // Joins, in column c, the classes of rows x and y, under the lower symbol
 // (join.cc).
+template <class C>
 void egyesit(allapot& s, int32_t c, int32_t x, int32_t y);
 
 // Fills hasznalok, and makes due each dependency that a move since its

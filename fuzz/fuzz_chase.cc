@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!want.after.empty()) final_table = want.after.back();
   }
   hajsza s;
-  if (elokeszit(s) != 0) std::abort();
+  beallitas settings;
+  settings.szeles_sejtek = size % 2 == 1;  // the cells of a tableau of many rows
+  if (elokeszit(s, settings) != 0) std::abort();
   int pass = 0;
   while (!vege(*s)) {
     menet(*s, nullptr);

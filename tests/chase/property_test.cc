@@ -96,4 +96,64 @@ TEST(Property, LongerChains) {
   for (uint32_t seed = 1; seed <= 300; ++seed) compare(random_input(seed, 12, 10, 4, 30));
 }
 
+// The cells a tableau of more than 65,536 rows keeps, on small tableaux:
+// with long logs, short ones and colliding keys.
+TEST(Property, WideCells) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    beallitas wide;
+    wide.szeles_sejtek = true;
+    wide.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
+    wide.utkozo_kulcsok = seed % 7 == 0;
+    compare(random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30),
+            wide);
+  }
+}
+
+// Rows K plus the attributes A0, A1, ... of the bits of their number: distinct
+// rows, and row numbers up to the last that narrow cells can hold.
+std::string numbered_rows(int32_t rows) {
+  std::string text = "Z\n";  // no row has every attribute
+  for (int32_t r = 0; r < rows - 1; ++r) {
+    text += "K";
+    for (int bit = 0; bit < 17; ++bit) {
+      if (r >> bit & 1) text += ",A" + std::to_string(bit);
+    }
+    text += "\n";
+  }
+  return text +
+         "\nA9,A10->A15\nA6->A9\nA3,A4,A5->A6\nA2->A3\nA0,A1->A2\nA7,A8->A0\nK->A7\n";
+}
+
+// The tableau after every pass, and whether the cells were narrow.
+std::vector<std::vector<int32_t>> passes(const std::string& text, bool wide,
+                                         bool& narrow) {
+  std::vector<std::vector<int32_t>> after;
+  if (beolvas_szoveg(text) != 0) return after;
+  beallitas settings;
+  settings.szeles_sejtek = wide;
+  hajsza s;
+  if (elokeszit(s, settings) != 0) return after;
+  narrow = s->keskeny;
+  while (!vege(*s)) {
+    menet(*s, nullptr);
+    after.push_back(tabla.jelek);
+  }
+  return after;
+}
+
+// 65,536 rows still fit narrow cells, whose last rows are numbered past
+// 32,767; one row more takes wide ones.
+TEST(Property, NarrowCellsUpToTheirLastRow) {
+  bool narrow = false, wide_narrow = true;
+  const std::string text = numbered_rows(65536);
+  const auto got = passes(text, false, narrow);
+  EXPECT_TRUE(narrow);
+  const auto want = passes(text, true, wide_narrow);
+  EXPECT_FALSE(wide_narrow);
+  ASSERT_GE(want.size(), 3u);
+  EXPECT_TRUE(got == want);
+  passes(numbered_rows(65537), false, narrow);
+  EXPECT_FALSE(narrow);
+}
+
 }  // namespace

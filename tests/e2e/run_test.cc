@@ -344,9 +344,10 @@ TEST(Lossless, TableauBeyondTheMachinesMemory) {
 #endif
 #ifndef LOSSLESS_ASAN
 // Under a limit on the address space the allocations themselves fail: the
-// tableau's (4 bytes a cell), or the chase's after it (8 bytes more).
+// tableau's (4 bytes a cell), or the chase's after it (4 bytes more, for
+// up to 65,536 rows).
 TEST(Lossless, TableauBeyondTheAddressSpace) {
-  const std::string input = one_name_rows(3000);  // 9 million cells
+  const std::string input = one_name_rows(4000);  // 16 million cells
   fails_for_memory(input, 40 << 20);
   fails_for_memory(input, 100 << 20);
   result r = run(LOSSLESS_BIN, {"/dev/null", "/dev/null"}, 100 << 20);
