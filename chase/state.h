@@ -130,8 +130,9 @@ struct allapot {
   std::vector<int32_t> valtozott_oszlopok;  // this pass
   std::vector<int32_t> naplos_oszlopok;     // columns whose log is not empty
 
-  // The application under way: its dependency, the cells of its left-hand
-  // columns as written, and where merges go.
+  // The application under way: its dependency, where merges go, and where
+  // its left-hand logs' new moves start (its left-hand columns' cells are in
+  // sejttar::bal).
   int32_t most = -1;
   std::vector<osszevonas>* osszevonasok = nullptr;
   std::vector<const atiras*> uj_atirasok;  // where each left-hand log's new moves start
