@@ -48,18 +48,25 @@ void oszlopokat_epit(allapot& s) {
   const size_t words = (rows + 63) / 64;
   s.sorok = tabla.sorok;
   tarja<C>(s).cellak.resize(rows * columns);
+  s.szavak = words;
   s.kozos_tar.assign(words * columns, 0);
   s.oszlop.resize(columns);
   s.hiany.assign(rows, 0);
   for (size_t c = 0; c < columns; ++c) {
     oszlopallapot& o = s.oszlop[c];
     o.jelek = oszlop_jelei(tabla, int32_t(c));
-    o.kozos_bit = s.kozos_tar.data() + c * words;
+    o.kozos_sorok = s.kozos_tar.data() + c * words;
     osztalyoz(o, oszlop_cellai<C>(s, int32_t(c)), s.sorok);
     for (size_t r = 0; r < rows; ++r) s.hiany[r] += o.jelek[r] >= 0;
   }
   s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
   s.latva.assign(rows, 0);
+}
+
+// The bytes the group tables' lefedett bits may take: as much as the cells'
+// classes, or as the rest of the dependencies' state, whichever is more.
+size_t lefedes_meret(size_t cell_bytes) {
+  return std::max(cell_bytes, fuggosegek.size() * sizeof(fuggallapot));
 }
 
 // Every dependency is due for its first application; one whose right side
@@ -93,8 +100,9 @@ size_t meret(const beallitas& b) {
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
   const size_t cell =
       keskeny_e(tabla.sorok, b) ? sizeof(keskeny_sejt) : sizeof(szeles_sejt);
-  return cells * cell + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
-         fuggosegek.size() * sizeof(fuggallapot) + uses * 4;
+  return cells * cell + cells / 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
+         fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
+         (b.lefedes_nelkul ? 0 : lefedes_meret(cells * cell));
 }
 
 }  // namespace
@@ -112,8 +120,11 @@ int elokeszit(hajsza& s, const beallitas& b) {
     }
     fuggosegeket_epit(*s);
     std::random_device device;
+    const size_t cell_bytes =
+        s->keskeny ? tarja<keskeny_sejt>(*s).cellak.size() * sizeof(keskeny_sejt)
+                   : tarja<szeles_sejt>(*s).cellak.size() * sizeof(szeles_sejt);
     csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
-                     b.utkozo_kulcsok);
+                     b.utkozo_kulcsok, b.lefedes_nelkul ? 0 : lefedes_meret(cell_bytes));
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
@@ -182,6 +193,43 @@ void hasznalokat_epit(allapot& s) {
   s.hasznalok_kesz = true;
 }
 
+namespace {
+
+// Whether rows r and q agree on dependency f's left side and right-hand
+// column.
+template <class C>
+bool egyeznek(const allapot& s, size_t f, int32_t r, int32_t q) {
+  const auto same = [&](int32_t c) {
+    return oszlop_cellai<C>(s, c)[r].osztaly == oszlop_cellai<C>(s, c)[q].osztaly;
+  };
+  const oszlopsor left = bal(fuggosegek[f]);
+  return std::all_of(left.begin(), left.end(), same) && same(s.fuggok[f].jobb);
+}
+
+// What is wrong with the rows that another row stands for, or "": each
+// agrees on the left side and the right-hand column with a row that no
+// other stands for.
+template <class C>
+std::string lefedes_hibaja(const allapot& s) {
+  for (size_t f = 0; f < fuggosegek.size(); ++f) {
+    const uint64_t* covered = lefedettje(s.csoportok, s.fuggok[f].csoportjai);
+    if (s.fuggok[f].jobb < 0 || !covered) continue;
+    const auto marked = [&](int32_t r) { return covered[r >> 6] >> (r & 63) & 1; };
+    for (int32_t r = 0; r < s.sorok; ++r) {
+      if (!marked(r)) continue;
+      bool found = false;
+      for (int32_t q = 0; q < s.sorok && !found; ++q)
+        found = q != r && !marked(q) && egyeznek<C>(s, f, r, q);
+      if (!found)
+        return "dependency " + std::to_string(f) + ": row " + std::to_string(r) +
+               " stood for by no row of its group";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string ellenoriz(const allapot& s) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     const oszlopallapot& o = s.oszlop[c];
@@ -202,6 +250,9 @@ std::string ellenoriz(const allapot& s) {
     complete += missing == 0;
   }
   if (complete != s.teljes) return "complete rows miscounted";
+  const std::string covering =
+      s.keskeny ? lefedes_hibaja<keskeny_sejt>(s) : lefedes_hibaja<szeles_sejt>(s);
+  if (!covering.empty()) return covering;
   for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
     for (int32_t c : bal(fuggosegek[f])) {

@@ -47,6 +47,8 @@ struct beallitas {
   size_t naplo_korlat = 0;      // moves a column's log may keep; 0: the usual
   bool utkozo_kulcsok = false;  // every left-hand key hashes alike
   bool szeles_sejtek = false;   // wide cells, as for a tableau of many rows
+  bool lefedes_nelkul = false;  // no rows stood for by others, as for too many
+                                // dependencies over many rows: all are looked at
 };
 
 // Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by

@@ -8,8 +8,8 @@
 
 namespace {
 
-bool kozos_e(const oszlopallapot& o, int32_t id) {
-  return o.kozos_bit[id >> 6] >> (id & 63) & 1;
+bool kozos_e(const oszlopallapot& o, int32_t row) {
+  return o.kozos_sorok[row >> 6] >> (row & 63) & 1;
 }
 
 }  // namespace
@@ -34,10 +34,9 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
     cells[r].osztaly = I(first[symbol]);
   }
   for (int32_t r = 0; r < rows; ++r) {
-    const int32_t id = cells[r].osztaly;
-    if (cells[id].kov == id) continue;
+    if (cells[r].kov == r) continue;
     ++o.kozos;
-    o.kozos_bit[id >> 6] |= uint64_t(1) << (id & 63);
+    o.kozos_sorok[r >> 6] |= uint64_t(1) << (r & 63);
   }
 }
 
@@ -132,10 +131,10 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
     if (symbol >= 0 && (symbol >= rows || cells[symbol].osztaly != id))
       return "a b-symbol whose row is not in its class";
     if (size > 1) shared += size;
-    if (kozos_e(o, id) != (size > 1)) return "a class's shared bit is wrong";
   }
-  for (int32_t r = 0; r < rows; ++r) {
-    if (cells[r].osztaly != r && kozos_e(o, r)) return "a shared bit on a row not an id";
+  for (int32_t r = 0; r < rows && o.bal_oldalon; ++r) {
+    if (kozos_e(o, r) != (sizes[cells[r].osztaly] > 1))
+      return "a row's shared bit is wrong";
   }
   if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";
   if (o.kozos != shared) return "the number of rows in shared classes is wrong";

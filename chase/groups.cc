@@ -12,7 +12,11 @@ void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
 
 }  // namespace
 
-void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide) {
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide,
+                      size_t bytes) {
+  g.szavak = (size_t(rows) + 63) / 64;
+  g.korlat = bytes / 8;
+  g.lefedett.clear();
   g.mag = random | 1;
   g.utkozo = collide;
   g.id_bitek = 1;
@@ -26,6 +30,9 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
   if (which < 0) {
     which = int32_t(g.tablak.size());
     g.tablak.emplace_back();
+    const size_t words = g.lefedett.size() + g.szavak;
+    if (size_t(which) * g.szavak == g.lefedett.size() && words <= g.korlat)
+      g.lefedett.resize(words, 0);
   }
   k.bal = left;
   k.szelesseg = width;
@@ -36,6 +43,7 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
   k.sajat = &g.tablak[size_t(which)];
   k.elok = &g.elok;
   k.elozo_sor = -1;
+  k.lefedett = lefedettje(g, which);
   // A small table is read in full by most applications, and comes from far
   // in the caches when many tables take turns: ask for all of it at once.
   const std::vector<csoportbejegyzes>& slots = k.sajat->helyek;

@@ -8,6 +8,13 @@
 // row can have the key again. A table holds 32 bits of each key: the ids
 // side by side when they fit, and then a match is certain; else a hash of
 // them, and a match is confirmed by comparing the two rows' classes.
+//
+// Two rows that agree on a left side agree there for good, and once the
+// dependency has joined their right-hand cells these stay joined: from then
+// on one of them stands for the other, and its applications pass the other
+// over. A table's lefedett bits mark the rows that another row of their
+// group stands for; every group holds a row not so marked, with the
+// right-hand class of the marked ones.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +57,12 @@ struct csoportok {
   int id_bitek = 0;            // bits an id takes in an exact key
   uint64_t mag = 1;
   bool utkozo = false;  // a test setting: every key hashes alike
+  // Table t's lefedett bits, a bit a row: the szavak words from t * szavak,
+  // for the tables made while they fit in korlat words; a table made later
+  // has none, and its applications look at every row.
+  std::vector<uint64_t> lefedett;
+  size_t szavak = 0;
+  size_t korlat = 0;
 };
 
 // Asks for bytes of memory from start at once, a cache line at a time,
@@ -70,12 +83,22 @@ struct csoportkereso {
   uint64_t mag = 1;
   csoporttabla* sajat = nullptr;  // the dependency's table
   std::vector<uint64_t>* elok = nullptr;
-  uint64_t elozo_kulcs = 0;  // the key last looked up, and its group's row:
-  int32_t elozo_sor = -1;    // rows that moved together often share it
+  uint64_t elozo_kulcs = 0;      // the key last looked up, and its group's row:
+  int32_t elozo_sor = -1;        // rows that moved together often share it
+  uint64_t* lefedett = nullptr;  // the table's bits, if it has them
 };
 
-// No tables yet, for a tableau of rows rows.
-void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide);
+// No tables yet, for a tableau of rows rows; their lefedett bits may take
+// up to bytes.
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide,
+                      size_t bytes);
+// Table which's lefedett bits, const or not, or null when it has none (or
+// which is -1).
+template <class G>
+inline auto* lefedettje(G& g, int32_t which) {
+  const size_t from = size_t(which) * g.szavak;
+  return which >= 0 && from < g.lefedett.size() ? g.lefedett.data() + from : nullptr;
+}
 // Prepares k for an application of a dependency whose left-hand columns'
 // cells are left[0 .. width); which is the dependency's table in g.tablak,
 // made now if it is -1.

@@ -54,10 +54,8 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   } while (row != id);
 }
 
-void kozos_lesz(oszlopallapot& o, int32_t id, bool shared) {
-  const uint64_t bit = uint64_t(1) << (id & 63);
-  o.kozos_bit[id >> 6] =
-      shared ? o.kozos_bit[id >> 6] | bit : o.kozos_bit[id >> 6] & ~bit;
+void kozos_lesz(oszlopallapot& o, int32_t row) {
+  o.kozos_sorok[row >> 6] |= uint64_t(1) << (row & 63);
 }
 
 elem cellaja(int32_t c, int32_t symbol) {
@@ -93,10 +91,9 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   if (big_alone) naploz(s, c, big);
   std::swap(cells[big].kov, cells[small].kov);  // one ring of the two
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
-  // Only a class's first join changes a bit: most joins leave the words
-  // unread.
-  if (!small_alone) kozos_lesz(o, small, false);
-  if (big_alone) kozos_lesz(o, big, true);
+  // Only a row's first join sets its bit: most joins leave the words unread.
+  if (big_alone && o.bal_oldalon) kozos_lesz(o, big);
+  if (small_alone && o.bal_oldalon) kozos_lesz(o, small);
   --o.osztalyszam;
   o.jelek[big] = symbol;
   if (!o.valtozott) {

@@ -5,7 +5,8 @@
 // rows that agree on its left side. The result does not depend on the order
 // of the joins, so a row need only be joined with one other row of its
 // group: the id of its class when the left side is one column, else the row
-// the group table holds.
+// the group table holds, which stands for it from then on (see
+// chase/groups.h).
 #include <algorithm>
 
 #include "chase/state.h"
@@ -21,6 +22,14 @@ struct alkalmazas {
   const C* egyetlen;        // the left-hand column's cells, when there is one
   csoportkereso<C> kereso;  // else the left-hand columns' groups
 };
+
+// Whether another row stands for row r: a one-column left side keeps no
+// such bits, since a row's own cell names its class's id.
+template <class C>
+inline bool lefedve(const alkalmazas<C>& a, int32_t r) {
+  const uint64_t* const covered = a.kereso.lefedett;
+  return covered && (covered[r >> 6] >> (r & 63) & 1);
+}
 
 // Joins, in the right-hand column, the classes of rows x and y, which
 // agree on the left side; most often they share one already.
@@ -50,45 +59,50 @@ inline bool rovid_kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
   return shared;
 }
 
-// Joins row r's right-hand class with that of a row that agrees with it on
-// the left side, if there is one: the id of its class when the left side is
-// one column, else the row its group was first seen with. Rows that moved
-// together often share the last row's group, which then needs no look-up.
+// Whether row r's group has another row, which goes to other. A row alone
+// in its class in some left-hand column has no group; the first row seen of
+// a group is recorded as the group's row.
 template <modja m, class C>
-inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
-  if (m == EGY) {
-    const int32_t id = a.egyetlen[r].osztaly;
-    if (id != r) osszevon(s, a, id, r);
-    return;
-  }
-  csoportkereso<C>& k = a.kereso;
+inline bool csoportja(csoportkereso<C>& k, int32_t r, int32_t& other) {
   uint64_t key;
   if (m == TOBB ? !kulcs(k, r, key) : !rovid_kulcs < m == KETTO ? 2 : 3 > (k, r, key))
-    return;
-  int32_t other = k.elozo_sor;
+    return false;
+  other = k.elozo_sor;
   if (other < 0 || key != k.elozo_kulcs ||
       (m == TOBB && !k.pontos && !egyutt(k, other, r))) {
     other = csoport(k, key, r);
   }
-  if (other >= 0) osszevon(s, a, other, r);
+  return other >= 0 && other != r;  // r may be its group's own row
 }
 
-// Every row of a class of two or more in column first: on a first
-// application, and when looking at the moves would cost more.
+// Joins row r's right-hand class with that of a row that agrees with it on
+// the left side, if there is one: the id of its class when the left side is
+// one column, else the row its group was first seen with; that row stands
+// for r from then on. Rows that moved together often share the last row's
+// group, which then needs no look-up.
 template <modja m, class C>
-void mindet(allapot& s, alkalmazas<C>& a, int32_t first) {
-  const oszlopallapot& o = s.oszlop[first];
-  const C* const cells = oszlop_cellai<C>(s, first);
-  const size_t words = (size_t(s.sorok) + 63) / 64;
-  for (size_t w = 0; w < words; ++w) {
-    for (uint64_t bits = o.kozos_bit[w]; bits != 0; bits &= bits - 1) {
-      const int32_t id = int32_t(w * 64) + __builtin_ctzll(bits);
-      int32_t row = id;
-      do {
-        megnez<m>(s, a, row);
-        row = cells[row].kov;
-      } while (row != id);
-    }
+inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
+  int32_t other;
+  if (m == EGY) {
+    other = a.egyetlen[r].osztaly;
+    if (other == r) return;
+  } else if (!csoportja<m>(a.kereso, r, other)) {
+    return;
+  }
+  osszevon(s, a, other, r);
+  if (a.kereso.lefedett) a.kereso.lefedett[r >> 6] |= uint64_t(1) << (r & 63);
+}
+
+// Every row that shares a class in each left-hand column and that no other
+// row stands for: on a first application, and when looking at the moves
+// would cost more.
+template <modja m, class C>
+void mindet(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
+  for (size_t w = 0; w < s.szavak; ++w) {
+    uint64_t bits = a.kereso.lefedett ? ~a.kereso.lefedett[w] : ~uint64_t(0);
+    for (int32_t c : left) bits &= s.oszlop[c].kozos_sorok[w];
+    for (; bits != 0; bits &= bits - 1)
+      megnez<m>(s, a, int32_t(w * 64) + __builtin_ctzll(bits));
   }
 }
 
@@ -102,7 +116,7 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
     const oszlopallapot& o = s.oszlop[left[i]];
     const atiras* const end = o.naplo.data() + o.naplo.size();
     for (const atiras* entry = s.uj_atirasok[i]; entry != end; ++entry) {
-      if (seen[entry->sor] == s.ido) continue;
+      if (seen[entry->sor] == s.ido || lefedve(a, entry->sor)) continue;
       seen[entry->sor] = s.ido;
       megnez<m>(s, a, entry->sor);
     }
@@ -168,10 +182,10 @@ void alkalmaz(allapot& s, int32_t f) {
     elore(a.jobb, column_bytes);
   }
   if (whole) {
-    if (m == EGY) mindet<EGY>(s, a, first);
-    if (m == KETTO) mindet<KETTO>(s, a, first);
-    if (m == HAROM) mindet<HAROM>(s, a, first);
-    if (m == TOBB) mindet<TOBB>(s, a, first);
+    if (m == EGY) mindet<EGY>(s, a, left);
+    if (m == KETTO) mindet<KETTO>(s, a, left);
+    if (m == HAROM) mindet<HAROM>(s, a, left);
+    if (m == TOBB) mindet<TOBB>(s, a, left);
   } else {
     if (m == EGY) mozgottakat<EGY>(s, a, left);
     if (m == KETTO) mozgottakat<KETTO>(s, a, left);

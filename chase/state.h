@@ -43,7 +43,9 @@ struct atiras {
 //   a class whose symbol changed lag behind it during a pass, and frissit
 //   brings them up to date at its end.
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
-//   rows or more, and kozos_bit has the bit of each such class's id set.
+//   rows or more. In a column on some dependency's left side, kozos_sorok
+//   has the bit of each such row set; classes only grow, so a bit once set
+//   stays set.
 // - naplo lists the rows moved into another class, by application, oldest
 //   first, each numbered from alap; levagva is the last application whose
 //   moves were dropped from it (0: none). A row whose class grew from one
@@ -59,9 +61,9 @@ struct alignas(64) oszlopallapot {
   std::vector<atiras> naplo;
   uint64_t alap = 0;
   uint64_t levagva = 0;
-  uint64_t olvasva = 0;           // the application that last read the log
-  int32_t* jelek = nullptr;       // the column's cells in tabla
-  uint64_t* kozos_bit = nullptr;  // [row / 64]
+  uint64_t olvasva = 0;             // the application that last read the log
+  int32_t* jelek = nullptr;         // the column's cells in tabla
+  uint64_t* kozos_sorok = nullptr;  // [row / 64]
   // This pass: classes whose symbol changed (all their cells must be
   // written), and whether the column changed at all.
   std::vector<int32_t> atnevezett;
@@ -103,6 +105,7 @@ struct allapot {
   sejttar<keskeny_sejt> keskeny_tar;
   sejttar<szeles_sejt> szeles_tar;
   std::vector<uint64_t> kozos_tar;
+  size_t szavak = 0;  // 64-bit words for a bit of each row
 
   // Dependency f: fuggok[f], and its bit in esedekes, set while a row has
   // moved in a left-hand column since its last application (or it never

@@ -109,6 +109,18 @@ TEST(Property, WideCells) {
   }
 }
 
+// Every row looked at, as when the chase keeps no rows that other rows stand
+// for.
+TEST(Property, NoRowsStoodFor) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    beallitas all_rows;
+    all_rows.lefedes_nelkul = true;
+    all_rows.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
+    compare(random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30),
+            all_rows);
+  }
+}
+
 // Rows K plus the attributes A0, A1, ... of the bits of their number: distinct
 // rows, and row numbers up to the last that narrow cells can hold.
 std::string numbered_rows(int32_t rows) {
