@@ -37,9 +37,17 @@ void allapot_torlo::operator()(allapot* s) const {
 
 namespace {
 
-// Whether the cells of a tableau of rows rows are narrow.
-bool keskeny_e(int64_t rows, const beallitas& b) {
-  return rows <= keskeny_sorok && !b.szeles_sejtek;
+// The bytes of an id in the cells of a tableau of rows rows.
+int sejtbajtja(int64_t rows, const beallitas& b) {
+  const int fewest = rows <= apro_sorok ? 1 : rows <= keskeny_sorok ? 2 : 4;
+  return std::max(fewest, b.sejtbajt);
+}
+
+// The bytes the cells of s take.
+size_t cellabajtok(const allapot& s) {
+  return s.apro_tar.cellak.size() * sizeof(apro_sejt) +
+         s.keskeny_tar.cellak.size() * sizeof(keskeny_sejt) +
+         s.szeles_tar.cellak.size() * sizeof(szeles_sejt);
 }
 
 template <class C>
@@ -98,8 +106,7 @@ size_t meret(const beallitas& b) {
   if (columns > 0 && cells / columns != rows) return SIZE_MAX;
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
-  const size_t cell =
-      keskeny_e(tabla.sorok, b) ? sizeof(keskeny_sejt) : sizeof(szeles_sejt);
+  const size_t cell = 2 * size_t(sejtbajtja(tabla.sorok, b));
   return cells * cell + cells / 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
          (b.lefedes_nelkul ? 0 : lefedes_meret(cells * cell));
@@ -112,19 +119,19 @@ int elokeszit(hajsza& s, const beallitas& b) {
   if (!elfer(meret(b))) return nem_fer_el();
   try {
     s.reset(new allapot);
-    s->keskeny = keskeny_e(tabla.sorok, b);
-    if (s->keskeny) {
+    s->sejtbajt = sejtbajtja(tabla.sorok, b);
+    if (s->sejtbajt == 1) {
+      oszlopokat_epit<apro_sejt>(*s);
+    } else if (s->sejtbajt == 2) {
       oszlopokat_epit<keskeny_sejt>(*s);
     } else {
       oszlopokat_epit<szeles_sejt>(*s);
     }
     fuggosegeket_epit(*s);
     std::random_device device;
-    const size_t cell_bytes =
-        s->keskeny ? tarja<keskeny_sejt>(*s).cellak.size() * sizeof(keskeny_sejt)
-                   : tarja<szeles_sejt>(*s).cellak.size() * sizeof(szeles_sejt);
     csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
-                     b.utkozo_kulcsok, b.lefedes_nelkul ? 0 : lefedes_meret(cell_bytes));
+                     b.utkozo_kulcsok,
+                     b.lefedes_nelkul ? 0 : lefedes_meret(cellabajtok(*s)));
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
@@ -233,10 +240,13 @@ std::string lefedes_hibaja(const allapot& s) {
 std::string ellenoriz(const allapot& s) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     const oszlopallapot& o = s.oszlop[c];
+    const int32_t col = int32_t(c);
     std::string wrong =
-        s.keskeny
-            ? oszlop_hibaja(o, oszlop_cellai<keskeny_sejt>(s, int32_t(c)), s.sorok, true)
-            : oszlop_hibaja(o, oszlop_cellai<szeles_sejt>(s, int32_t(c)), s.sorok, true);
+        s.sejtbajt == 1
+            ? oszlop_hibaja(o, oszlop_cellai<apro_sejt>(s, col), s.sorok, true)
+        : s.sejtbajt == 2
+            ? oszlop_hibaja(o, oszlop_cellai<keskeny_sejt>(s, col), s.sorok, true)
+            : oszlop_hibaja(o, oszlop_cellai<szeles_sejt>(s, col), s.sorok, true);
     if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
     if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
       return "column " + std::to_string(c) + ": a log not listed";
@@ -250,8 +260,9 @@ std::string ellenoriz(const allapot& s) {
     complete += missing == 0;
   }
   if (complete != s.teljes) return "complete rows miscounted";
-  const std::string covering =
-      s.keskeny ? lefedes_hibaja<keskeny_sejt>(s) : lefedes_hibaja<szeles_sejt>(s);
+  const std::string covering = s.sejtbajt == 1   ? lefedes_hibaja<apro_sejt>(s)
+                               : s.sejtbajt == 2 ? lefedes_hibaja<keskeny_sejt>(s)
+                                                 : lefedes_hibaja<szeles_sejt>(s);
   if (!covering.empty()) return covering;
   for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;

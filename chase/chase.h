@@ -46,7 +46,8 @@ using hajsza = std::unique_ptr<allapot, allapot_torlo>;
 struct beallitas {
   size_t naplo_korlat = 0;      // moves a column's log may keep; 0: the usual
   bool utkozo_kulcsok = false;  // every left-hand key hashes alike
-  bool szeles_sejtek = false;   // wide cells, as for a tableau of many rows
+  int sejtbajt = 0;             // bytes a cell's ids take at least (2 or 4), as
+                                // for a tableau of many rows; 0: the usual
   bool lefedes_nelkul = false;  // no rows stood for by others, as for too many
                                 // dependencies over many rows: all are looked at
 };

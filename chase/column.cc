@@ -144,12 +144,16 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
   return "";
 }
 
+template void osztalyoz(oszlopallapot&, apro_sejt*, int32_t);
 template void osztalyoz(oszlopallapot&, keskeny_sejt*, int32_t);
 template void osztalyoz(oszlopallapot&, szeles_sejt*, int32_t);
+template bool kisebb(const apro_sejt*, int32_t, int32_t);
 template bool kisebb(const keskeny_sejt*, int32_t, int32_t);
 template bool kisebb(const szeles_sejt*, int32_t, int32_t);
+template void frissit(oszlopallapot&, const apro_sejt*);
 template void frissit(oszlopallapot&, const keskeny_sejt*);
 template void frissit(oszlopallapot&, const szeles_sejt*);
+template std::string oszlop_hibaja(const oszlopallapot&, const apro_sejt*, int32_t, bool);
 template std::string oszlop_hibaja(const oszlopallapot&, const keskeny_sejt*, int32_t,
                                    bool);
 template std::string oszlop_hibaja(const oszlopallapot&, const szeles_sejt*, int32_t,

@@ -71,9 +71,12 @@ void novel(csoportkereso<C>& k) {
     betesz(t, live[i], int32_t(live[i + 1]), k.mag);
 }
 
+template void keresot_kezd(csoportkereso<apro_sejt>&, csoportok&, int32_t&,
+                           const apro_sejt* const*, size_t);
 template void keresot_kezd(csoportkereso<keskeny_sejt>&, csoportok&, int32_t&,
                            const keskeny_sejt* const*, size_t);
 template void keresot_kezd(csoportkereso<szeles_sejt>&, csoportok&, int32_t&,
                            const szeles_sejt* const*, size_t);
+template void novel(csoportkereso<apro_sejt>&);
 template void novel(csoportkereso<keskeny_sejt>&);
 template void novel(csoportkereso<szeles_sejt>&);

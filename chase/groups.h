@@ -23,15 +23,17 @@
 
 // A row's place in the classes of a column: the id of its class, and the
 // next row of the class. Kept side by side, since they are read together.
-// Both are rows: a tableau of up to 65,536 rows keeps them in 16 bits each,
-// so that twice as many cells share a cache line.
+// Both are rows: a tableau of up to 256 rows keeps them in 8 bits each, one
+// of up to 65,536 rows in 16, so that more cells share a cache line.
 template <class I>
 struct sejt {
   I osztaly;
   I kov;
 };
+using apro_sejt = sejt<uint8_t>;
 using keskeny_sejt = sejt<uint16_t>;
 using szeles_sejt = sejt<int32_t>;
+constexpr int64_t apro_sorok = int64_t(1) << 8;      // rows apro_sejt can number
 constexpr int64_t keskeny_sorok = int64_t(1) << 16;  // rows keskeny_sejt can number
 
 struct csoportbejegyzes {

@@ -111,5 +111,6 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   }
 }
 
+template void egyesit<apro_sejt>(allapot&, int32_t, int32_t, int32_t);
 template void egyesit<keskeny_sejt>(allapot&, int32_t, int32_t, int32_t);
 template void egyesit<szeles_sejt>(allapot&, int32_t, int32_t, int32_t);

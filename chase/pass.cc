@@ -243,7 +243,9 @@ void vegigmegy(allapot& s, std::vector<osszevonas>* osszevonasok) {
 }  // namespace
 
 void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
-  if (s.keskeny) {
+  if (s.sejtbajt == 1) {
+    vegigmegy<apro_sejt>(s, osszevonasok);
+  } else if (s.sejtbajt == 2) {
     vegigmegy<keskeny_sejt>(s, osszevonasok);
   } else {
     vegigmegy<szeles_sejt>(s, osszevonasok);

@@ -100,8 +100,10 @@ struct allapot {
 
   int32_t sorok = 0;
   std::vector<oszlopallapot> oszlop;
-  // The cells: narrow ones when the rows fit them, and the other is empty.
-  bool keskeny = false;
+  // The cells, in the narrowest type that numbers the rows (sejtbajt bytes
+  // an id); the others are empty.
+  int sejtbajt = 4;
+  sejttar<apro_sejt> apro_tar;
   sejttar<keskeny_sejt> keskeny_tar;
   sejttar<szeles_sejt> szeles_tar;
   std::vector<uint64_t> kozos_tar;
@@ -144,7 +146,9 @@ struct allapot {
 // The cells of type C of a state, const or not.
 template <class C, class S>
 inline auto& tarja(S& s) {
-  if constexpr (std::is_same_v<C, keskeny_sejt>) {
+  if constexpr (std::is_same_v<C, apro_sejt>) {
+    return s.apro_tar;
+  } else if constexpr (std::is_same_v<C, keskeny_sejt>) {
     return s.keskeny_tar;
   } else {
     return s.szeles_tar;

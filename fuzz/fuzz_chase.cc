@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   hajsza s;
   beallitas settings;
-  settings.szeles_sejtek = size % 2 == 1;   // the cells of a tableau of many rows
+  settings.sejtbajt = int(size % 3) * 2;    // the cells of a tableau of many rows
   settings.lefedes_nelkul = size % 4 >= 2;  // as when the dependencies are too many
   if (elokeszit(s, settings) != 0) std::abort();
   int pass = 0;

@@ -96,12 +96,12 @@ TEST(Property, LongerChains) {
   for (uint32_t seed = 1; seed <= 300; ++seed) compare(random_input(seed, 12, 10, 4, 30));
 }
 
-// The cells a tableau of more than 65,536 rows keeps, on small tableaux:
-// with long logs, short ones and colliding keys.
+// The cells a tableau of more than 256 or 65,536 rows keeps, on small
+// tableaux: with long logs, short ones and colliding keys.
 TEST(Property, WideCells) {
   for (uint32_t seed = 1; seed <= 400; ++seed) {
     beallitas wide;
-    wide.szeles_sejtek = true;
+    wide.sejtbajt = seed % 2 == 0 ? 4 : 2;
     wide.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
     wide.utkozo_kulcsok = seed % 7 == 0;
     compare(random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30),
@@ -132,20 +132,23 @@ std::string numbered_rows(int32_t rows) {
     }
     text += "\n";
   }
+  // Dependencies over the attributes that the rows have, backwards along a
+  // chain, so that the chase takes several passes.
+  if (rows <= 257) return text + "\nA5,A6->A7\nA3->A5\nA1,A2->A3\nA4->A1\nK->A4\n";
   return text +
          "\nA9,A10->A15\nA6->A9\nA3,A4,A5->A6\nA2->A3\nA0,A1->A2\nA7,A8->A0\nK->A7\n";
 }
 
-// The tableau after every pass, and whether the cells were narrow.
-std::vector<std::vector<int32_t>> passes(const std::string& text, bool wide,
-                                         bool& narrow) {
+// The tableau after every pass, with ids of at least bytes bytes, and the
+// bytes they took.
+std::vector<std::vector<int32_t>> passes(const std::string& text, int bytes, int& took) {
   std::vector<std::vector<int32_t>> after;
   if (beolvas_szoveg(text) != 0) return after;
   beallitas settings;
-  settings.szeles_sejtek = wide;
+  settings.sejtbajt = bytes;
   hajsza s;
   if (elokeszit(s, settings) != 0) return after;
-  narrow = s->keskeny;
+  took = s->sejtbajt;
   while (!vege(*s)) {
     menet(*s, nullptr);
     after.push_back(tabla.jelek);
@@ -153,19 +156,26 @@ std::vector<std::vector<int32_t>> passes(const std::string& text, bool wide,
   return after;
 }
 
-// 65,536 rows still fit narrow cells, whose last rows are numbered past
-// 32,767; one row more takes wide ones.
+// 256 rows still fit one-byte ids and 65,536 rows two-byte ones, whose last
+// rows are numbered past what a signed id of their size holds; one row more
+// takes the next size. The narrow cells chase as the widest do.
 TEST(Property, NarrowCellsUpToTheirLastRow) {
-  bool narrow = false, wide_narrow = true;
-  const std::string text = numbered_rows(65536);
-  const auto got = passes(text, false, narrow);
-  EXPECT_TRUE(narrow);
-  const auto want = passes(text, true, wide_narrow);
-  EXPECT_FALSE(wide_narrow);
-  ASSERT_GE(want.size(), 3u);
-  EXPECT_TRUE(got == want);
-  passes(numbered_rows(65537), false, narrow);
-  EXPECT_FALSE(narrow);
+  const struct {
+    int32_t rows;
+    int bytes;
+  } cases[] = {{256, 1}, {257, 2}, {65536, 2}, {65537, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string text = numbered_rows(c.rows);
+    int took = 0, wide_took = 0;
+    const auto got = passes(text, 0, took);
+    EXPECT_EQ(took, c.bytes);
+    if (took == 4) continue;
+    const auto want = passes(text, 4, wide_took);
+    EXPECT_EQ(wide_took, 4);
+    ASSERT_GE(want.size(), 3u);
+    EXPECT_TRUE(got == want);
+  }
 }
 
 }  // namespace
