@@ -93,15 +93,22 @@ inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
   if (a.kereso.lefedett) a.kereso.lefedett[r >> 6] |= uint64_t(1) << (r & 63);
 }
 
-// Every row that shares a class in each left-hand column and that no other
-// row stands for: on a first application, and when looking at the moves
-// would cost more.
+// Word w of the bits of the rows that can have a group: those that share a
+// class in every left-hand column and that no other row stands for.
+template <class C>
+inline uint64_t jeloltek(const allapot& s, const alkalmazas<C>& a, const oszlopsor& left,
+                         size_t w) {
+  uint64_t bits = a.kereso.lefedett ? ~a.kereso.lefedett[w] : ~uint64_t(0);
+  for (int32_t c : left) bits &= s.oszlop[c].kozos_sorok[w];
+  return bits;
+}
+
+// Every row that can have a group: on a first application, and when
+// looking at the moves would cost more.
 template <modja m, class C>
 void mindet(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
   for (size_t w = 0; w < s.szavak; ++w) {
-    uint64_t bits = a.kereso.lefedett ? ~a.kereso.lefedett[w] : ~uint64_t(0);
-    for (int32_t c : left) bits &= s.oszlop[c].kozos_sorok[w];
-    for (; bits != 0; bits &= bits - 1)
+    for (uint64_t bits = jeloltek(s, a, left, w); bits != 0; bits &= bits - 1)
       megnez<m>(s, a, int32_t(w * 64) + __builtin_ctzll(bits));
   }
 }
@@ -124,9 +131,9 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
 }
 
 // Applies dependency f. Only the rows moved in a left-hand column since its
-// last application can have come to agree with another row; all rows are
-// looked at on a first application, when a log has dropped moves that it
-// would need, or when the moves outnumber the rows that share a class.
+// last application can have come to agree with another row; all rows that
+// can have a group are looked at on a first application, when a log has
+// dropped moves that it would need, or when the moves outnumber them.
 template <class C>
 void alkalmaz(allapot& s, int32_t f) {
   const oszlopsor left = bal(fuggosegek[size_t(f)]);
@@ -145,10 +152,29 @@ void alkalmaz(allapot& s, int32_t f) {
     if (o.kozos < s.oszlop[first].kozos) first = c;
     whole = whole || o.levagva > since;
   }
-  const size_t shared = size_t(s.oszlop[first].kozos);
-  if (shared == 0) return;  // no two rows agree on the left side
-  // The logs are read only when the moves may be fewer than the rows that
-  // share a class: else every row is looked at anyway.
+  // The rows that can have a group are at most those that share a class in
+  // the column where fewest do.
+  size_t candidates = size_t(s.oszlop[first].kozos);
+  if (candidates == 0) return;  // no two rows agree on the left side
+  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
+  if (single >= 0) {
+    a.egyetlen = left_cells[0];
+  } else {
+    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
+                 left_cells.size());
+  }
+  // Where rows stand for others, they are counted exactly when that costs
+  // about as much as looking at a few rows: with none left, nothing can
+  // change.
+  if (a.kereso.lefedett && s.szavak <= 16) {
+    size_t count = 0;
+    for (size_t w = 0; w < s.szavak; ++w)
+      count += size_t(__builtin_popcountll(jeloltek(s, a, left, w)));
+    if (count == 0) return;
+    candidates = std::min(candidates, count);
+  }
+  // The logs are read only when the moves may be fewer than the candidates:
+  // else every candidate is looked at anyway.
   size_t moved = 0;
   s.uj_atirasok.clear();
   for (size_t i = 0; i < left.size() && !whole; ++i) {
@@ -160,14 +186,7 @@ void alkalmaz(allapot& s, int32_t f) {
     o.olvasva = s.ido;
     s.uj_atirasok.push_back(ujak(o, since));
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
-    whole = moved > shared;
-  }
-  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
-  if (single >= 0) {
-    a.egyetlen = left_cells[0];
-  } else {
-    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
-                 left_cells.size());
+    whole = moved > candidates;
   }
   const size_t width = a.kereso.szelesseg;
   const modja m = single >= 0                     ? EGY
