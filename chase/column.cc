@@ -43,7 +43,7 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
 // Once the log holds as many moves as it may, the older half is dropped: a
 // dependency that would need them groups every row again, which costs about
 // as much as reading them.
-void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
+void naplot_bovit(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
   if (o.naplo.size() >= limit) {
     const size_t half = o.naplo.size() / 2;
     o.levagva = o.alap + o.naplo[half - 1].ido;

@@ -7,12 +7,9 @@
 
 namespace {
 
-// Logs that row moved in column c, and lists the column among those with a
-// log; a column that no dependency reads keeps none.
-void naploz(allapot& s, int32_t c, int32_t row) {
+// Lists column c among the columns with a log.
+void naplosnak(allapot& s, int32_t c) {
   oszlopallapot& o = s.oszlop[c];
-  if (!o.bal_oldalon) return;
-  naploz(o, s.ido, row, s.naplo_korlat);
   if (!o.naplozott) {
     o.naplozott = true;
     s.naplos_oszlopok.push_back(c);
@@ -81,14 +78,18 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
     a_lesz(s, o, cells, small);
   }
   if (o.jelek[big] != symbol) o.atnevezett.push_back(big);
+  // The moved rows are logged where a dependency reads them: in a column on
+  // some left side.
+  const bool logged = o.bal_oldalon;
   int32_t row = small;
   do {
     cells[row].osztaly = decltype(C::osztaly)(big);
     o.jelek[row] = symbol;
-    naploz(s, c, row);
+    if (logged) naploz(o, s.ido, row, s.naplo_korlat);
     row = cells[row].kov;
   } while (row != small);
-  if (big_alone) naploz(s, c, big);
+  if (big_alone && logged) naploz(o, s.ido, big, s.naplo_korlat);
+  if (logged) naplosnak(s, c);
   std::swap(cells[big].kov, cells[small].kov);  // one ring of the two
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
   // Only a row's first join sets its bit: most joins leave the words unread.

@@ -184,7 +184,9 @@ void alkalmaz(allapot& s, int32_t f) {
       continue;
     }
     o.olvasva = s.ido;
-    s.uj_atirasok.push_back(ujak(o, since));
+    // A column where nothing moved since leaves its log unread.
+    s.uj_atirasok.push_back(o.mozgott > since ? ujak(o, since)
+                                              : o.naplo.data() + o.naplo.size());
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
     whole = moved > candidates;
   }

@@ -169,8 +169,17 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows);
 // smaller.
 template <class C>
 bool kisebb(const C* cells, int32_t a, int32_t b);
-// Logs that row moved in the column by application ido.
-void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
+// Logs that row moved in the column by application ido: in place while
+// there is room, else through naplot_bovit.
+void naplot_bovit(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
+inline void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
+  // Room is only ever reserved up to the limit: a log with room is below it.
+  if (!o.naplo.empty() && o.naplo.size() < o.naplo.capacity()) {
+    o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
+  } else {
+    naplot_bovit(o, ido, row, limit);
+  }
+}
 // The first move of the log after application since.
 const atiras* ujak(const oszlopallapot& o, uint64_t since);
 // Writes the cells of the classes whose symbol changed in this pass.
