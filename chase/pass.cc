@@ -94,11 +94,11 @@ inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
 }
 
 // Word w of the bits of the rows that can have a group: those that share a
-// class in every left-hand column and that no other row stands for.
-template <class C>
-inline uint64_t jeloltek(const allapot& s, const alkalmazas<C>& a, const oszlopsor& left,
+// class in every left-hand column and that no other row stands for (by the
+// bits covered, when there are any).
+inline uint64_t jeloltek(const allapot& s, const uint64_t* covered, const oszlopsor& left,
                          size_t w) {
-  uint64_t bits = a.kereso.lefedett ? ~a.kereso.lefedett[w] : ~uint64_t(0);
+  uint64_t bits = covered ? ~covered[w] : ~uint64_t(0);
   for (int32_t c : left) bits &= s.oszlop[c].kozos_sorok[w];
   return bits;
 }
@@ -108,7 +108,8 @@ inline uint64_t jeloltek(const allapot& s, const alkalmazas<C>& a, const oszlops
 template <modja m, class C>
 void mindet(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
   for (size_t w = 0; w < s.szavak; ++w) {
-    for (uint64_t bits = jeloltek(s, a, left, w); bits != 0; bits &= bits - 1)
+    for (uint64_t bits = jeloltek(s, a.kereso.lefedett, left, w); bits != 0;
+         bits &= bits - 1)
       megnez<m>(s, a, int32_t(w * 64) + __builtin_ctzll(bits));
   }
 }
@@ -156,20 +157,15 @@ void alkalmaz(allapot& s, int32_t f) {
   // the column where fewest do.
   size_t candidates = size_t(s.oszlop[first].kozos);
   if (candidates == 0) return;  // no two rows agree on the left side
-  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
-  if (single >= 0) {
-    a.egyetlen = left_cells[0];
-  } else {
-    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
-                 left_cells.size());
-  }
-  // Where rows stand for others, they are counted exactly when that costs
-  // about as much as looking at a few rows: with none left, nothing can
-  // change.
-  if (a.kereso.lefedett && s.szavak <= 16) {
+  // Where rows stand for others, the candidates are counted exactly when
+  // that costs about as much as looking at a few rows: with none left,
+  // nothing can change, and the group table is not even read.
+  const uint64_t* const covered =
+      single >= 0 ? nullptr : lefedettje(s.csoportok, d.csoportjai);
+  if (covered && s.szavak <= 16) {
     size_t count = 0;
     for (size_t w = 0; w < s.szavak; ++w)
-      count += size_t(__builtin_popcountll(jeloltek(s, a, left, w)));
+      count += size_t(__builtin_popcountll(jeloltek(s, covered, left, w)));
     if (count == 0) return;
     candidates = std::min(candidates, count);
   }
@@ -189,6 +185,13 @@ void alkalmaz(allapot& s, int32_t f) {
                                               : o.naplo.data() + o.naplo.size());
     moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
     whole = moved > candidates;
+  }
+  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
+  if (single >= 0) {
+    a.egyetlen = left_cells[0];
+  } else {
+    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
+                 left_cells.size());
   }
   const size_t width = a.kereso.szelesseg;
   const modja m = single >= 0                     ? EGY
