@@ -26,6 +26,7 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
       first[symbol] = r;
       cells[r].kov = I(r);
       ++o.osztalyszam;
+      if (o.jelek[r] < 0) o.a_osztaly = r;
     } else {
       cells[r].kov = cells[last[symbol]].kov;
       cells[last[symbol]].kov = I(r);
@@ -128,6 +129,7 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
     if (length != size) return "a ring longer or shorter than its class";
     const int32_t symbol = o.jelek[id];
     if (symbols[symbol]++ > 0) return "two classes with one symbol";
+    if ((symbol < 0) != (id == o.a_osztaly)) return "the a-class's id is wrong";
     if (symbol >= 0 && (symbol >= rows || cells[symbol].osztaly != id))
       return "a b-symbol whose row is not in its class";
     if (size > 1) shared += size;

@@ -43,7 +43,7 @@ void utemez(allapot& s, int32_t c) {
 // The rows of class id, whose cells turn into a-cells, lack one b-cell less.
 template <class C>
 void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
-  if (o.jelek[id] < 0) return;
+  if (id == o.a_osztaly) return;
   int32_t row = id;
   do {
     if (--s.hiany[row] == 0) ++s.teljes;
@@ -53,6 +53,15 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
 
 void kozos_lesz(oszlopallapot& o, int32_t row) {
   o.kozos_sorok[row >> 6] |= uint64_t(1) << (row & 63);
+}
+
+// The symbol of class id. A class of one row was never joined, so it still
+// carries its row's own b-symbol, unless it is the a-class: the symbol is
+// read from tabla only for a b-class of two rows or more.
+template <class C>
+int32_t jele(const oszlopallapot& o, const C* cells, int32_t id) {
+  if (id == o.a_osztaly) return -1;
+  return cells[id].kov == id ? id : o.jelek[id];
 }
 
 elem cellaja(int32_t c, int32_t symbol) {
@@ -69,15 +78,17 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   C* const cells = oszlop_cellai<C>(s, c);
   int32_t big = cells[x].osztaly, small = cells[y].osztaly;
   if (big == small) return;
-  const int32_t before_x = o.jelek[big], before_y = o.jelek[small];
+  const int32_t before_x = jele(o, cells, big), before_y = jele(o, cells, small);
   const int32_t symbol = std::min(before_x, before_y);
-  if (kisebb(cells, big, small)) std::swap(big, small);
+  const bool swapped = kisebb(cells, big, small);
+  if (swapped) std::swap(big, small);
+  const int32_t big_before = swapped ? before_y : before_x;
   const bool big_alone = cells[big].kov == big, small_alone = cells[small].kov == small;
   if (symbol < 0) {
     a_lesz(s, o, cells, big);
     a_lesz(s, o, cells, small);
   }
-  if (o.jelek[big] != symbol) o.atnevezett.push_back(big);
+  if (big_before != symbol) o.atnevezett.push_back(big);
   // The moved rows are logged where a dependency reads them: in a column on
   // some left side.
   const bool logged = o.bal_oldalon;
@@ -96,7 +107,8 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   if (big_alone && o.bal_oldalon) kozos_lesz(o, big);
   if (small_alone && o.bal_oldalon) kozos_lesz(o, small);
   --o.osztalyszam;
-  o.jelek[big] = symbol;
+  if (big_before != symbol) o.jelek[big] = symbol;
+  if (symbol < 0) o.a_osztaly = big;
   if (!o.valtozott) {
     o.valtozott = true;
     s.valtozott_oszlopok.push_back(c);

@@ -39,9 +39,9 @@ struct atiras {
 //   comes back to it after exactly the rows of the class.
 // - jelek[id] is the symbol of class id (-1 for the a-symbol, else a row);
 //   no two classes carry one symbol, and the class of the b-symbol k holds
-//   row k. A join writes the cells of the rows it moves; the other cells of
-//   a class whose symbol changed lag behind it during a pass, and frissit
-//   brings them up to date at its end.
+//   row k. a_osztaly is the id of the class with the a-symbol, -1 if none. A join writes
+//   the cells of the rows it moves; the other cells of a class whose symbol changed lag
+//   behind it during a pass, and frissit brings them up to date at its end.
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
 //   rows or more. In a column on some dependency's left side, kozos_sorok
 //   has the bit of each such row set; classes only grow, so a bit once set
@@ -58,6 +58,7 @@ struct atiras {
 struct alignas(64) oszlopallapot {
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
+  int32_t a_osztaly = -1;
   std::vector<atiras> naplo;
   uint64_t alap = 0;
   uint64_t levagva = 0;
