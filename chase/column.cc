@@ -85,16 +85,8 @@ bool kisebb(const C* cells, int32_t a, int32_t b) {
 }
 
 template <class C>
-void frissit(oszlopallapot& o, const C* cells) {
-  std::sort(o.atnevezett.begin(), o.atnevezett.end());
-  o.atnevezett.erase(std::unique(o.atnevezett.begin(), o.atnevezett.end()),
-                     o.atnevezett.end());
-  for (int32_t id : o.atnevezett) {
-    if (cells[id].osztaly != id) continue;  // joined into another: its rows moved
-    for (int32_t r = cells[id].kov; r != id; r = cells[r].kov) o.jelek[r] = o.jelek[id];
-  }
-  o.atnevezett.clear();
-  o.valtozott = false;
+void frissit(oszlopallapot& o, const C* cells, int32_t id) {
+  for (int32_t r = cells[id].kov; r != id; r = cells[r].kov) o.jelek[r] = o.jelek[id];
 }
 
 void elfelejt(oszlopallapot& o, uint64_t seen) {
@@ -152,9 +144,9 @@ template void osztalyoz(oszlopallapot&, szeles_sejt*, int32_t);
 template bool kisebb(const apro_sejt*, int32_t, int32_t);
 template bool kisebb(const keskeny_sejt*, int32_t, int32_t);
 template bool kisebb(const szeles_sejt*, int32_t, int32_t);
-template void frissit(oszlopallapot&, const apro_sejt*);
-template void frissit(oszlopallapot&, const keskeny_sejt*);
-template void frissit(oszlopallapot&, const szeles_sejt*);
+template void frissit(oszlopallapot&, const apro_sejt*, int32_t);
+template void frissit(oszlopallapot&, const keskeny_sejt*, int32_t);
+template void frissit(oszlopallapot&, const szeles_sejt*, int32_t);
 template std::string oszlop_hibaja(const oszlopallapot&, const apro_sejt*, int32_t, bool);
 template std::string oszlop_hibaja(const oszlopallapot&, const keskeny_sejt*, int32_t,
                                    bool);

@@ -88,7 +88,7 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
     a_lesz(s, o, cells, big);
     a_lesz(s, o, cells, small);
   }
-  if (big_before != symbol) o.atnevezett.push_back(big);
+  if (big_before != symbol) s.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(big));
   // The moved rows are logged where a dependency reads them: in a column on
   // some left side.
   const bool logged = o.bal_oldalon;

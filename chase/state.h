@@ -39,9 +39,10 @@ struct atiras {
 //   comes back to it after exactly the rows of the class.
 // - jelek[id] is the symbol of class id (-1 for the a-symbol, else a row);
 //   no two classes carry one symbol, and the class of the b-symbol k holds
-//   row k. a_osztaly is the id of the class with the a-symbol, -1 if none. A join writes
-//   the cells of the rows it moves; the other cells of a class whose symbol changed lag
-//   behind it during a pass, and frissit brings them up to date at its end.
+//   row k. a_osztaly is the id of the class with the a-symbol, -1 if none.
+//   A join writes the cells of the rows it moves; the other cells of a class
+//   whose symbol changed lag behind it during a pass (allapot::atnevezett
+//   lists it), and frissit brings them up to date at its end.
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
 //   rows or more. In a column on some dependency's left side, kozos_sorok
 //   has the bit of each such row set; classes only grow, so a bit once set
@@ -53,29 +54,28 @@ struct atiras {
 //   on. Only a column on some dependency's left side keeps a log: the log
 //   is there for the dependencies to read.
 //
-// What an application reads of each left-hand column comes first, in one
-// cache line.
+// The first cache line holds what a join reads of its column, and what an
+// application reads of a left-hand column where nothing moved since its
+// last one; the log comes after.
 struct alignas(64) oszlopallapot {
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
   int32_t a_osztaly = -1;
-  std::vector<atiras> naplo;
-  uint64_t alap = 0;
-  uint64_t levagva = 0;
-  uint64_t olvasva = 0;             // the application that last read the log
+  // This pass: whether the column changed at all.
+  bool valtozott = false;
+  bool naplozott = false;           // listed among the columns with a log
+  bool bal_oldalon = false;         // on the left side of a dependency that can act
   int32_t* jelek = nullptr;         // the column's cells in tabla
   uint64_t* kozos_sorok = nullptr;  // [row / 64]
-  // This pass: classes whose symbol changed (all their cells must be
-  // written), and whether the column changed at all.
-  std::vector<int32_t> atnevezett;
-  bool valtozott = false;
-  bool naplozott = false;    // listed among the columns with a log
-  bool bal_oldalon = false;  // on the left side of a dependency that can act
+  uint64_t levagva = 0;
+  uint64_t olvasva = 0;  // the application that last read the log
   // The last application that moved a row here, and its pass and
   // dependency, for finding the dependencies that the move concerns.
   uint64_t mozgott = 0;
   int32_t mozgott_menet = -1;
   int32_t mozgott_fugg = -1;
+  std::vector<atiras> naplo;
+  uint64_t alap = 0;
 };
 
 // What the chase keeps of one dependency.
@@ -134,7 +134,10 @@ struct allapot {
   int menetek = 0;
   bool valtozott = false;
   std::vector<int32_t> valtozott_oszlopok;  // this pass
-  std::vector<int32_t> naplos_oszlopok;     // columns whose log is not empty
+  // This pass: the classes whose symbol changed, as column << 32 | id; all
+  // their cells are written at its end.
+  std::vector<uint64_t> atnevezett;
+  std::vector<int32_t> naplos_oszlopok;  // columns whose log is not empty
 
   // The application under way: its dependency, where merges go, and where
   // its left-hand logs' new moves start (its left-hand columns' cells are in
@@ -183,9 +186,9 @@ inline void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
 }
 // The first move of the log after application since.
 const atiras* ujak(const oszlopallapot& o, uint64_t since);
-// Writes the cells of the classes whose symbol changed in this pass.
+// Writes the symbol of class id to all its cells.
 template <class C>
-void frissit(oszlopallapot& o, const C* cells);
+void frissit(oszlopallapot& o, const C* cells, int32_t id);
 // Forgets the moves of applications up to seen.
 void elfelejt(oszlopallapot& o, uint64_t seen);
 // What is wrong with the column's invariants, or "" when they hold; after
