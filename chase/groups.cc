@@ -57,7 +57,9 @@ void novel(csoportkereso<C>& k) {
   live.clear();
   for (const csoportbejegyzes& e : t.helyek) {
     uint64_t key;
-    if (e.sor < 0 || !kulcs(k, e.sor, key) || ujjlenyomat(key) != e.kulcs) continue;
+    if (e.sor < 0 || lefedve(k, e.sor) || !kulcs(k, e.sor, key) ||
+        ujjlenyomat(key) != e.kulcs)
+      continue;
     live.push_back(key);
     live.push_back(uint64_t(e.sor));
   }

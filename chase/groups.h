@@ -136,6 +136,13 @@ inline bool kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
   return true;
 }
 
+// Whether another row of its group stands for row r. Such a row is never
+// recorded again, and no key it was recorded with can occur again.
+template <class C>
+inline bool lefedve(const csoportkereso<C>& k, int32_t r) {
+  return k.lefedett && (k.lefedett[r >> 6] >> (r & 63) & 1);
+}
+
 template <class C>
 inline bool egyutt(const csoportkereso<C>& k, int32_t r, int32_t q) {
   for (size_t i = 0; i < k.szelesseg; ++i) {

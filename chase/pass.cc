@@ -23,14 +23,6 @@ struct alkalmazas {
   csoportkereso<C> kereso;  // else the left-hand columns' groups
 };
 
-// Whether another row stands for row r: a one-column left side keeps no
-// such bits, since a row's own cell names its class's id.
-template <class C>
-inline bool lefedve(const alkalmazas<C>& a, int32_t r) {
-  const uint64_t* const covered = a.kereso.lefedett;
-  return covered && (covered[r >> 6] >> (r & 63) & 1);
-}
-
 // Joins, in the right-hand column, the classes of rows x and y, which
 // agree on the left side; most often they share one already.
 template <class C>
@@ -124,7 +116,7 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
     const oszlopallapot& o = s.oszlop[left[i]];
     const atiras* const end = o.naplo.data() + o.naplo.size();
     for (const atiras* entry = s.uj_atirasok[i]; entry != end; ++entry) {
-      if (seen[entry->sor] == s.ido || lefedve(a, entry->sor)) continue;
+      if (seen[entry->sor] == s.ido || lefedve(a.kereso, entry->sor)) continue;
       seen[entry->sor] = s.ido;
       megnez<m>(s, a, entry->sor);
     }
@@ -200,8 +192,8 @@ void alkalmaz(allapot& s, int32_t f) {
                                                   : TOBB;
   const size_t column_bytes = size_t(s.sorok) * sizeof(C);
   if (whole && column_bytes <= 4096) {
-    // Most rows will be read: ask for small columns whole rather than one
-    // miss at a time as the rings lead through them.
+    // Most candidates will be read: ask for small columns whole rather than
+    // one miss at a time as the walk reaches each.
     for (const C* cells : left_cells) elore(cells, column_bytes);
     elore(a.jobb, column_bytes);
   }
