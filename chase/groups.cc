@@ -1,5 +1,7 @@
 #include "chase/groups.h"
 
+#include <algorithm>
+
 namespace {
 
 void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
@@ -31,8 +33,12 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
     which = int32_t(g.tablak.size());
     g.tablak.emplace_back();
     const size_t words = g.lefedett.size() + g.szavak;
-    if (size_t(which) * g.szavak == g.lefedett.size() && words <= g.korlat)
+    if (size_t(which) * g.szavak == g.lefedett.size() && words <= g.korlat) {
+      // Grown by doubling, but never past the bound.
+      if (words > g.lefedett.capacity())
+        g.lefedett.reserve(std::min(g.korlat, 2 * words));
       g.lefedett.resize(words, 0);
+    }
   }
   k.bal = left;
   k.szelesseg = width;
