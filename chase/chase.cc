@@ -43,13 +43,6 @@ int sejtbajtja(int64_t rows, const beallitas& b) {
   return std::max(fewest, b.sejtbajt);
 }
 
-// The bytes the cells of s take.
-size_t cellabajtok(const allapot& s) {
-  return s.apro_tar.cellak.size() * sizeof(apro_sejt) +
-         s.keskeny_tar.cellak.size() * sizeof(keskeny_sejt) +
-         s.szeles_tar.cellak.size() * sizeof(szeles_sejt);
-}
-
 template <class C>
 void oszlopokat_epit(allapot& s) {
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
@@ -71,10 +64,14 @@ void oszlopokat_epit(allapot& s) {
   s.latva.assign(rows, 0);
 }
 
-// The bytes the group tables' lefedett bits may take: as much as the cells'
-// classes, or as the rest of the dependencies' state, whichever is more.
-size_t lefedes_meret(size_t cell_bytes) {
-  return std::max(cell_bytes, fuggosegek.size() * sizeof(fuggallapot));
+// The bytes the group tables' lefedett bits may take for a tableau of cells
+// cells with ids of id_bytes bytes: what is left of 16 bytes a cell after
+// the tableau (4), the classes (two ids), the logs (3) and the bits of the
+// shared rows (1/8); or as much as the rest of the dependencies' state, if
+// that is more.
+size_t lefedes_meret(size_t cells, int id_bytes) {
+  return std::max(cells * size_t(71 - 16 * id_bytes) / 8,
+                  fuggosegek.size() * sizeof(fuggallapot));
 }
 
 // Every dependency is due for its first application; one whose right side
@@ -109,7 +106,7 @@ size_t meret(const beallitas& b) {
   const size_t cell = 2 * size_t(sejtbajtja(tabla.sorok, b));
   return cells * cell + cells / 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
-         (b.lefedes_nelkul ? 0 : lefedes_meret(cells * cell));
+         (b.lefedes_nelkul ? 0 : lefedes_meret(cells, sejtbajtja(tabla.sorok, b)));
 }
 
 }  // namespace
@@ -129,9 +126,10 @@ int elokeszit(hajsza& s, const beallitas& b) {
     }
     fuggosegeket_epit(*s);
     std::random_device device;
+    const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
     csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
                      b.utkozo_kulcsok,
-                     b.lefedes_nelkul ? 0 : lefedes_meret(cellabajtok(*s)));
+                     b.lefedes_nelkul ? 0 : lefedes_meret(cells, s->sejtbajt));
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
