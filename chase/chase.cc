@@ -103,10 +103,11 @@ size_t meret(const beallitas& b) {
   if (columns > 0 && cells / columns != rows) return SIZE_MAX;
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
-  const size_t cell = 2 * size_t(sejtbajtja(tabla.sorok, b));
-  return cells * cell + cells / 8 + rows * 32 + columns * (sizeof(oszlopallapot) + 16) +
+  const int id_bytes = sejtbajtja(tabla.sorok, b);
+  return cells * 2 * size_t(id_bytes) + cells / 8 + rows * 32 +
+         columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
-         (b.lefedes_nelkul ? 0 : lefedes_meret(cells, sejtbajtja(tabla.sorok, b)));
+         (b.lefedes_nelkul ? 0 : lefedes_meret(cells, id_bytes));
 }
 
 }  // namespace
@@ -219,12 +220,11 @@ std::string lefedes_hibaja(const allapot& s) {
   for (size_t f = 0; f < fuggosegek.size(); ++f) {
     const uint64_t* covered = lefedettje(s.csoportok, s.fuggok[f].csoportjai);
     if (s.fuggok[f].jobb < 0 || !covered) continue;
-    const auto marked = [&](int32_t r) { return covered[r >> 6] >> (r & 63) & 1; };
     for (int32_t r = 0; r < s.sorok; ++r) {
-      if (!marked(r)) continue;
+      if (!bit_eleme(covered, r)) continue;
       bool found = false;
       for (int32_t q = 0; q < s.sorok && !found; ++q)
-        found = q != r && !marked(q) && egyeznek<C>(s, f, r, q);
+        found = q != r && !bit_eleme(covered, q) && egyeznek<C>(s, f, r, q);
       if (!found)
         return "dependency " + std::to_string(f) + ": row " + std::to_string(r) +
                " stood for by no row of its group";
@@ -233,19 +233,26 @@ std::string lefedes_hibaja(const allapot& s) {
   return "";
 }
 
+// What is wrong with what the cells of type C keep: each column's classes,
+// and the rows that others stand for.
+template <class C>
+std::string sejtek_hibaja(const allapot& s) {
+  for (size_t c = 0; c < s.oszlop.size(); ++c) {
+    const std::string wrong =
+        oszlop_hibaja(s.oszlop[c], oszlop_cellai<C>(s, int32_t(c)), s.sorok, true);
+    if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
+  }
+  return lefedes_hibaja<C>(s);
+}
+
 }  // namespace
 
 std::string ellenoriz(const allapot& s) {
+  const std::string wrong = s.sejtbajt == 1   ? sejtek_hibaja<apro_sejt>(s)
+                            : s.sejtbajt == 2 ? sejtek_hibaja<keskeny_sejt>(s)
+                                              : sejtek_hibaja<szeles_sejt>(s);
+  if (!wrong.empty()) return wrong;
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
-    const oszlopallapot& o = s.oszlop[c];
-    const int32_t col = int32_t(c);
-    std::string wrong =
-        s.sejtbajt == 1
-            ? oszlop_hibaja(o, oszlop_cellai<apro_sejt>(s, col), s.sorok, true)
-        : s.sejtbajt == 2
-            ? oszlop_hibaja(o, oszlop_cellai<keskeny_sejt>(s, col), s.sorok, true)
-            : oszlop_hibaja(o, oszlop_cellai<szeles_sejt>(s, col), s.sorok, true);
-    if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
     if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
       return "column " + std::to_string(c) + ": a log not listed";
   }
@@ -258,10 +265,6 @@ std::string ellenoriz(const allapot& s) {
     complete += missing == 0;
   }
   if (complete != s.teljes) return "complete rows miscounted";
-  const std::string covering = s.sejtbajt == 1   ? lefedes_hibaja<apro_sejt>(s)
-                               : s.sejtbajt == 2 ? lefedes_hibaja<keskeny_sejt>(s)
-                                                 : lefedes_hibaja<szeles_sejt>(s);
-  if (!covering.empty()) return covering;
   for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
     for (int32_t c : bal(fuggosegek[f])) {

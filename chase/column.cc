@@ -6,14 +6,6 @@
 
 #include "chase/state.h"
 
-namespace {
-
-bool kozos_e(const oszlopallapot& o, int32_t row) {
-  return o.kozos_sorok[row >> 6] >> (row & 63) & 1;
-}
-
-}  // namespace
-
 template <class C>
 void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
   using I = decltype(C::osztaly);
@@ -37,7 +29,7 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
   for (int32_t r = 0; r < rows; ++r) {
     if (cells[r].kov == r) continue;
     ++o.kozos;
-    o.kozos_sorok[r >> 6] |= uint64_t(1) << (r & 63);
+    bit_be(o.kozos_sorok, r);
   }
 }
 
@@ -127,7 +119,7 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
     if (size > 1) shared += size;
   }
   for (int32_t r = 0; r < rows && o.bal_oldalon; ++r) {
-    if (kozos_e(o, r) != (sizes[cells[r].osztaly] > 1))
+    if (bit_eleme(o.kozos_sorok, r) != (sizes[cells[r].osztaly] > 1))
       return "a row's shared bit is wrong";
   }
   if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/bits.h"
+
 // A row's place in the classes of a column: the id of its class, and the
 // next row of the class. Kept side by side, since they are read together.
 // Both are rows: a tableau of up to 256 rows keeps them in 8 bits each, one
@@ -140,7 +142,7 @@ inline bool kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
 // recorded again, and no key it was recorded with can occur again.
 template <class C>
 inline bool lefedve(const csoportkereso<C>& k, int32_t r) {
-  return k.lefedett && (k.lefedett[r >> 6] >> (r & 63) & 1);
+  return k.lefedett && bit_eleme(k.lefedett, r);
 }
 
 template <class C>

@@ -51,10 +51,6 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   } while (row != id);
 }
 
-void kozos_lesz(oszlopallapot& o, int32_t row) {
-  o.kozos_sorok[row >> 6] |= uint64_t(1) << (row & 63);
-}
-
 // The symbol of class id. A class of one row was never joined, so it still
 // carries its row's own b-symbol, unless it is the a-class: the symbol is
 // read from tabla only for a b-class of two rows or more.
@@ -89,23 +85,23 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
     a_lesz(s, o, cells, small);
   }
   if (big_before != symbol) s.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(big));
-  // The moved rows are logged where a dependency reads them: in a column on
-  // some left side.
-  const bool logged = o.bal_oldalon;
+  // The moved rows are logged, and the rows that come to share a class
+  // marked, where a dependency reads them: in a column on some left side.
+  const bool read = o.bal_oldalon;
   int32_t row = small;
   do {
     cells[row].osztaly = decltype(C::osztaly)(big);
     o.jelek[row] = symbol;
-    if (logged) naploz(o, s.ido, row, s.naplo_korlat);
+    if (read) naploz(o, s.ido, row, s.naplo_korlat);
     row = cells[row].kov;
   } while (row != small);
-  if (big_alone && logged) naploz(o, s.ido, big, s.naplo_korlat);
-  if (logged) naplosnak(s, c);
+  if (big_alone && read) naploz(o, s.ido, big, s.naplo_korlat);
+  if (read) naplosnak(s, c);
   std::swap(cells[big].kov, cells[small].kov);  // one ring of the two
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
   // Only a row's first join sets its bit: most joins leave the words unread.
-  if (big_alone && o.bal_oldalon) kozos_lesz(o, big);
-  if (small_alone && o.bal_oldalon) kozos_lesz(o, small);
+  if (big_alone && read) bit_be(o.kozos_sorok, big);
+  if (small_alone && read) bit_be(o.kozos_sorok, small);
   --o.osztalyszam;
   if (big_before != symbol) o.jelek[big] = symbol;
   if (symbol < 0) o.a_osztaly = big;

@@ -82,7 +82,7 @@ inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
     return;
   }
   osszevon(s, a, other, r);
-  if (a.kereso.lefedett) a.kereso.lefedett[r >> 6] |= uint64_t(1) << (r & 63);
+  if (a.kereso.lefedett) bit_be(a.kereso.lefedett, r);
 }
 
 // Word w of the bits of the rows that can have a group: those that share a

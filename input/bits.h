@@ -18,6 +18,15 @@ inline int32_t kovetkezo_bit(const uint64_t* words, size_t count, int32_t from) 
   return int32_t(i * 64 + size_t(__builtin_ctzll(w)));
 }
 
+// Whether n is a member of the set in words, and making it one.
+inline bool bit_eleme(const uint64_t* words, int32_t n) {
+  return words[size_t(n) >> 6] >> (n & 63) & 1;
+}
+
+inline void bit_be(uint64_t* words, int32_t n) {
+  words[size_t(n) >> 6] |= uint64_t(1) << (n & 63);
+}
+
 // A set of numbers below a bound, with a summary bit for every word, so that
 // finding the next member skips 4096 numbers at a time where none are.
 struct bitkeszlet {
@@ -31,13 +40,12 @@ inline void bitkeszlet_meret(bitkeszlet& b, size_t bound) {
 }
 
 inline bool bit_eleme(const bitkeszlet& b, int32_t n) {
-  return b.szavak[size_t(n) >> 6] >> (n & 63) & 1;
+  return bit_eleme(b.szavak.data(), n);
 }
 
 inline void bit_be(bitkeszlet& b, int32_t n) {
-  const size_t w = size_t(n) >> 6;
-  b.szavak[w] |= uint64_t(1) << (n & 63);
-  b.nemures[w >> 6] |= uint64_t(1) << (w & 63);
+  bit_be(b.szavak.data(), n);
+  bit_be(b.nemures.data(), n >> 6);
 }
 
 inline void bit_ki(bitkeszlet& b, int32_t n) {
