@@ -96,6 +96,11 @@ TEST(Property, LongerChains) {
   for (uint32_t seed = 1; seed <= 300; ++seed) compare(random_input(seed, 12, 10, 4, 30));
 }
 
+// Inputs of every size the settings below are tried on.
+std::string varied_input(uint32_t seed) {
+  return random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30);
+}
+
 // The cells a tableau of more than 256 or 65,536 rows keeps, on small
 // tableaux: with long logs, short ones and colliding keys.
 TEST(Property, WideCells) {
@@ -104,8 +109,7 @@ TEST(Property, WideCells) {
     wide.sejtbajt = seed % 2 == 0 ? 4 : 2;
     wide.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
     wide.utkozo_kulcsok = seed % 7 == 0;
-    compare(random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30),
-            wide);
+    compare(varied_input(seed), wide);
   }
 }
 
@@ -116,8 +120,7 @@ TEST(Property, NoRowsStoodFor) {
     beallitas all_rows;
     all_rows.lefedes_nelkul = true;
     all_rows.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
-    compare(random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30),
-            all_rows);
+    compare(varied_input(seed), all_rows);
   }
 }
 
