@@ -4,11 +4,13 @@
 
 namespace {
 
+template <class C>
 void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
-  const size_t mask = t.helyek.size() - 1;
+  constexpr size_t words = hely_szavai<C>;
+  const size_t mask = t.helyek.size() / words - 1;
   size_t at = kezdohely(t, key, mag);
-  while (t.helyek[at].sor >= 0) at = (at + 1) & mask;
-  t.helyek[at] = csoportbejegyzes{ujjlenyomat(key), row};
+  while (!szabad_hely<C>(&t.helyek[at * words])) at = (at + 1) & mask;
+  helyre_ir<C>(&t.helyek[at * words], ujjlenyomat<C>(key), row);
   ++t.foglalt;
 }
 
@@ -16,6 +18,7 @@ void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
 
 void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide,
                       size_t bytes) {
+  g.sorok = rows;
   g.szavak = (size_t(rows) + 63) / 64;
   g.korlat = bytes / 8;
   g.lefedett.clear();
@@ -44,7 +47,14 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
   k.szelesseg = width;
   k.bitek = g.id_bitek;
   k.utkozo = g.utkozo;
-  k.pontos = !g.utkozo && width * size_t(g.id_bitek) <= 32;
+  // An exact key of all ones would read as a free slot: it takes every id
+  // of 2^bits - 1, possible only in a tableau of 2^bits rows.
+  const size_t key_bits = width * size_t(g.id_bitek);
+  const size_t kept = size_t(lenyomat_bitek<C>);
+  k.pontos =
+      !g.utkozo &&
+      (key_bits < kept ||
+       (key_bits == kept && (!egyszavas<C> || (int64_t(1) << g.id_bitek) > g.sorok)));
   k.mag = g.mag;
   k.sajat = &g.tablak[size_t(which)];
   k.elok = &g.elok;
@@ -52,8 +62,8 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
   k.lefedett = lefedettje(g, which);
   // A small table is read in full by most applications, and comes from far
   // in the caches when many tables take turns: ask for all of it at once.
-  const std::vector<csoportbejegyzes>& slots = k.sajat->helyek;
-  if (slots.size() <= 128) elore(slots.data(), slots.size() * sizeof(csoportbejegyzes));
+  const std::vector<uint32_t>& slots = k.sajat->helyek;
+  if (slots.size() <= 256) elore(slots.data(), slots.size() * sizeof(uint32_t));
 }
 
 template <class C>
@@ -61,22 +71,26 @@ void novel(csoportkereso<C>& k) {
   csoporttabla& t = *k.sajat;
   std::vector<uint64_t>& live = *k.elok;  // key, row
   live.clear();
-  for (const csoportbejegyzes& e : t.helyek) {
+  constexpr size_t words = hely_szavai<C>;
+  for (size_t at = 0; at < t.helyek.size(); at += words) {
+    const uint32_t* const e = &t.helyek[at];
+    if (szabad_hely<C>(e)) continue;
+    const int32_t row = hely_sora<C>(e);
     uint64_t key;
-    if (e.sor < 0 || lefedve(k, e.sor) || !kulcs(k, e.sor, key) ||
-        ujjlenyomat(key) != e.kulcs)
+    if (lefedve(k, row) || !kulcs(k, row, key) ||
+        ujjlenyomat<C>(key) != hely_lenyomata<C>(e))
       continue;
     live.push_back(key);
-    live.push_back(uint64_t(e.sor));
+    live.push_back(uint64_t(row));
   }
   // Four slots for each live entry: the table fills again after as many new
   // groups as it holds.
   t.hely_bitek = 5;
   while ((size_t(1) << t.hely_bitek) < 2 * live.size()) ++t.hely_bitek;
-  t.helyek.assign(size_t(1) << t.hely_bitek, csoportbejegyzes{0, -1});
+  t.helyek.assign(words << t.hely_bitek, szabad);
   t.foglalt = 0;
   for (size_t i = 0; i < live.size(); i += 2)
-    betesz(t, live[i], int32_t(live[i + 1]), k.mag);
+    betesz<C>(t, live[i], int32_t(live[i + 1]), k.mag);
 }
 
 template void keresot_kezd(csoportkereso<apro_sejt>&, csoportok&, int32_t&,

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "input/bits.h"
@@ -38,19 +39,26 @@ using szeles_sejt = sejt<int32_t>;
 constexpr int64_t apro_sorok = int64_t(1) << 8;      // rows apro_sejt can number
 constexpr int64_t keskeny_sorok = int64_t(1) << 16;  // rows keskeny_sejt can number
 
-struct csoportbejegyzes {
-  uint32_t kulcs;
-  int32_t sor;  // -1 in a free slot
-};
-
-// One dependency's groups: a hash table from key to one row of the group.
-// Entries whose row has since moved (their key can occur no more) are
-// dropped when the table grows.
+// One dependency's groups: a hash table from key to one row of the group,
+// in the words of helyek. With ids of 8 bits (a tableau of up to 256 rows),
+// a slot is one word, the key's 24 bits above the row's 8; else two, the
+// key's 32 bits and the row. A slot of all ones is free: no key a table
+// keeps is 24 or 32 ones (see ujjlenyomat). Entries whose row has since
+// moved (their key can occur no more) are dropped when the table grows.
 struct csoporttabla {
-  std::vector<csoportbejegyzes> helyek;
+  std::vector<uint32_t> helyek;
   size_t foglalt = 0;
   int hely_bitek = 0;  // log2 of the slots
 };
+
+// How C's tables keep a slot: in one word, or two.
+template <class C>
+constexpr bool egyszavas = std::is_same_v<C, apro_sejt>;
+template <class C>
+constexpr size_t hely_szavai = egyszavas<C> ? 1 : 2;
+template <class C>
+constexpr int lenyomat_bitek = egyszavas<C> ? 24 : 32;
+constexpr uint32_t szabad = ~uint32_t(0);
 
 // The tables of all dependencies, made as they are first needed. Slots are
 // found by multiplying keys with mag, drawn at random (odd), so that no
@@ -59,6 +67,7 @@ struct csoportok {
   std::vector<csoporttabla> tablak;
   std::vector<uint64_t> elok;  // scratch space for novel
   int id_bitek = 0;            // bits an id takes in an exact key
+  int32_t sorok = 0;
   uint64_t mag = 1;
   bool utkozo = false;  // a test setting: every key hashes alike
   // Table t's lefedett bits, a bit a row: the szavak words from t * szavak,
@@ -157,29 +166,61 @@ inline size_t kezdohely(const csoporttabla& t, uint64_t key, uint64_t mag) {
   return size_t((key * mag) >> (64 - t.hely_bitek));
 }
 
-// The 32 bits of a key that a table keeps.
+// The bits of a key that C's tables keep: the key itself when it is exact
+// (which keresot_kezd allows only below all ones), else a hash of it that
+// is never all ones, so that a slot of all ones stays free.
+template <class C>
 inline uint32_t ujjlenyomat(uint64_t key) {
-  return uint32_t(key ^ (key >> 32));
+  const uint32_t folded = uint32_t(key ^ (key >> 32));
+  if (!egyszavas<C>) return folded;
+  const uint32_t print = folded & 0xFFFFFF;
+  return print == 0xFFFFFF ? print - 1 : print;
+}
+
+// A slot's parts; slot points to its first word.
+template <class C>
+inline bool szabad_hely(const uint32_t* slot) {
+  return slot[hely_szavai<C> - 1] == szabad;
+}
+template <class C>
+inline int32_t hely_sora(const uint32_t* slot) {
+  return egyszavas<C> ? int32_t(slot[0] & 0xFF) : int32_t(slot[1]);
+}
+template <class C>
+inline uint32_t hely_lenyomata(const uint32_t* slot) {
+  return egyszavas<C> ? slot[0] >> 8 : slot[0];
+}
+template <class C>
+inline void helyre_ir(uint32_t* slot, uint32_t print, int32_t row) {
+  if (egyszavas<C>) {
+    slot[0] = print << 8 | uint32_t(row);
+  } else {
+    slot[0] = print;
+    slot[1] = uint32_t(row);
+  }
 }
 
 // The group of row r, whose key is key: an earlier row of it, or -1 after
 // recording r as its row. The group is remembered as the last one found.
 template <class C>
 inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
+  constexpr size_t words = hely_szavai<C>;
   csoporttabla& t = *k.sajat;
-  if (2 * (t.foglalt + 1) > t.helyek.size()) novel(k);
+  if (2 * (t.foglalt + 1) * words > t.helyek.size()) novel(k);
   k.elozo_kulcs = key;
-  const uint32_t print = ujjlenyomat(key);
-  const size_t mask = t.helyek.size() - 1;
-  csoportbejegyzes* slots = t.helyek.data();
+  const uint32_t print = ujjlenyomat<C>(key);
+  const size_t mask = t.helyek.size() / words - 1;
+  uint32_t* const slots = t.helyek.data();
   for (size_t at = kezdohely(t, key, k.mag);; at = (at + 1) & mask) {
-    csoportbejegyzes& e = slots[at];
-    if (e.sor < 0) {
-      e = csoportbejegyzes{print, r};
+    uint32_t* const e = slots + at * words;
+    if (szabad_hely<C>(e)) {
+      helyre_ir<C>(e, print, r);
       ++t.foglalt;
       k.elozo_sor = r;
       return -1;
     }
-    if (e.kulcs == print && (k.pontos || egyutt(k, e.sor, r))) return k.elozo_sor = e.sor;
+    if (hely_lenyomata<C>(e) != print) continue;
+    const int32_t row = hely_sora<C>(e);
+    if (k.pontos || egyutt(k, row, r)) return k.elozo_sor = row;
   }
 }
