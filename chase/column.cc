@@ -104,18 +104,21 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
   std::map<int32_t, int32_t> symbols;
   int32_t shared = 0;
   for (const auto& [id, size] : sizes) {
-    int32_t length = 1;
+    int32_t length = 1, lowest = id;
     for (int32_t r = cells[id].kov; r != id && length <= size; r = cells[r].kov) {
       if (r < 0 || r >= rows) return "a ring through a row outside the tableau";
       if (cells[r].osztaly != id) return "a ring through two classes";
       ++length;
+      lowest = std::min(lowest, r);
     }
     if (length != size) return "a ring longer or shorter than its class";
     const int32_t symbol = o.jelek[id];
     if (symbols[symbol]++ > 0) return "two classes with one symbol";
     if ((symbol < 0) != (id == o.a_osztaly)) return "the a-class's id is wrong";
-    if (symbol >= 0 && (symbol >= rows || cells[symbol].osztaly != id))
-      return "a b-symbol whose row is not in its class";
+    if (symbol >= 0 && symbol != lowest)
+      return "a b-symbol that is not its class's lowest row";
+    if (symbol >= 0 && symbol != std::min<int32_t>(id, cells[id].kov))
+      return "a b-symbol that is neither its class's id nor the row after it";
     if (size > 1) shared += size;
   }
   for (int32_t r = 0; r < rows && o.bal_oldalon; ++r) {

@@ -51,13 +51,28 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   } while (row != id);
 }
 
-// The symbol of class id. A class of one row was never joined, so it still
-// carries its row's own b-symbol, unless it is the a-class: the symbol is
-// read from tabla only for a b-class of two rows or more.
+// The symbol of class id: -1 for the a-class, else its lowest row, which is
+// the id or the row after it in the ring; tabla is not read.
 template <class C>
 int32_t jele(const oszlopallapot& o, const C* cells, int32_t id) {
   if (id == o.a_osztaly) return -1;
-  return cells[id].kov == id ? id : o.jelek[id];
+  return std::min<int32_t>(id, cells[id].kov);
+}
+
+// Makes one ring of the rings of classes big and small (whose last row is
+// last), with symbol after big when it is neither big nor -1.
+template <class C>
+void ringbe(C* cells, int32_t big, int32_t small, int32_t last, int32_t symbol) {
+  using I = decltype(C::kov);
+  const int32_t next = cells[big].kov;
+  if (symbol == small) {  // small, then its ring, after big
+    cells[last].kov = I(next);
+    cells[big].kov = I(small);
+  } else if (symbol == next && next != big) {  // small's ring after next
+    std::swap(cells[next].kov, cells[small].kov);
+  } else {  // the rest of small's ring, then small, after big
+    std::swap(cells[big].kov, cells[small].kov);
+  }
 }
 
 elem cellaja(int32_t c, int32_t symbol) {
@@ -67,7 +82,8 @@ elem cellaja(int32_t c, int32_t symbol) {
 }  // namespace
 
 // The rows of the smaller class move, so no row moves more than log2(rows)
-// times in a column.
+// times in a column. The two rings become one so that a b-class's lowest
+// row stays its id or the row after it.
 template <class C>
 void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   oszlopallapot& o = s.oszlop[c];
@@ -88,16 +104,17 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   // The moved rows are logged, and the rows that come to share a class
   // marked, where a dependency reads them: in a column on some left side.
   const bool read = o.bal_oldalon;
-  int32_t row = small;
+  int32_t row = small, last = small;
   do {
     cells[row].osztaly = decltype(C::osztaly)(big);
     o.jelek[row] = symbol;
     if (read) naploz(o, s.ido, row, s.naplo_korlat);
+    last = row;
     row = cells[row].kov;
   } while (row != small);
   if (big_alone && read) naploz(o, s.ido, big, s.naplo_korlat);
   if (read) naplosnak(s, c);
-  std::swap(cells[big].kov, cells[small].kov);  // one ring of the two
+  ringbe(cells, big, small, last, symbol);
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
   // Only a row's first join sets its bit: most joins leave the words unread.
   if (big_alone && read) bit_be(o.kozos_sorok, big);

@@ -38,8 +38,11 @@ struct atiras {
 // - kov links the rows of each class into a ring: from the id, the ring
 //   comes back to it after exactly the rows of the class.
 // - jelek[id] is the symbol of class id (-1 for the a-symbol, else a row);
-//   no two classes carry one symbol, and the class of the b-symbol k holds
-//   row k. a_osztaly is the id of the class with the a-symbol, -1 if none.
+//   no two classes carry one symbol. a_osztaly is the id of the class with
+//   the a-symbol, -1 if none. The b-symbol k is the lowest row of its
+//   class, as a join takes the lower of two b-symbols and each row starts
+//   with its own; and k is the class's id or the row after it in the ring,
+//   so that a join finds it there (min(id, kov[id])) without reading tabla.
 //   A join writes the cells of the rows it moves; the other cells of a class
 //   whose symbol changed lag behind it during a pass (allapot::atnevezett
 //   lists it), and frissit brings them up to date at its end.
@@ -166,7 +169,9 @@ inline auto* oszlop_cellai(S& s, int32_t c) {
 }
 
 // Column operations (column.cc); cells are the column's.
-// Puts the rows of a column into classes by the symbols in jelek.
+// Puts the rows of a column into classes by the symbols in jelek, where
+// each b-symbol is the lowest row that carries it, as in every tableau the
+// model builds and the chase leaves.
 template <class C>
 void osztalyoz(oszlopallapot& o, C* cells, int32_t rows);
 // Whether class a has fewer rows than class b, in time proportional to the
