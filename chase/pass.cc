@@ -162,8 +162,15 @@ void alkalmaz(allapot& s, int32_t f) {
     candidates = std::min(candidates, count);
   }
   // The logs are read only when the moves may be fewer than the candidates:
-  // else every candidate is looked at anyway.
+  // else every candidate is looked at anyway. Those of this pass count
+  // without a read.
   size_t moved = 0;
+  for (size_t i = 0; i < left.size() && !whole; ++i) {
+    const oszlopallapot& o = s.oszlop[left[i]];
+    moved += size_t(o.naplozva - o.menet_elott);
+    whole = moved > candidates;
+  }
+  moved = 0;
   s.uj_atirasok.clear();
   for (size_t i = 0; i < left.size() && !whole; ++i) {
     oszlopallapot& o = s.oszlop[left[i]];
@@ -236,6 +243,7 @@ void lezar(allapot& s, uint64_t start) {
   for (int32_t c : s.naplos_oszlopok) {
     oszlopallapot& o = s.oszlop[c];
     elfelejt(o, start);
+    o.menet_elott = o.naplozva;
     if (o.naplo.empty()) {
       o.naplozott = false;
     } else {

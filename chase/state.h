@@ -79,6 +79,10 @@ struct alignas(64) oszlopallapot {
   int32_t mozgott_fugg = -1;
   std::vector<atiras> naplo;
   uint64_t alap = 0;
+  // Moves logged ever, and before this pass: a dependency runs once a pass,
+  // so the moves of this pass are all new to it, dropped or not.
+  uint64_t naplozva = 0;
+  uint64_t menet_elott = 0;
 };
 
 // What the chase keeps of one dependency.
@@ -182,6 +186,7 @@ bool kisebb(const C* cells, int32_t a, int32_t b);
 // there is room, else through naplot_bovit.
 void naplot_bovit(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
 inline void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
+  ++o.naplozva;
   // Room is only ever reserved up to the limit: a log with room is below it.
   if (!o.naplo.empty() && o.naplo.size() < o.naplo.capacity()) {
     o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
