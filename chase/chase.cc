@@ -51,6 +51,7 @@ void oszlopokat_epit(allapot& s) {
   tarja<C>(s).cellak.resize(rows * columns);
   s.szavak = words;
   s.kozos_tar.assign(words * columns, 0);
+  s.atnevezve.assign((rows * columns + 63) / 64, 0);
   s.oszlop.resize(columns);
   s.hiany.assign(rows, 0);
   for (size_t c = 0; c < columns; ++c) {
@@ -67,10 +68,10 @@ void oszlopokat_epit(allapot& s) {
 // The bytes the group tables' lefedett bits may take for a tableau of cells
 // cells with ids of id_bytes bytes: what is left of 16 bytes a cell after
 // the tableau (4), the classes (two ids), the logs (3) and the bits of the
-// shared rows (1/8); or as much as the rest of the dependencies' state, if
-// that is more.
+// shared rows and of the renamed classes (2/8); or as much as the rest of
+// the dependencies' state, if that is more.
 size_t lefedes_meret(size_t cells, int id_bytes) {
-  return std::max(cells * size_t(71 - 16 * id_bytes) / 8,
+  return std::max(cells * size_t(70 - 16 * id_bytes) / 8,
                   fuggosegek.size() * sizeof(fuggallapot));
 }
 
@@ -104,7 +105,7 @@ size_t meret(const beallitas& b) {
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
   const int id_bytes = sejtbajtja(tabla.sorok, b);
-  return cells * 2 * size_t(id_bytes) + cells / 8 + rows * 32 +
+  return cells * 2 * size_t(id_bytes) + cells / 4 + rows * 32 +
          columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
          (b.lefedes_nelkul ? 0 : lefedes_meret(cells, id_bytes));
@@ -252,6 +253,9 @@ std::string ellenoriz(const allapot& s) {
                             : s.sejtbajt == 2 ? sejtek_hibaja<keskeny_sejt>(s)
                                               : sejtek_hibaja<szeles_sejt>(s);
   if (!wrong.empty()) return wrong;
+  if (std::any_of(s.atnevezve.begin(), s.atnevezve.end(),
+                  [](uint64_t w) { return w != 0; }))
+    return "a class still marked renamed";
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
     if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
       return "column " + std::to_string(c) + ": a log not listed";

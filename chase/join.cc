@@ -51,6 +51,14 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   } while (row != id);
 }
 
+// Lists class id of column c among the classes renamed in this pass.
+void atnevez(allapot& s, int32_t c, int32_t id) {
+  const size_t bit = size_t(c) * size_t(s.sorok) + size_t(id);
+  if (bit_eleme(s.atnevezve.data(), bit)) return;
+  bit_be(s.atnevezve.data(), bit);
+  s.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(id));
+}
+
 // The symbol of class id: -1 for the a-class, else its lowest row, which is
 // the id or the row after it in the ring; tabla is not read.
 template <class C>
@@ -100,7 +108,7 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
     a_lesz(s, o, cells, big);
     a_lesz(s, o, cells, small);
   }
-  if (big_before != symbol) s.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(big));
+  if (big_before != symbol) atnevez(s, c, big);
   // The moved rows are logged, and the rows that come to share a class
   // marked, where a dependency reads them: in a column on some left side.
   const bool read = o.bal_oldalon;

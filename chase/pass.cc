@@ -227,11 +227,9 @@ int32_t kovetkezo(const allapot& s, int32_t f) {
 // that a move concerns runs after it, in its pass or the next.
 template <class C>
 void lezar(allapot& s, uint64_t start) {
-  std::sort(s.atnevezett.begin(), s.atnevezett.end());
-  s.atnevezett.erase(std::unique(s.atnevezett.begin(), s.atnevezett.end()),
-                     s.atnevezett.end());
   for (uint64_t renamed : s.atnevezett) {
     const int32_t c = int32_t(renamed >> 32), id = int32_t(uint32_t(renamed));
+    bit_ki(s.atnevezve.data(), size_t(c) * size_t(s.sorok) + size_t(id));
     const C* const cells = oszlop_cellai<C>(s, c);
     // A class joined into another since has had its rows moved and written.
     if (cells[id].osztaly == id) frissit(s.oszlop[c], cells, id);

@@ -141,9 +141,11 @@ struct allapot {
   int menetek = 0;
   bool valtozott = false;
   std::vector<int32_t> valtozott_oszlopok;  // this pass
-  // This pass: the classes whose symbol changed, as column << 32 | id; all
-  // their cells are written at its end.
+  // This pass: the classes whose symbol changed, as column << 32 | id, each
+  // once (its bit in atnevezve, [column * rows + id]); all their cells are
+  // written at its end.
   std::vector<uint64_t> atnevezett;
+  std::vector<uint64_t> atnevezve;
   std::vector<int32_t> naplos_oszlopok;  // columns whose log is not empty
 
   // The application under way: its dependency, where merges go, and where

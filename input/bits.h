@@ -18,13 +18,17 @@ inline int32_t kovetkezo_bit(const uint64_t* words, size_t count, int32_t from) 
   return int32_t(i * 64 + size_t(__builtin_ctzll(w)));
 }
 
-// Whether n is a member of the set in words, and making it one.
-inline bool bit_eleme(const uint64_t* words, int32_t n) {
-  return words[size_t(n) >> 6] >> (n & 63) & 1;
+// Whether n is a member of the set in words, and making it one or not.
+inline bool bit_eleme(const uint64_t* words, size_t n) {
+  return words[n >> 6] >> (n & 63) & 1;
 }
 
-inline void bit_be(uint64_t* words, int32_t n) {
-  words[size_t(n) >> 6] |= uint64_t(1) << (n & 63);
+inline void bit_be(uint64_t* words, size_t n) {
+  words[n >> 6] |= uint64_t(1) << (n & 63);
+}
+
+inline void bit_ki(uint64_t* words, size_t n) {
+  words[n >> 6] &= ~(uint64_t(1) << (n & 63));
 }
 
 // A set of numbers below a bound, with a summary bit for every word, so that
@@ -40,12 +44,12 @@ inline void bitkeszlet_meret(bitkeszlet& b, size_t bound) {
 }
 
 inline bool bit_eleme(const bitkeszlet& b, int32_t n) {
-  return bit_eleme(b.szavak.data(), n);
+  return bit_eleme(b.szavak.data(), size_t(n));
 }
 
 inline void bit_be(bitkeszlet& b, int32_t n) {
-  bit_be(b.szavak.data(), n);
-  bit_be(b.nemures.data(), n >> 6);
+  bit_be(b.szavak.data(), size_t(n));
+  bit_be(b.nemures.data(), size_t(n) >> 6);
 }
 
 inline void bit_ki(bitkeszlet& b, int32_t n) {
