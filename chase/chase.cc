@@ -96,8 +96,8 @@ void fuggosegeket_epit(allapot& s) {
 }
 
 // The bytes the state takes for each cell (class and ring), and for each
-// row, column and dependency, so that a state too large for the machine is
-// refused before it is built.
+// row (the scratch table's slots among them), column and dependency, so
+// that a state too large for the machine is refused before it is built.
 size_t meret(const beallitas& b) {
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t cells = rows * columns;
@@ -105,7 +105,7 @@ size_t meret(const beallitas& b) {
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
   const int id_bytes = sejtbajtja(tabla.sorok, b);
-  return cells * 2 * size_t(id_bytes) + cells / 4 + rows * 32 +
+  return cells * 2 * size_t(id_bytes) + cells / 4 + rows * 100 +
          columns * (sizeof(oszlopallapot) + 16) +
          fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
          (b.lefedes_nelkul ? 0 : lefedes_meret(cells, id_bytes));

@@ -60,10 +60,22 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
   k.elok = &g.elok;
   k.elozo_sor = -1;
   k.lefedett = lefedettje(g, which);
-  // A small table is read in full by most applications, and comes from far
-  // in the caches when many tables take turns: ask for all of it at once.
-  const std::vector<uint32_t>& slots = k.sajat->helyek;
-  if (slots.size() <= 256) elore(slots.data(), slots.size() * sizeof(uint32_t));
+  k.karc = nullptr;
+}
+
+template <class C>
+void karcra(csoportkereso<C>& k, csoportok& g, size_t rows) {
+  k.karc = &g;
+  g.karc_bitek = 4;
+  while ((size_t(1) << g.karc_bitek) < 2 * rows) ++g.karc_bitek;
+  if (g.karc.size() < (size_t(1) << g.karc_bitek))
+    g.karc.resize(size_t(1) << g.karc_bitek, karchely{0, -1});
+  k.sajat->teljes = false;
+}
+
+void karcot_urit(csoportok& g) {
+  for (uint32_t at : g.karc_foglalt) g.karc[at].sor = -1;
+  g.karc_foglalt.clear();
 }
 
 template <class C>
@@ -99,6 +111,9 @@ template void keresot_kezd(csoportkereso<keskeny_sejt>&, csoportok&, int32_t&,
                            const keskeny_sejt* const*, size_t);
 template void keresot_kezd(csoportkereso<szeles_sejt>&, csoportok&, int32_t&,
                            const szeles_sejt* const*, size_t);
+template void karcra(csoportkereso<apro_sejt>&, csoportok&, size_t);
+template void karcra(csoportkereso<keskeny_sejt>&, csoportok&, size_t);
+template void karcra(csoportkereso<szeles_sejt>&, csoportok&, size_t);
 template void novel(csoportkereso<apro_sejt>&);
 template void novel(csoportkereso<keskeny_sejt>&);
 template void novel(csoportkereso<szeles_sejt>&);

@@ -49,6 +49,16 @@ struct csoporttabla {
   std::vector<uint32_t> helyek;
   size_t foglalt = 0;
   int hely_bitek = 0;  // log2 of the slots
+  // Whether it holds a row of each group: an application that looks at
+  // every row may group them in the scratch table instead, and then it
+  // does not, until an application that looks at every row in it.
+  bool teljes = false;
+};
+
+// A slot of the scratch table: a key in full, and its group's row (-1: free).
+struct karchely {
+  uint64_t kulcs;
+  int32_t sor;
 };
 
 // How C's tables keep a slot: in one word, or two.
@@ -76,6 +86,12 @@ struct csoportok {
   std::vector<uint64_t> lefedett;
   size_t szavak = 0;
   size_t korlat = 0;
+  // The table an application that looks at every row groups them in: the
+  // rows are few (at most the tableau's), it stays in the nearest cache,
+  // and it is emptied after each application, by the slots it filled.
+  std::vector<karchely> karc;
+  std::vector<uint32_t> karc_foglalt;
+  int karc_bitek = 0;
 };
 
 // Asks for bytes of memory from start at once, a cache line at a time,
@@ -99,6 +115,7 @@ struct csoportkereso {
   uint64_t elozo_kulcs = 0;      // the key last looked up, and its group's row:
   int32_t elozo_sor = -1;        // rows that moved together often share it
   uint64_t* lefedett = nullptr;  // the table's bits, if it has them
+  csoportok* karc = nullptr;     // groups go to its scratch table, if set
 };
 
 // No tables yet, for a tableau of rows rows; their lefedett bits may take
@@ -118,6 +135,17 @@ inline auto* lefedettje(G& g, int32_t which) {
 template <class C>
 void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* const* left,
                   size_t width);
+// A small table is read in full by most applications that use it, and
+// comes from far in the caches when many tables take turns: asks for all of
+// it at once.
+inline void tablat_elore(const csoporttabla& t) {
+  if (t.helyek.size() <= 256) elore(t.helyek.data(), t.helyek.size() * sizeof(uint32_t));
+}
+// Sends k's look-ups to g's scratch table, with room for rows rows; and
+// empties it after them.
+template <class C>
+void karcra(csoportkereso<C>& k, csoportok& g, size_t rows);
+void karcot_urit(csoportok& g);
 // Rebuilds k's table without its dead entries, with room for as many again.
 template <class C>
 void novel(csoportkereso<C>& k);
@@ -203,7 +231,25 @@ inline void helyre_ir(uint32_t* slot, uint32_t print, int32_t row) {
 // The group of row r, whose key is key: an earlier row of it, or -1 after
 // recording r as its row. The group is remembered as the last one found.
 template <class C>
+inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
+  csoportok& g = *k.karc;
+  k.elozo_kulcs = key;
+  const size_t mask = (size_t(1) << g.karc_bitek) - 1;
+  for (size_t at = size_t((key * k.mag) >> (64 - g.karc_bitek));; at = (at + 1) & mask) {
+    karchely& e = g.karc[at];
+    if (e.sor < 0) {
+      e = karchely{key, r};
+      g.karc_foglalt.push_back(uint32_t(at));
+      k.elozo_sor = r;
+      return -1;
+    }
+    if (e.kulcs == key && (k.pontos || egyutt(k, e.sor, r))) return k.elozo_sor = e.sor;
+  }
+}
+
+template <class C>
 inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
+  if (k.karc) return karc_csoport(k, key, r);
   constexpr size_t words = hely_szavai<C>;
   csoporttabla& t = *k.sajat;
   if (2 * (t.foglalt + 1) * words > t.helyek.size()) novel(k);

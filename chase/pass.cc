@@ -6,7 +6,10 @@
 // of the joins, so a row need only be joined with one other row of its
 // group: the id of its class when the left side is one column, else the row
 // the group table holds, which stands for it from then on (see
-// chase/groups.h).
+// chase/groups.h). An application that looks at every row groups them in
+// a scratch table, emptied after it; the dependency's own table is then
+// out of date, and the next application that could look only at the moved
+// rows looks at every row instead, to fill it again.
 #include <algorithm>
 
 #include "chase/state.h"
@@ -191,6 +194,17 @@ void alkalmaz(allapot& s, int32_t f) {
   } else {
     keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
                  left_cells.size());
+    // The moves can be looked up only in a table with a row of each group:
+    // one without is filled by looking at every row. Else every row is
+    // grouped afresh in the scratch table, whose rows stay nearer at hand.
+    csoporttabla& table = *a.kereso.sajat;
+    if (whole) {
+      karcra(a.kereso, s.csoportok, candidates);
+    } else if (!table.teljes) {
+      whole = true;
+      table.teljes = true;
+    }
+    if (!a.kereso.karc) tablat_elore(table);
   }
   const size_t width = a.kereso.szelesseg;
   const modja m = single >= 0                     ? EGY
@@ -215,6 +229,7 @@ void alkalmaz(allapot& s, int32_t f) {
     if (m == HAROM) mozgottakat<HAROM>(s, a, left);
     if (m == TOBB) mozgottakat<TOBB>(s, a, left);
   }
+  if (a.kereso.karc) karcot_urit(s.csoportok);
 }
 
 // The first due dependency from f on, or -1.
