@@ -8,7 +8,7 @@ template <class C>
 void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
   constexpr size_t words = hely_szavai<C>;
   const size_t mask = t.helyek.size() / words - 1;
-  size_t at = kezdohely(t, key, mag);
+  size_t at = kezdohely(key, mag, t.hely_bitek);
   while (!szabad_hely<C>(&t.helyek[at * words])) at = (at + 1) & mask;
   helyre_ir<C>(&t.helyek[at * words], ujjlenyomat<C>(key), row);
   ++t.foglalt;
@@ -70,7 +70,6 @@ void karcra(csoportkereso<C>& k, csoportok& g, size_t rows) {
   while ((size_t(1) << g.karc_bitek) < 2 * rows) ++g.karc_bitek;
   if (g.karc.size() < (size_t(1) << g.karc_bitek))
     g.karc.resize(size_t(1) << g.karc_bitek, karchely{0, -1});
-  k.sajat->teljes = false;
 }
 
 void karcot_urit(csoportok& g) {

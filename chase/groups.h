@@ -5,9 +5,10 @@
 // Classes only grow, and an id whose class was joined into another never
 // returns, so a key, once its classes live, keeps every row it had: the
 // recorded row stays a member until a class of the key dies, and then no
-// row can have the key again. A table holds 32 bits of each key: the ids
-// side by side when they fit, and then a match is certain; else a hash of
-// them, and a match is confirmed by comparing the two rows' classes.
+// row can have the key again. A table holds 32 bits of each key (24 on a
+// tableau of up to 256 rows), and the scratch table all 64: the ids side by
+// side when they fit, and then a match is certain; else a hash of them, and
+// a match is confirmed by comparing the two rows' classes.
 //
 // Two rows that agree on a left side agree there for good, and once the
 // dependency has joined their right-hand cells these stay joined: from then
@@ -141,8 +142,8 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* co
 inline void tablat_elore(const csoporttabla& t) {
   if (t.helyek.size() <= 256) elore(t.helyek.data(), t.helyek.size() * sizeof(uint32_t));
 }
-// Sends k's look-ups to g's scratch table, with room for rows rows; and
-// empties it after them.
+// Sends k's look-ups to g's scratch table, with room for rows rows (k's
+// own table is left as it was); and empties it after them.
 template <class C>
 void karcra(csoportkereso<C>& k, csoportok& g, size_t rows);
 void karcot_urit(csoportok& g);
@@ -190,8 +191,9 @@ inline bool egyutt(const csoportkereso<C>& k, int32_t r, int32_t q) {
   return true;
 }
 
-inline size_t kezdohely(const csoporttabla& t, uint64_t key, uint64_t mag) {
-  return size_t((key * mag) >> (64 - t.hely_bitek));
+// The first slot to try for key in a table of 2^bits slots.
+inline size_t kezdohely(uint64_t key, uint64_t mag, int bits) {
+  return size_t((key * mag) >> (64 - bits));
 }
 
 // The bits of a key that C's tables keep: the key itself when it is exact
@@ -228,14 +230,13 @@ inline void helyre_ir(uint32_t* slot, uint32_t print, int32_t row) {
   }
 }
 
-// The group of row r, whose key is key: an earlier row of it, or -1 after
-// recording r as its row. The group is remembered as the last one found.
+// csoport in the scratch table.
 template <class C>
 inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   csoportok& g = *k.karc;
   k.elozo_kulcs = key;
   const size_t mask = (size_t(1) << g.karc_bitek) - 1;
-  for (size_t at = size_t((key * k.mag) >> (64 - g.karc_bitek));; at = (at + 1) & mask) {
+  for (size_t at = kezdohely(key, k.mag, g.karc_bitek);; at = (at + 1) & mask) {
     karchely& e = g.karc[at];
     if (e.sor < 0) {
       e = karchely{key, r};
@@ -247,6 +248,8 @@ inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   }
 }
 
+// The group of row r, whose key is key: an earlier row of it, or -1 after
+// recording r as its row. The group is remembered as the last one found.
 template <class C>
 inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   if (k.karc) return karc_csoport(k, key, r);
@@ -257,7 +260,7 @@ inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   const uint32_t print = ujjlenyomat<C>(key);
   const size_t mask = t.helyek.size() / words - 1;
   uint32_t* const slots = t.helyek.data();
-  for (size_t at = kezdohely(t, key, k.mag);; at = (at + 1) & mask) {
+  for (size_t at = kezdohely(key, k.mag, t.hely_bitek);; at = (at + 1) & mask) {
     uint32_t* const e = slots + at * words;
     if (szabad_hely<C>(e)) {
       helyre_ir<C>(e, print, r);

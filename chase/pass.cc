@@ -200,6 +200,7 @@ void alkalmaz(allapot& s, int32_t f) {
     csoporttabla& table = *a.kereso.sajat;
     if (whole) {
       karcra(a.kereso, s.csoportok, candidates);
+      table.teljes = false;
     } else if (!table.teljes) {
       whole = true;
       table.teljes = true;
