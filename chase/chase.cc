@@ -1,6 +1,7 @@
 #include "chase/chase.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 #include <random>
 
@@ -65,12 +66,13 @@ void oszlopokat_epit(allapot& s) {
   s.latva.assign(rows, 0);
 }
 
-// The bytes the group tables' lefedett bits may take for a tableau of cells
+// The bytes the group tables and their bits may take for a tableau of cells
 // cells with ids of id_bytes bytes: what is left of 16 bytes a cell after
 // the tableau (4), the classes (two ids), the logs (3) and the bits of the
 // shared rows and of the renamed classes (2/8); or as much as the rest of
 // the dependencies' state, if that is more.
-size_t lefedes_meret(size_t cells, int id_bytes) {
+size_t csoport_meret(size_t cells, int id_bytes, const beallitas& b) {
+  if (b.csoport_keret > 0) return b.csoport_keret;
   return std::max(cells * size_t(70 - 16 * id_bytes) / 8,
                   fuggosegek.size() * sizeof(fuggallapot));
 }
@@ -105,10 +107,13 @@ size_t meret(const beallitas& b) {
   size_t uses = 0;
   for (const fugg& d : fuggosegek) uses += d.bal.hossz;
   const int id_bytes = sejtbajtja(tabla.sorok, b);
+  // A dependency may have a kepviselet and a table of its own, made when
+  // first needed; their entries and bits count in the groups' budget.
+  const size_t per_dependency = sizeof(fuggallapot) + sizeof(kepviselet) +
+                                sizeof(csoporttabla) + 4 * sizeof(int32_t);
   return cells * 2 * size_t(id_bytes) + cells / 4 + rows * 100 +
-         columns * (sizeof(oszlopallapot) + 16) +
-         fuggosegek.size() * sizeof(fuggallapot) + uses * 4 +
-         (b.lefedes_nelkul ? 0 : lefedes_meret(cells, id_bytes));
+         columns * (sizeof(oszlopallapot) + 16) + fuggosegek.size() * per_dependency +
+         uses * 8 + csoport_meret(cells, id_bytes, b);
 }
 
 }  // namespace
@@ -127,11 +132,14 @@ int elokeszit(hajsza& s, const beallitas& b) {
       oszlopokat_epit<szeles_sejt>(*s);
     }
     fuggosegeket_epit(*s);
-    std::random_device device;
+    uint64_t mag = b.mag;
+    if (mag == 0) {
+      std::random_device device;
+      mag = uint64_t(device()) << 32 | device();
+    }
     const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
-    csoportokat_kezd(s->csoportok, tabla.sorok, uint64_t(device()) << 32 | device(),
-                     b.utkozo_kulcsok,
-                     b.lefedes_nelkul ? 0 : lefedes_meret(cells, s->sejtbajt));
+    csoportokat_kezd(s->csoportok, tabla.sorok, mag, b.kulcs_bitek,
+                     csoport_meret(cells, s->sejtbajt, b));
   } catch (const std::bad_alloc&) {
     s.reset();
     return nem_fer_el();
@@ -234,8 +242,86 @@ std::string lefedes_hibaja(const allapot& s) {
   return "";
 }
 
+// What is wrong with a dependency that is not due, or "": rows that agree on
+// its left side agree on its right-hand column, since it ran after the last
+// move in a left-hand column. Once a pass changed nothing, none is due.
+template <class C>
+std::string fixpont_hibaja(const allapot& s) {
+  if (vege(s) && (s.menetek == 0 || s.valtozott)) return "";  // a complete row
+  for (size_t f = 0; f < fuggosegek.size(); ++f) {
+    if (!vege(s) && bit_eleme(s.esedekes, int32_t(f))) continue;
+    std::map<std::vector<int32_t>, int32_t> classes;  // left-hand classes -> right-hand
+    for (int32_t r = 0; r < s.sorok; ++r) {
+      std::vector<int32_t> key;
+      for (int32_t c : bal(fuggosegek[f]))
+        key.push_back(oszlop_cellai<C>(s, c)[r].osztaly);
+      const int32_t right = oszlop_cellai<C>(s, fuggosegek[f].jobb)[r].osztaly;
+      if (classes.emplace(key, right).first->second != right)
+        return "dependency " + std::to_string(f) + " not due, but row " +
+               std::to_string(r) + " disagrees with its group";
+    }
+  }
+  return "";
+}
+
+// What is wrong with table t, of one layout, or "": its entries counted,
+// and, when it is teljes for kepviselet k's rows, an entry on the probe path
+// of each row's key of the row itself or of an uncovered row of its group.
+template <class C, bool tarolt>
+std::string tabla_hibaja(const allapot& s, const csoportkereso<C>& k,
+                         const csoporttabla& t, bool teljes) {
+  constexpr size_t words = hely_szavai<C, tarolt>;
+  size_t taken = 0;
+  for (size_t at = 0; at < t.helyek.size(); at += words)
+    taken += !szabad_hely<C, tarolt>(&t.helyek[at]);
+  if (taken != t.foglalt) return "a group table's entries miscounted";
+  if (t.tarolt && t.kulcsok.size() != t.foglalt * (1 + k.szelesseg))
+    return "a group table's stored keys miscounted";
+  for (int32_t r = 0; r < s.sorok && teljes; ++r) {
+    uint64_t key;
+    if (lefedve(k, r) || !kulcs(k, r, key)) continue;
+    size_t at;
+    bool self;
+    if (bejar<C, tarolt>(k, t, key, r, at, self) < 0 && !self)
+      return "row " + std::to_string(r) + " has no entry of its group";
+  }
+  return "";
+}
+
+// What is wrong with the group tables, or "": the budget kept, the tables
+// given up empty; and each table as tabla_hibaja sees it, teljes for the
+// kepviselet of each dependency that is not due.
+template <class C>
+std::string csoportok_hibaja(const allapot& s) {
+  csoportok& g = const_cast<csoportok&>(s.csoportok);  // read, not changed
+  const csoportszamlalo counted = g.szamlalo;
+  if (g.hasznalt > g.keret) return "the group tables take more than their budget";
+  for (const csoporttabla& t : g.tablak) {
+    if (t.elhagyva && (!t.helyek.empty() || !t.kulcsok.empty()))
+      return "a table given up still holds slots";
+  }
+  const bool due_kept = !vege(s) || (s.menetek > 0 && !s.valtozott);
+  std::string wrong;
+  for (size_t f = 0; f < fuggosegek.size() && wrong.empty(); ++f) {
+    const int32_t i = s.fuggok[f].csoportjai;
+    const csoporttabla* const t = tablaja(g, i);
+    if (!t) continue;
+    const bool teljes = due_kept && !bit_eleme(s.esedekes, int32_t(f)) &&
+                        s.fuggok[f].jobb >= 0 && g.kepviseletek[size_t(i)].teljes;
+    csoportkereso<C> k;
+    std::vector<const C*> left;
+    keresot_kezd(k, g, i, oszlopsor{}, tarja<C>(s).cellak.data(), left);
+    wrong = k.tarolt ? tabla_hibaja<C, true>(s, k, *t, teljes)
+                     : tabla_hibaja<C, false>(s, k, *t, teljes);
+    if (!wrong.empty()) wrong = "dependency " + std::to_string(f) + ": " + wrong;
+  }
+  g.szamlalo = counted;
+  return wrong;
+}
+
 // What is wrong with what the cells of type C keep: each column's classes,
-// and the rows that others stand for.
+// the rows that others stand for, the group tables, and the dependencies
+// that are not due.
 template <class C>
 std::string sejtek_hibaja(const allapot& s) {
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
@@ -243,7 +329,10 @@ std::string sejtek_hibaja(const allapot& s) {
         oszlop_hibaja(s.oszlop[c], oszlop_cellai<C>(s, int32_t(c)), s.sorok, true);
     if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
   }
-  return lefedes_hibaja<C>(s);
+  std::string wrong = lefedes_hibaja<C>(s);
+  if (wrong.empty()) wrong = csoportok_hibaja<C>(s);
+  if (wrong.empty()) wrong = fixpont_hibaja<C>(s);
+  return wrong;
 }
 
 }  // namespace

@@ -42,14 +42,22 @@ struct allapot_torlo {
 using hajsza = std::unique_ptr<allapot, allapot_torlo>;
 
 // Settings with which tests drive the chase into its rarer paths; a run
-// uses the defaults.
+// uses the defaults. None of them can change a pass, a merge or a verdict.
+// A build may cut every key by default (LOSSLESS_KEY_BITS), so that its
+// whole test suite runs with colliding keys.
+#ifndef LOSSLESS_KEY_BITS
+#define LOSSLESS_KEY_BITS -1
+#endif
 struct beallitas {
-  size_t naplo_korlat = 0;      // moves a column's log may keep; 0: the usual
-  bool utkozo_kulcsok = false;  // every left-hand key hashes alike
-  int sejtbajt = 0;             // bytes a cell's ids take at least (2 or 4), as
-                                // for a tableau of many rows; 0: the usual
-  bool lefedes_nelkul = false;  // no rows stood for by others, as for too many
-                                // dependencies over many rows: all are looked at
+  size_t naplo_korlat = 0;  // moves a column's log may keep; 0: the usual
+  // Bits of a left-hand key kept (0: every key alike); -1: all, and exact
+  // keys where the ids fit side by side.
+  int kulcs_bitek = LOSSLESS_KEY_BITS;
+  int sejtbajt = 0;          // bytes a cell's ids take at least (2 or 4), as
+                             // for a tableau of many rows; 0: the usual
+  size_t csoport_keret = 0;  // bytes the group tables and their bits may
+                             // take; 0: the usual
+  uint64_t mag = 0;          // what places keys in the tables; 0: at random
 };
 
 // Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by

@@ -1,66 +1,286 @@
 #include "chase/groups.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
-template <class C>
-void betesz(csoporttabla& t, uint64_t key, int32_t row, uint64_t mag) {
-  constexpr size_t words = hely_szavai<C>;
-  const size_t mask = t.helyek.size() / words - 1;
-  size_t at = kezdohely(key, mag, t.hely_bitek);
-  while (!szabad_hely<C>(&t.helyek[at * words])) at = (at + 1) & mask;
-  helyre_ir<C>(&t.helyek[at * words], ujjlenyomat<C>(key), row);
-  ++t.foglalt;
+// Makes room in v for need elements, by doubling but within the budget,
+// the old elements and the new ones counted while both are held.
+template <class T>
+bool bovit(csoportok& g, std::vector<T>& v, size_t need) {
+  const size_t had = v.capacity();
+  if (need <= had) return true;
+  const size_t room = (g.keret - g.hasznalt) / sizeof(T);
+  if (need > room) return false;
+  v.reserve(std::min(room, std::max(need, 2 * had)));
+  g.hasznalt += (v.capacity() - had) * sizeof(T);
+  return true;
+}
+
+// A hash of a left side (and a right-hand column, or -1), under g's mag.
+uint64_t oldal_hash(const csoportok& g, const int32_t* columns, size_t n, int32_t right) {
+  uint64_t h = uint64_t(uint32_t(right));
+  for (size_t i = 0; i < n; ++i) {
+    h = (h ^ uint32_t(columns[i])) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  return h * g.mag;
+}
+
+bool ugyanott(const csoportok& g, uint32_t from, uint32_t n,
+              const std::vector<int32_t>& columns) {
+  return n == columns.size() &&
+         std::equal(columns.begin(), columns.end(), g.balok.begin() + from);
+}
+
+// The slot of index where the member that same finds is, or the free slot
+// where it would go. An index has a free slot always: it grows at half full.
+template <class Same>
+size_t indexhely(const std::vector<int32_t>& index, uint64_t hash, Same same) {
+  const size_t mask = index.size() - 1;
+  size_t at = size_t(hash >> 32) & mask;
+  while (index[at] >= 0 && !same(index[at])) at = (at + 1) & mask;
+  return at;
+}
+
+// Makes room in index for one member more, as members of count count,
+// placed again by where (their hash).
+template <class Hash>
+void indexet_bovit(std::vector<int32_t>& index, size_t count, Hash where) {
+  if (2 * (count + 1) <= index.size()) return;
+  const size_t slots = std::max<size_t>(16, 2 * index.size());
+  index.assign(slots, -1);
+  for (size_t i = 0; i < count; ++i) {
+    size_t at = size_t(where(int32_t(i)) >> 32) & (slots - 1);
+    while (index[at] >= 0) at = (at + 1) & (slots - 1);
+    index[at] = int32_t(i);
+  }
+}
+
+// The table of the left side columns, made now if there is none.
+int32_t tablat_ad(csoportok& g, const std::vector<int32_t>& columns, uint32_t from) {
+  const auto hash_of = [&](int32_t t) {
+    const csoporttabla& x = g.tablak[size_t(t)];
+    return oldal_hash(g, g.balok.data() + x.bal_kezdet, x.bal_hossz, -1);
+  };
+  const uint64_t hash = oldal_hash(g, columns.data(), columns.size(), -1);
+  const auto same = [&](int32_t t) {
+    const csoporttabla& x = g.tablak[size_t(t)];
+    return ugyanott(g, x.bal_kezdet, x.bal_hossz, columns);
+  };
+  if (!g.tabla_hol.empty()) {
+    const size_t at = indexhely(g.tabla_hol, hash, same);
+    if (g.tabla_hol[at] >= 0) return g.tabla_hol[at];
+  }
+  indexet_bovit(g.tabla_hol, g.tablak.size(), hash_of);
+  const int32_t t = int32_t(g.tablak.size());
+  g.tablak.emplace_back();
+  g.tablak.back().bal_kezdet = from;
+  g.tablak.back().bal_hossz = uint32_t(columns.size());
+  g.tabla_hol[indexhely(g.tabla_hol, hash, same)] = t;
+  return t;
+}
+
+void elhagy(csoportok& g, csoporttabla& t) {
+  g.hasznalt -= (t.helyek.capacity() + t.kulcsok.capacity()) * sizeof(uint32_t);
+  t.helyek = {};
+  t.kulcsok = {};
+  t.foglalt = 0;
+  t.elhagyva = true;
+  ++g.szamlalo.elhagyott;
+}
+
+// The entries of t whose key is their row's still, as key and row into
+// live. Any other entry's key holds a dead id and can match no more.
+template <class C, bool tarolt>
+void elok(const csoportkereso<C>& k, const csoporttabla& t, std::vector<uint32_t>& live) {
+  constexpr size_t words = hely_szavai<C, tarolt>;
+  live.clear();
+  for (size_t at = 0; at < t.helyek.size(); at += words) {
+    const uint32_t* const e = &t.helyek[at];
+    if (szabad_hely<C, tarolt>(e)) continue;
+    int32_t row = int32_t(hely_hivatkozasa<C, tarolt>(e));
+    uint64_t key = 0;
+    if (tarolt) {
+      const uint32_t* const entry = t.kulcsok.data() + size_t(row) * (1 + k.szelesseg);
+      row = int32_t(entry[0]);
+      if (!azonos(k, entry, row)) continue;
+      if (!kulcs(k, row, key)) continue;
+    } else if (!kulcs(k, row, key) ||
+               lenyomat<C, tarolt>(key) != hely_lenyomata<C, tarolt>(e)) {
+      continue;
+    }
+    live.push_back(uint32_t(key));
+    live.push_back(uint32_t(key >> 32));
+    live.push_back(uint32_t(row));
+  }
+}
+
+// Rebuilds t with 2^bits slots, holding the entries in live.
+template <class C, bool tarolt>
+void ujraepit(const csoportkereso<C>& k, csoporttabla& t,
+              const std::vector<uint32_t>& live, int bits) {
+  std::fill(t.helyek.begin(), t.helyek.end(), szabad);
+  t.hely_bitek = bits;
+  t.foglalt = 0;
+  t.kulcsok.clear();
+  const size_t mask = t.helyek.size() / hely_szavai<C, tarolt> - 1;
+  for (size_t i = 0; i < live.size(); i += 3) {
+    const uint64_t key = uint64_t(live[i]) | uint64_t(live[i + 1]) << 32;
+    size_t at = kezdohely(key, k.mag, bits);
+    while (!szabad_hely<C, tarolt>(&t.helyek[at * hely_szavai<C, tarolt>]))
+      at = (at + 1) & mask;
+    felvesz<C, tarolt>(k, t, key, int32_t(live[i + 2]), at);
+  }
+}
+
+// Makes room in k's table for rows more entries, so that it does not grow
+// while they are recorded; a rebuild drops the entries whose row has moved.
+// False when the budget has no room: the table is then given up.
+template <class C, bool tarolt>
+bool helyet_csinal(csoportkereso<C>& k, csoportok& g, size_t rows) {
+  constexpr size_t words = hely_szavai<C, tarolt>;
+  csoporttabla& t = *k.sajat;
+  const size_t stride = tarolt ? 1 + k.szelesseg : 0;
+  if (2 * (t.foglalt + rows) * words <= t.helyek.size() &&
+      t.kulcsok.size() + rows * stride <= t.kulcsok.capacity())
+    return true;
+  // Rebuilt without the entries whose row has moved, with four slots for
+  // each entry kept and two for each row to come: the table fills again
+  // after as many new groups as it holds.
+  std::vector<uint32_t>& live = g.elok;
+  elok<C, tarolt>(k, t, live);
+  const size_t kept = live.size() / 3;
+  int bits = 5;
+  while ((size_t(1) << bits) < std::max(4 * kept, 2 * (kept + rows))) ++bits;
+  const size_t had = t.helyek.capacity() + t.kulcsok.capacity();
+  const size_t slots = words << bits, entries = ((size_t(1) << bits) / 2) * stride;
+  ++g.szamlalo.ujraepites;
+  // The old slots are freed only once the new ones are made.
+  if ((slots + entries) * sizeof(uint32_t) > g.keret - g.hasznalt) {
+    elhagy(g, t);
+    k.sajat = nullptr;
+    return false;
+  }
+  std::vector<uint32_t>(slots, szabad).swap(t.helyek);
+  std::vector<uint32_t> fresh;
+  fresh.reserve(entries);
+  fresh.swap(t.kulcsok);
+  g.hasznalt =
+      g.hasznalt + (t.helyek.capacity() + t.kulcsok.capacity() - had) * sizeof(uint32_t);
+  ujraepit<C, tarolt>(k, t, live, bits);
+  return true;
 }
 
 }  // namespace
 
-void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide,
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, int key_bits,
                       size_t bytes) {
+  g = csoportok{};
   g.sorok = rows;
   g.szavak = (size_t(rows) + 63) / 64;
-  g.korlat = bytes / 8;
-  g.lefedett.clear();
+  g.keret = bytes;
   g.mag = random | 1;
-  g.utkozo = collide;
+  g.kulcs_bitek = key_bits;
   g.id_bitek = 1;
   while (g.id_bitek < 31 && (int64_t(1) << g.id_bitek) < rows) ++g.id_bitek;
-  g.tablak.clear();
+}
+
+int32_t kepviseletet_ad(csoportok& g, oszlopsor left, int32_t right) {
+  std::vector<int32_t>& columns = g.oszlopai;
+  columns.assign(left.begin(), left.end());
+  std::sort(columns.begin(), columns.end());
+  columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+  const auto hash_of = [&](int32_t i) {
+    const kepviselet& x = g.kepviseletek[size_t(i)];
+    return oldal_hash(g, g.balok.data() + x.bal_kezdet, x.bal_hossz, x.jobb);
+  };
+  const uint64_t hash = oldal_hash(g, columns.data(), columns.size(), right);
+  const auto same = [&](int32_t i) {
+    const kepviselet& x = g.kepviseletek[size_t(i)];
+    return x.jobb == right && ugyanott(g, x.bal_kezdet, x.bal_hossz, columns);
+  };
+  if (!g.kepv_hol.empty()) {
+    const size_t at = indexhely(g.kepv_hol, hash, same);
+    if (g.kepv_hol[at] >= 0) return g.kepv_hol[at];
+  }
+  // A kepviselet without room for its bits is not made: its dependency looks
+  // at every row.
+  const size_t from = g.lefedett.size();
+  if (!bovit(g, g.lefedett, from + g.szavak)) return -1;
+  indexet_bovit(g.kepv_hol, g.kepviseletek.size(), hash_of);
+  const uint32_t at = uint32_t(g.balok.size());
+  g.balok.insert(g.balok.end(), columns.begin(), columns.end());
+  g.lefedett.resize(from + g.szavak, 0);
+  kepviselet x;
+  x.bal_kezdet = at;
+  x.bal_hossz = uint32_t(columns.size());
+  x.jobb = right;
+  x.lefedett = from;
+  const int32_t i = int32_t(g.kepviseletek.size());
+  g.kepviseletek.push_back(x);
+  g.kepv_hol[indexhely(g.kepv_hol, hash, same)] = i;
+  return i;
+}
+
+csoporttabla* tablaja(csoportok& g, int32_t which) {
+  if (which < 0) return nullptr;
+  const int32_t t = g.kepviseletek[size_t(which)].tabla;
+  if (t < 0 || g.tablak[size_t(t)].elhagyva) return nullptr;
+  return &g.tablak[size_t(t)];
 }
 
 template <class C>
-void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* const* left,
-                  size_t width) {
-  if (which < 0) {
-    which = int32_t(g.tablak.size());
-    g.tablak.emplace_back();
-    const size_t words = g.lefedett.size() + g.szavak;
-    if (size_t(which) * g.szavak == g.lefedett.size() && words <= g.korlat) {
-      // Grown by doubling, but never past the bound.
-      if (words > g.lefedett.capacity())
-        g.lefedett.reserve(std::min(g.korlat, 2 * words));
-      g.lefedett.resize(words, 0);
-    }
+void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t which, oszlopsor written,
+                  const C* cells, std::vector<const C*>& left) {
+  left.clear();
+  const auto add = [&](int32_t c) {
+    left.push_back(cells + size_t(c) * size_t(g.sorok));
+  };
+  if (which >= 0) {
+    const kepviselet& x = g.kepviseletek[size_t(which)];
+    for (uint32_t i = 0; i < x.bal_hossz; ++i) add(g.balok[x.bal_kezdet + i]);
+  } else {
+    for (int32_t c : written) add(c);
   }
-  k.bal = left;
-  k.szelesseg = width;
+  k.bal = left.data();
+  k.szelesseg = left.size();
   k.bitek = g.id_bitek;
-  k.utkozo = g.utkozo;
-  // An exact key of all ones would read as a free slot: it takes every id
-  // of 2^bits - 1, possible only in a tableau of 2^bits rows.
-  const size_t key_bits = width * size_t(g.id_bitek);
-  const size_t kept = size_t(lenyomat_bitek<C>);
-  k.pontos =
-      !g.utkozo &&
-      (key_bits < kept ||
-       (key_bits == kept && (!egyszavas<C> || (int64_t(1) << g.id_bitek) > g.sorok)));
+  k.kulcs_bitek = g.kulcs_bitek;
+  // An exact key of 24 ones would read as a free one-word slot: it takes
+  // every id of 2^bits - 1, possible only in a tableau of 2^bits rows.
+  const size_t key_bits = k.szelesseg * size_t(g.id_bitek);
+  const bool one_word = std::is_same_v<C, apro_sejt>;
+  const size_t fits = one_word ? 24 : 32;
+  k.tarolt = g.kulcs_bitek >= 0 ||
+             !(key_bits < fits ||
+               (key_bits == fits && (!one_word || (int64_t(1) << g.id_bitek) > g.sorok)));
   k.mag = g.mag;
-  k.sajat = &g.tablak[size_t(which)];
-  k.elok = &g.elok;
+  k.sajat = tablaja(g, which);
+  k.szamlalo = &g.szamlalo;
   k.elozo_sor = -1;
   k.lefedett = lefedettje(g, which);
   k.karc = nullptr;
+}
+
+template <class C>
+bool tablat_kesz(csoportkereso<C>& k, csoportok& g, int32_t which, size_t rows) {
+  if (g.kepviseletek[size_t(which)].tabla < 0) {
+    const kepviselet& x = g.kepviseletek[size_t(which)];
+    const auto first = g.balok.begin() + x.bal_kezdet;
+    const std::vector<int32_t> columns(first, first + x.bal_hossz);
+    const int32_t t = tablat_ad(g, columns, x.bal_kezdet);
+    g.kepviseletek[size_t(which)].tabla = t;
+    // A table keeps the layout of its first use: its key's width and the
+    // cells' type are the same at every use.
+    if (g.tablak[size_t(t)].helyek.empty()) g.tablak[size_t(t)].tarolt = k.tarolt;
+  }
+  k.sajat = tablaja(g, which);
+  if (!k.sajat) return false;
+  assert(k.sajat->tarolt == k.tarolt);
+  return k.tarolt ? helyet_csinal<C, true>(k, g, rows)
+                  : helyet_csinal<C, false>(k, g, rows);
 }
 
 template <class C>
@@ -77,42 +297,11 @@ void karcot_urit(csoportok& g) {
   g.karc_foglalt.clear();
 }
 
-template <class C>
-void novel(csoportkereso<C>& k) {
-  csoporttabla& t = *k.sajat;
-  std::vector<uint64_t>& live = *k.elok;  // key, row
-  live.clear();
-  constexpr size_t words = hely_szavai<C>;
-  for (size_t at = 0; at < t.helyek.size(); at += words) {
-    const uint32_t* const e = &t.helyek[at];
-    if (szabad_hely<C>(e)) continue;
-    const int32_t row = hely_sora<C>(e);
-    uint64_t key;
-    if (lefedve(k, row) || !kulcs(k, row, key) ||
-        ujjlenyomat<C>(key) != hely_lenyomata<C>(e))
-      continue;
-    live.push_back(key);
-    live.push_back(uint64_t(row));
-  }
-  // Four slots for each live entry: the table fills again after as many new
-  // groups as it holds.
-  t.hely_bitek = 5;
-  while ((size_t(1) << t.hely_bitek) < 2 * live.size()) ++t.hely_bitek;
-  t.helyek.assign(words << t.hely_bitek, szabad);
-  t.foglalt = 0;
-  for (size_t i = 0; i < live.size(); i += 2)
-    betesz<C>(t, live[i], int32_t(live[i + 1]), k.mag);
-}
-
-template void keresot_kezd(csoportkereso<apro_sejt>&, csoportok&, int32_t&,
-                           const apro_sejt* const*, size_t);
-template void keresot_kezd(csoportkereso<keskeny_sejt>&, csoportok&, int32_t&,
-                           const keskeny_sejt* const*, size_t);
-template void keresot_kezd(csoportkereso<szeles_sejt>&, csoportok&, int32_t&,
-                           const szeles_sejt* const*, size_t);
-template void karcra(csoportkereso<apro_sejt>&, csoportok&, size_t);
-template void karcra(csoportkereso<keskeny_sejt>&, csoportok&, size_t);
-template void karcra(csoportkereso<szeles_sejt>&, csoportok&, size_t);
-template void novel(csoportkereso<apro_sejt>&);
-template void novel(csoportkereso<keskeny_sejt>&);
-template void novel(csoportkereso<szeles_sejt>&);
+#define LOSSLESS_GROUPS(C)                                                      \
+  template void keresot_kezd(csoportkereso<C>&, csoportok&, int32_t, oszlopsor, \
+                             const C*, std::vector<const C*>&);                 \
+  template bool tablat_kesz(csoportkereso<C>&, csoportok&, int32_t, size_t);    \
+  template void karcra(csoportkereso<C>&, csoportok&, size_t);
+LOSSLESS_GROUPS(apro_sejt)
+LOSSLESS_GROUPS(keskeny_sejt)
+LOSSLESS_GROUPS(szeles_sejt)

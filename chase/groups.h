@@ -1,29 +1,36 @@
 // The groups of rows that agree on a left side of several columns, kept
-// between a dependency's applications; only the chase includes it.
+// between applications; only the chase includes it.
 //
-// A group's key is the ids of a row's classes in the left-hand columns.
-// Classes only grow, and an id whose class was joined into another never
-// returns, so a key, once its classes live, keeps every row it had: the
-// recorded row stays a member until a class of the key dies, and then no
-// row can have the key again. A table holds 32 bits of each key (24 on a
-// tableau of up to 256 rows), and the scratch table all 64: the ids side by
-// side when they fit, and then a match is certain; else a hash of them, and
-// a match is confirmed by comparing the two rows' classes.
+// A group's key is the ids of a row's classes in the left-hand columns,
+// taken in column order, each column once. Classes only grow, and an id
+// whose class was joined into another never returns, so the rows of a key
+// stay together for good: a row that moves takes a new key, and its old key
+// holds a dead id and can occur no more.
 //
-// Two rows that agree on a left side agree there for good, and once the
+// Two rows that agree on a left side agree there for good, and once a
 // dependency has joined their right-hand cells these stay joined: from then
-// on one of them stands for the other, and its applications pass the other
-// over. A table's lefedett bits mark the rows that another row of their
-// group stands for; every group holds a row not so marked, with the
-// right-hand class of the marked ones.
+// on one of them stands for the other (covers it), and applications pass
+// the covered row over. Covering belongs to a left side and a right-hand
+// column together (a kepviselet, shared by the dependencies that have
+// both); the table of entries belongs to the left side alone (shared by all
+// its kepviseletek).
+//
+// A table maps keys to the rows recorded under them. Every entry keeps its
+// key in full: in its slot when the ids fit side by side in 24 or 32 bits,
+// else out of line (tarolt). An entry whose row has moved since keeps the
+// old key, with its dead id, so it never matches again; such entries stay
+// until the table is rebuilt. docs/design.md has why this keeps the chase
+// exact.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
 
 #include "input/bits.h"
+#include "input/model.h"
 
 // A row's place in the classes of a column: the id of its class, and the
 // next row of the class. Kept side by side, since they are read together.
@@ -40,19 +47,42 @@ using szeles_sejt = sejt<int32_t>;
 constexpr int64_t apro_sorok = int64_t(1) << 8;      // rows apro_sejt can number
 constexpr int64_t keskeny_sorok = int64_t(1) << 16;  // rows keskeny_sejt can number
 
-// One dependency's groups: a hash table from key to one row of the group,
-// in the words of helyek. With ids of 8 bits (a tableau of up to 256 rows),
-// a slot is one word, the key's 24 bits above the row's 8; else two, the
-// key's 32 bits and the row. A slot of all ones is free: no key a table
-// keeps is 24 or 32 ones (see ujjlenyomat). Entries whose row has since
-// moved (their key can occur no more) are dropped when the table grows.
+// One left side's entries: a hash table from key to rows, in the words of
+// helyek, in one of three layouts, fixed when the table is first used:
+// - a key of ids side by side in 24 bits, on a tableau of up to 256 rows:
+//   one word a slot, the key above the row's 8 bits;
+// - a key of ids side by side in 32 bits: two words, the key and the row;
+// - else (tarolt): two words, 32 bits of a hash of the key and the index of
+//   the entry in kulcsok, which holds its row and then its ids in full.
+// A free slot has its last word all ones, which none of these has: no exact
+// key of one word is 24 ones (keresot_kezd sees to it), rows and indices
+// are below 2^31.
 struct csoporttabla {
   std::vector<uint32_t> helyek;
+  std::vector<uint32_t> kulcsok;  // tarolt: row and ids of each entry
   size_t foglalt = 0;
-  int hely_bitek = 0;  // log2 of the slots
-  // Whether it holds a row of each group: an application that looks at
-  // every row may group them in the scratch table instead, and then it
-  // does not, until an application that looks at every row in it.
+  int hely_bitek = 0;                      // log2 of the slots
+  bool tarolt = false;                     // whether keys are kept out of line
+  bool elhagyva = false;                   // given up for the memory budget, for good
+  uint32_t bal_kezdet = 0, bal_hossz = 0;  // its columns, in csoportok.balok
+};
+
+// What the dependencies with one left side and one right-hand column keep:
+// their table, and a bit a row for the rows covered. Without bits (the
+// budget was spent) it is not made, and its dependencies group every row
+// in the scratch table.
+struct kepviselet {
+  static constexpr size_t nincs = ~size_t(0);
+  uint32_t bal_kezdet = 0, bal_hossz = 0;  // its columns, in csoportok.balok
+  int32_t jobb = -1;
+  int32_t tabla = -1;       // in csoportok.tablak, -1: none
+  size_t lefedett = nincs;  // its first word in csoportok.lefedett
+  // Whether the table has, for each row that can have a group and is not
+  // covered, an entry on its key's probe path of the row itself or of an
+  // uncovered row of its group; and every row of a group has the same
+  // right-hand class. An application that groups every row in the scratch
+  // table leaves it false; the next one that would look at moved rows alone
+  // looks at every row to make it true.
   bool teljes = false;
 };
 
@@ -62,37 +92,48 @@ struct karchely {
   int32_t sor;
 };
 
-// How C's tables keep a slot: in one word, or two.
-template <class C>
-constexpr bool egyszavas = std::is_same_v<C, apro_sejt>;
-template <class C>
-constexpr size_t hely_szavai = egyszavas<C> ? 1 : 2;
-template <class C>
-constexpr int lenyomat_bitek = egyszavas<C> ? 24 : 32;
 constexpr uint32_t szabad = ~uint32_t(0);
 
-// The tables of all dependencies, made as they are first needed. Slots are
-// found by multiplying keys with mag, drawn at random (odd), so that no
-// input can make keys crowd one place.
+// What the chase counts of the rarer paths of a look-up, for the tests that
+// must show they reach them.
+struct csoportszamlalo {
+  uint64_t onmaga = 0;      // entries of the row looked up met
+  uint64_t fedett = 0;      // entries of covered rows passed over
+  uint64_t idegen = 0;      // entries of another key met, whose hash is alike
+  uint64_t ujraepites = 0;  // tables rebuilt
+  uint64_t elhagyott = 0;   // tables given up for the budget
+};
+
+// The tables and kepviseletek of all dependencies, made as they are first
+// needed. Slots are found by multiplying keys with mag (odd, drawn at random
+// unless a test sets it), so that no input can make keys crowd one place.
+//
+// Tables and bits take at most keret bytes together; past it a table that
+// would grow is given up, and a kepviselet that finds no room for its bits
+// is not made. The answer of a look-up never depends on it.
 struct csoportok {
   std::vector<csoporttabla> tablak;
-  std::vector<uint64_t> elok;  // scratch space for novel
-  int id_bitek = 0;            // bits an id takes in an exact key
+  std::vector<kepviselet> kepviseletek;
+  std::vector<int32_t> balok;      // normalized left sides, one after another
+  std::vector<int32_t> tabla_hol;  // hash index of tablak by left side
+  std::vector<int32_t> kepv_hol;   // hash index of kepviseletek by left and right
+  std::vector<uint32_t> elok;      // scratch space for a rebuild
+  std::vector<int32_t> oszlopai;   // scratch space for a left side
+  int id_bitek = 0;                // bits an id takes in an exact key
   int32_t sorok = 0;
+  size_t szavak = 0;  // words of a bit a row
   uint64_t mag = 1;
-  bool utkozo = false;  // a test setting: every key hashes alike
-  // Table t's lefedett bits, a bit a row: the szavak words from t * szavak,
-  // for the tables made while they fit in korlat words; a table made later
-  // has none, and its applications look at every row.
+  int kulcs_bitek = -1;  // a test setting: keys kept out of line, hashes cut
   std::vector<uint64_t> lefedett;
-  size_t szavak = 0;
-  size_t korlat = 0;
+  size_t keret = 0;     // bytes the tables and the bits may take
+  size_t hasznalt = 0;  // bytes they take
   // The table an application that looks at every row groups them in: the
   // rows are few (at most the tableau's), it stays in the nearest cache,
   // and it is emptied after each application, by the slots it filled.
   std::vector<karchely> karc;
   std::vector<uint32_t> karc_foglalt;
   int karc_bitek = 0;
+  csoportszamlalo szamlalo;
 };
 
 // Asks for bytes of memory from start at once, a cache line at a time,
@@ -105,37 +146,54 @@ inline void elore(const void* start, size_t bytes) {
 // What one application looks groups up with; C is the cells' type.
 template <class C>
 struct csoportkereso {
-  const C* const* bal = nullptr;  // the left-hand columns' cells, as written
+  const C* const* bal = nullptr;  // the left-hand columns' cells, each once
   size_t szelesseg = 0;
   int bitek = 0;
-  bool pontos = false;  // keys are exact: equal keys mean agreement
-  bool utkozo = false;
+  bool tarolt = false;  // keys are hashes: the ids are compared in full
+  int kulcs_bitek = -1;
   uint64_t mag = 1;
-  csoporttabla* sajat = nullptr;  // the dependency's table
-  std::vector<uint64_t>* elok = nullptr;
+  csoporttabla* sajat = nullptr;  // the table, if the kepviselet has one
+  csoportszamlalo* szamlalo = nullptr;
   uint64_t elozo_kulcs = 0;      // the key last looked up, and its group's row:
   int32_t elozo_sor = -1;        // rows that moved together often share it
-  uint64_t* lefedett = nullptr;  // the table's bits, if it has them
-  csoportok* karc = nullptr;     // groups go to its scratch table, if set
+  uint64_t* lefedett = nullptr;  // the kepviselet's bits, if it has them
+  csoportok* karc = nullptr;     // groups go to the scratch table, if set
 };
 
-// No tables yet, for a tableau of rows rows; their lefedett bits may take
-// up to bytes.
-void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, bool collide,
+// No tables yet, for a tableau of rows rows; tables and bits may take up to
+// bytes. random is mag's source; key_bits, when 0 or more, keeps every key
+// out of line and cuts its hash to so many bits (a test setting: every
+// look-up then meets entries of other keys).
+void csoportokat_kezd(csoportok& g, int32_t rows, uint64_t random, int key_bits,
                       size_t bytes);
-// Table which's lefedett bits, const or not, or null when it has none (or
-// which is -1).
+// The kepviselet of a dependency with the left-hand columns left (as
+// written, repeats and all) and right-hand column right, made now if there
+// is none yet. Returns its index, or -1 when the budget has no room for it.
+int32_t kepviseletet_ad(csoportok& g, oszlopsor left, int32_t right);
+// Kepviselet which's bits, const or not, or null when it has none (or which
+// is -1).
 template <class G>
 inline auto* lefedettje(G& g, int32_t which) {
-  const size_t from = size_t(which) * g.szavak;
-  return which >= 0 && from < g.lefedett.size() ? g.lefedett.data() + from : nullptr;
+  if (which < 0) return decltype(g.lefedett.data())(nullptr);
+  const size_t from = g.kepviseletek[size_t(which)].lefedett;
+  return from == kepviselet::nincs ? nullptr : g.lefedett.data() + from;
 }
-// Prepares k for an application of a dependency whose left-hand columns'
-// cells are left[0 .. width); which is the dependency's table in g.tablak,
-// made now if it is -1.
+// The table of kepviselet which, or null when it has none or it was given up.
+csoporttabla* tablaja(csoportok& g, int32_t which);
+// Prepares k for an application of a dependency with the left-hand columns
+// written, of kepviselet which (-1: none, and then no table and no bits;
+// else its table, if it has one, until tablat_kesz);
+// cells are the cells of every column, [column * rows + row], and left
+// receives the cells of the key's columns: the kepviselet's, each once.
 template <class C>
-void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t& which, const C* const* left,
-                  size_t width);
+void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t which, oszlopsor written,
+                  const C* cells, std::vector<const C*>& left);
+// Gives k kepviselet which's table, made now if it has none, with room for
+// rows more entries, so that it does not grow while they are recorded (a
+// rebuild drops the entries whose row has moved). False when it was given
+// up, or is given up now for want of room in the budget: k has none then.
+template <class C>
+bool tablat_kesz(csoportkereso<C>& k, csoportok& g, int32_t which, size_t rows);
 // A small table is read in full by most applications that use it, and
 // comes from far in the caches when many tables take turns: asks for all of
 // it at once.
@@ -147,18 +205,16 @@ inline void tablat_elore(const csoporttabla& t) {
 template <class C>
 void karcra(csoportkereso<C>& k, csoportok& g, size_t rows);
 void karcot_urit(csoportok& g);
-// Rebuilds k's table without its dead entries, with room for as many again.
-template <class C>
-void novel(csoportkereso<C>& k);
 
 // The key of row r; false when r is alone in its class in some left-hand
-// column, and so agrees with no other row.
+// column, and so agrees with no other row. The ids side by side, or a hash
+// of them when they do not fit (cut to kulcs_bitek bits, if set).
 template <class C>
 inline bool kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
   key = 0;
   const C* const* column = k.bal;
   const C* const* const end = column + k.szelesseg;
-  if (k.pontos) {
+  if (!k.tarolt) {
     for (; column != end; ++column) {
       const C cell = (*column)[r];
       if (cell.kov == r) return false;
@@ -172,21 +228,30 @@ inline bool kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
     key = (key ^ uint32_t(cell.osztaly)) * 0xFF51AFD7ED558CCDull;
     key ^= key >> 32;
   }
-  if (k.utkozo) key = 0;
+  if (k.kulcs_bitek >= 0) key &= (uint64_t(1) << k.kulcs_bitek) - 1;
   return true;
 }
 
-// Whether another row of its group stands for row r. Such a row is never
-// recorded again, and no key it was recorded with can occur again.
+// Whether another row of its group stands for row r.
 template <class C>
 inline bool lefedve(const csoportkereso<C>& k, int32_t r) {
   return k.lefedett && bit_eleme(k.lefedett, r);
 }
 
+// Whether rows r and q agree in every left-hand column.
 template <class C>
 inline bool egyutt(const csoportkereso<C>& k, int32_t r, int32_t q) {
   for (size_t i = 0; i < k.szelesseg; ++i) {
     if (k.bal[i][r].osztaly != k.bal[i][q].osztaly) return false;
+  }
+  return true;
+}
+
+// Whether the ids that entry at of t keeps are row r's now.
+template <class C>
+inline bool azonos(const csoportkereso<C>& k, const uint32_t* entry, int32_t r) {
+  for (size_t i = 0; i < k.szelesseg; ++i) {
+    if (entry[1 + i] != uint32_t(k.bal[i][r].osztaly)) return false;
   }
   return true;
 }
@@ -196,41 +261,112 @@ inline size_t kezdohely(uint64_t key, uint64_t mag, int bits) {
   return size_t((key * mag) >> (64 - bits));
 }
 
-// The bits of a key that C's tables keep: the key itself when it is exact
-// (which keresot_kezd allows only below all ones), else a hash of it that
-// is never all ones, so that a slot of all ones stays free.
-template <class C>
-inline uint32_t ujjlenyomat(uint64_t key) {
-  const uint32_t folded = uint32_t(key ^ (key >> 32));
-  if (!egyszavas<C>) return folded;
-  const uint32_t print = folded & 0xFFFFFF;
-  return print == 0xFFFFFF ? print - 1 : print;
+// How a table of cells C keeps a slot: one word for an exact key of a
+// tableau of up to 256 rows, else two.
+template <class C, bool tarolt>
+constexpr bool egyszavas = std::is_same_v<C, apro_sejt> && !tarolt;
+template <class C, bool tarolt>
+constexpr size_t hely_szavai = egyszavas<C, tarolt> ? 1 : 2;
+inline size_t hely_szavai_(const csoporttabla& t, bool one_word_cells) {
+  return one_word_cells && !t.tarolt ? 1 : 2;
 }
 
-// A slot's parts; slot points to its first word.
-template <class C>
+// What a slot keeps of key: the key itself when it is exact, else 32 bits
+// of it.
+template <class C, bool tarolt>
+inline uint32_t lenyomat(uint64_t key) {
+  return tarolt ? uint32_t(key ^ (key >> 32)) : uint32_t(key);
+}
+
+// A slot's parts; slot points to its first word. Its reference is the row,
+// or in a tarolt table the entry's index in kulcsok.
+template <class C, bool tarolt>
 inline bool szabad_hely(const uint32_t* slot) {
-  return slot[hely_szavai<C> - 1] == szabad;
+  return slot[hely_szavai<C, tarolt> - 1] == szabad;
 }
-template <class C>
-inline int32_t hely_sora(const uint32_t* slot) {
-  return egyszavas<C> ? int32_t(slot[0] & 0xFF) : int32_t(slot[1]);
-}
-template <class C>
+template <class C, bool tarolt>
 inline uint32_t hely_lenyomata(const uint32_t* slot) {
-  return egyszavas<C> ? slot[0] >> 8 : slot[0];
+  return egyszavas<C, tarolt> ? slot[0] >> 8 : slot[0];
 }
-template <class C>
-inline void helyre_ir(uint32_t* slot, uint32_t print, int32_t row) {
-  if (egyszavas<C>) {
-    slot[0] = print << 8 | uint32_t(row);
+template <class C, bool tarolt>
+inline uint32_t hely_hivatkozasa(const uint32_t* slot) {
+  return egyszavas<C, tarolt> ? slot[0] & 0xFF : slot[1];
+}
+template <class C, bool tarolt>
+inline void helyre_ir(uint32_t* slot, uint32_t print, uint32_t ref) {
+  assert((szabad_hely<C, tarolt>(slot) && ref != szabad));
+  if (egyszavas<C, tarolt>) {
+    assert(print < 0xFFFFFF && ref < 256);
+    slot[0] = print << 8 | ref;
   } else {
     slot[0] = print;
-    slot[1] = uint32_t(row);
+    slot[1] = ref;
+  }
+  assert((!szabad_hely<C, tarolt>(slot) && hely_hivatkozasa<C, tarolt>(slot) == ref));
+}
+
+// The entry of t at slot, as a row: the row itself, or -1 when its key is
+// another than r's (in a tarolt table, its ids differ from r's).
+template <class C, bool tarolt>
+inline int32_t hely_sora(const csoportkereso<C>& k, const csoporttabla& t,
+                         const uint32_t* slot, int32_t r) {
+  const uint32_t ref = hely_hivatkozasa<C, tarolt>(slot);
+  if (!tarolt) return int32_t(ref);
+  const uint32_t* const entry = t.kulcsok.data() + ref * (1 + k.szelesseg);
+  return azonos(k, entry, r) ? int32_t(entry[0]) : -1;
+}
+
+// Walks the probe path of r's key in t. Returns the first entry that answers
+// for r: another row, not covered, under r's key in full. Else -1, with at
+// the free slot that ends the path, and self set when r's own entry under
+// its key is on it.
+template <class C, bool tarolt>
+inline int32_t bejar(const csoportkereso<C>& k, const csoporttabla& t, uint64_t key,
+                     int32_t r, size_t& at, bool& self) {
+  constexpr size_t words = hely_szavai<C, tarolt>;
+  const uint32_t print = lenyomat<C, tarolt>(key);
+  const size_t mask = t.helyek.size() / words - 1;
+  self = false;
+  for (at = kezdohely(key, k.mag, t.hely_bitek);; at = (at + 1) & mask) {
+    const uint32_t* const e = t.helyek.data() + at * words;
+    if (szabad_hely<C, tarolt>(e)) return -1;
+    if (hely_lenyomata<C, tarolt>(e) != print) continue;
+    const int32_t row = hely_sora<C, tarolt>(k, t, e, r);
+    if (row < 0) {
+      ++k.szamlalo->idegen;
+    } else if (row == r) {
+      self = true;
+      ++k.szamlalo->onmaga;
+    } else if (lefedve(k, row)) {
+      ++k.szamlalo->fedett;
+    } else {
+      return row;
+    }
   }
 }
 
-// csoport in the scratch table.
+// Records row r, whose key is key, at the free slot at of t (made room for
+// by helyet_csinal).
+template <class C, bool tarolt>
+inline void felvesz(const csoportkereso<C>& k, csoporttabla& t, uint64_t key, int32_t r,
+                    size_t at) {
+  uint32_t ref = uint32_t(r);
+  if (tarolt) {
+    ref = uint32_t(t.kulcsok.size() / (1 + k.szelesseg));
+    assert(t.kulcsok.size() + 1 + k.szelesseg <= t.kulcsok.capacity());
+    t.kulcsok.push_back(uint32_t(r));
+    for (size_t i = 0; i < k.szelesseg; ++i)
+      t.kulcsok.push_back(uint32_t(k.bal[i][r].osztaly));
+  }
+  helyre_ir<C, tarolt>(t.helyek.data() + at * hely_szavai<C, tarolt>,
+                       lenyomat<C, tarolt>(key), ref);
+  ++t.foglalt;
+}
+
+// csoport in the scratch table. Its entries are the rows recorded by this
+// application, each looked at once and never covered after it was recorded,
+// so an entry is never r itself nor a covered row; a hashed key's match is
+// confirmed by the rows' classes.
 template <class C>
 inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   csoportok& g = *k.karc;
@@ -244,32 +380,34 @@ inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
       k.elozo_sor = r;
       return -1;
     }
-    if (e.kulcs == key && (k.pontos || egyutt(k, e.sor, r))) return k.elozo_sor = e.sor;
+    assert(e.sor != r && !lefedve(k, e.sor));
+    if (e.kulcs != key) continue;
+    if (!k.tarolt || egyutt(k, e.sor, r)) return k.elozo_sor = e.sor;
+    ++k.szamlalo->idegen;
   }
 }
 
-// The group of row r, whose key is key: an earlier row of it, or -1 after
-// recording r as its row. The group is remembered as the last one found.
-template <class C>
+// The group of row r, whose key is key: another row of it, not covered, or
+// -1 when the table has none, after making sure that it holds r.
+//
+// Only an entry of another row under r's key in full answers, and only
+// while that row is not covered: an entry of a row that has moved since it
+// was recorded has a dead id in its key and never answers; an entry of r
+// itself answers for nothing. So a group has at most one entry that can
+// answer, and which row it is depends on no hash.
+template <class C, bool tarolt>
 inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
+  assert(!lefedve(k, r));
   if (k.karc) return karc_csoport(k, key, r);
-  constexpr size_t words = hely_szavai<C>;
   csoporttabla& t = *k.sajat;
-  if (2 * (t.foglalt + 1) * words > t.helyek.size()) novel(k);
+  assert(t.tarolt == tarolt);
+  assert((2 * (t.foglalt + 1) * hely_szavai<C, tarolt> <= t.helyek.size()));
   k.elozo_kulcs = key;
-  const uint32_t print = ujjlenyomat<C>(key);
-  const size_t mask = t.helyek.size() / words - 1;
-  uint32_t* const slots = t.helyek.data();
-  for (size_t at = kezdohely(key, k.mag, t.hely_bitek);; at = (at + 1) & mask) {
-    uint32_t* const e = slots + at * words;
-    if (szabad_hely<C>(e)) {
-      helyre_ir<C>(e, print, r);
-      ++t.foglalt;
-      k.elozo_sor = r;
-      return -1;
-    }
-    if (hely_lenyomata<C>(e) != print) continue;
-    const int32_t row = hely_sora<C>(e);
-    if (k.pontos || egyutt(k, row, r)) return k.elozo_sor = row;
-  }
+  size_t at;
+  bool self;
+  const int32_t row = bejar<C, tarolt>(k, t, key, r, at, self);
+  if (row >= 0) return k.elozo_sor = row;
+  if (!self) felvesz<C, tarolt>(k, t, key, r, at);
+  k.elozo_sor = r;
+  return -1;
 }

@@ -11,6 +11,7 @@
 // out of date, and the next application that could look only at the moved
 // rows looks at every row instead, to fill it again.
 #include <algorithm>
+#include <cassert>
 
 #include "chase/state.h"
 #include "input/bits.h"
@@ -35,9 +36,9 @@ inline void osszevon(allapot& s, const alkalmazas<C>& a, int32_t x, int32_t y) {
 }
 
 // How a row's group is found: by its class's id (a one-column left side),
-// or by its key in the group table, read by a loop or, for two or three
-// columns whose ids fit side by side, without one.
-enum modja { EGY, KETTO, HAROM, TOBB };
+// or by its key in the group table: ids side by side, read by a loop or,
+// for two or three columns, without one; or a hash of ids kept in full.
+enum modja { EGY, KETTO, HAROM, TOBB, TAROLT };
 
 // The key of row r when the left side has n = 2 or 3 columns and exact
 // keys; false when r is alone in a class.
@@ -55,19 +56,26 @@ inline bool rovid_kulcs(const csoportkereso<C>& k, int32_t r, uint64_t& key) {
 }
 
 // Whether row r's group has another row, which goes to other. A row alone
-// in its class in some left-hand column has no group; the first row seen of
-// a group is recorded as the group's row.
+// in its class in some left-hand column has no group. The last group found
+// answers again only under the terms of csoport: another row, not covered,
+// under r's key in full (a hash's match confirmed by the rows' classes).
 template <modja m, class C>
 inline bool csoportja(csoportkereso<C>& k, int32_t r, int32_t& other) {
   uint64_t key;
-  if (m == TOBB ? !kulcs(k, r, key) : !rovid_kulcs < m == KETTO ? 2 : 3 > (k, r, key))
+  if (m == TOBB || m == TAROLT    ? !kulcs(k, r, key)
+      : !rovid_kulcs < m == KETTO ? 2
+                                  : 3 > (k, r, key))
     return false;
   other = k.elozo_sor;
-  if (other < 0 || key != k.elozo_kulcs ||
-      (m == TOBB && !k.pontos && !egyutt(k, other, r))) {
-    other = csoport(k, key, r);
+  // The last group's row is never covered: only the row looked up is, once
+  // it has found another.
+  assert(other < 0 || !lefedve(k, other));
+  if (other < 0 || other == r || key != k.elozo_kulcs ||
+      (m == TAROLT && !egyutt(k, other, r))) {
+    other = csoport<C, m == TAROLT>(k, key, r);
   }
-  return other >= 0 && other != r;  // r may be its group's own row
+  assert(other != r);
+  return other >= 0;
 }
 
 // Joins row r's right-hand class with that of a row that agrees with it on
@@ -126,6 +134,16 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
   }
 }
 
+// The kepviselet of dependency f, of several left-hand columns, made on its
+// first need: -2 when the budget had no room for it.
+int32_t kepviselete(allapot& s, fuggallapot& d, int32_t f) {
+  if (d.csoportjai == -1) {
+    const int32_t made = kepviseletet_ad(s.csoportok, bal(fuggosegek[size_t(f)]), d.jobb);
+    d.csoportjai = made >= 0 ? made : -2;
+  }
+  return d.csoportjai;
+}
+
 // Applies dependency f. Only the rows moved in a left-hand column since its
 // last application can have come to agree with another row; all rows that
 // can have a group are looked at on a first application, when a log has
@@ -139,11 +157,8 @@ void alkalmaz(allapot& s, int32_t f) {
   s.most = f;
   int32_t first = left[0], single = left[0];
   bool whole = since == 0;
-  std::vector<const C*>& left_cells = tarja<C>(s).bal;
-  left_cells.clear();
   for (int32_t c : left) {
     const oszlopallapot& o = s.oszlop[c];
-    left_cells.push_back(oszlop_cellai<C>(s, c));
     if (c != single) single = -1;
     if (o.kozos < s.oszlop[first].kozos) first = c;
     whole = whole || o.levagva > since;
@@ -155,8 +170,8 @@ void alkalmaz(allapot& s, int32_t f) {
   // Where rows stand for others, the candidates are counted exactly when
   // that costs about as much as looking at a few rows: with none left,
   // nothing can change, and the group table is not even read.
-  const uint64_t* const covered =
-      single >= 0 ? nullptr : lefedettje(s.csoportok, d.csoportjai);
+  const int32_t rep = single >= 0 ? -1 : kepviselete(s, d, f);
+  const uint64_t* const covered = lefedettje(s.csoportok, rep);
   if (covered && s.szavak <= 16) {
     size_t count = 0;
     for (size_t w = 0; w < s.szavak; ++w)
@@ -189,29 +204,38 @@ void alkalmaz(allapot& s, int32_t f) {
     whole = moved > candidates;
   }
   alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
+  std::vector<const C*>& left_cells = tarja<C>(s).bal;
   if (single >= 0) {
-    a.egyetlen = left_cells[0];
+    a.egyetlen = oszlop_cellai<C>(s, single);
+    left_cells.assign(1, a.egyetlen);
   } else {
-    keresot_kezd(a.kereso, s.csoportok, d.csoportjai, left_cells.data(),
-                 left_cells.size());
-    // The moves can be looked up only in a table with a row of each group:
-    // one without is filled by looking at every row. Else every row is
-    // grouped afresh in the scratch table, whose rows stay nearer at hand.
-    csoporttabla& table = *a.kereso.sajat;
-    if (whole) {
-      karcra(a.kereso, s.csoportok, candidates);
-      table.teljes = false;
-    } else if (!table.teljes) {
-      whole = true;
-      table.teljes = true;
+    csoportok& g = s.csoportok;
+    keresot_kezd(a.kereso, g, rep, left, tarja<C>(s).cellak.data(), left_cells);
+    // The moves can be looked up only in a table with an entry for each
+    // group (teljes); one without is filled by looking at every row. Else,
+    // and when the table is given up for the budget, every row is grouped
+    // afresh in the scratch table, whose rows stay nearer at hand.
+    kepviselet* const x = rep >= 0 ? &g.kepviseletek[size_t(rep)] : nullptr;
+    bool own = false;
+    if (x && !whole) {
+      own = tablat_kesz(a.kereso, g, rep, x->teljes ? moved : candidates);
+      whole = own && !x->teljes;
     }
-    if (!a.kereso.karc) tablat_elore(table);
+    if (own) {
+      x->teljes = true;
+      tablat_elore(*a.kereso.sajat);
+    } else {
+      whole = true;
+      if (x) x->teljes = false;
+      karcra(a.kereso, g, candidates);
+    }
   }
   const size_t width = a.kereso.szelesseg;
-  const modja m = single >= 0                     ? EGY
-                  : a.kereso.pontos && width == 2 ? KETTO
-                  : a.kereso.pontos && width == 3 ? HAROM
-                                                  : TOBB;
+  const modja m = single >= 0       ? EGY
+                  : a.kereso.tarolt ? TAROLT
+                  : width == 2      ? KETTO
+                  : width == 3      ? HAROM
+                                    : TOBB;
   const size_t column_bytes = size_t(s.sorok) * sizeof(C);
   if (whole && column_bytes <= 4096) {
     // Most candidates will be read: ask for small columns whole rather than
@@ -224,11 +248,13 @@ void alkalmaz(allapot& s, int32_t f) {
     if (m == KETTO) mindet<KETTO>(s, a, left);
     if (m == HAROM) mindet<HAROM>(s, a, left);
     if (m == TOBB) mindet<TOBB>(s, a, left);
+    if (m == TAROLT) mindet<TAROLT>(s, a, left);
   } else {
     if (m == EGY) mozgottakat<EGY>(s, a, left);
     if (m == KETTO) mozgottakat<KETTO>(s, a, left);
     if (m == HAROM) mozgottakat<HAROM>(s, a, left);
     if (m == TOBB) mozgottakat<TOBB>(s, a, left);
+    if (m == TAROLT) mozgottakat<TAROLT>(s, a, left);
   }
   if (a.kereso.karc) karcot_urit(s.csoportok);
 }

@@ -89,7 +89,9 @@ struct alignas(64) oszlopallapot {
 struct fuggallapot {
   uint64_t alkalmazva;  // the number of its last application, 0: none yet
   int32_t jobb;         // its right-hand column, -1 once it can change nothing
-  int32_t csoportjai;   // its table in csoportok.tablak, -1: none yet
+  // Its kepviselet in csoportok.kepviseletek, for a left side of several
+  // columns: -1 none yet, -2 none for want of room in the budget.
+  int32_t csoportjai;
 };
 
 // The cells of every column, one column after another, in a type that

@@ -11,6 +11,7 @@
 #include "driver/check_text.h"
 #include "driver/trace.h"
 #include "input/model.h"
+#include "input/names.h"
 #include "input/reader.h"
 #include "support/reference.h"
 
@@ -26,6 +27,7 @@ bool small_enough() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  nevkulcs(size, size * 0x9E3779B97F4A7C15ull);  // names placed as in no other run
   urit();
   if (elemez(text, "fuzz") != 0) return 0;
 
@@ -38,10 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     want = referencia_chase();
     if (!want.after.empty()) final_table = want.after.back();
   }
+  // The input's size picks the settings, so that a finding reproduces: the
+  // cells of a tableau of many rows; keys cut to a few bits (every look-up
+  // then meets entries of other keys), half of the time; a budget of
+  // nothing, or of a few tables; keys crowded at the first slot.
   hajsza s;
   beallitas settings;
-  settings.sejtbajt = int(size % 3) * 2;    // the cells of a tableau of many rows
-  settings.lefedes_nelkul = size % 4 >= 2;  // as when the dependencies are too many
+  settings.sejtbajt = int(size % 3) * 2;
+  settings.kulcs_bitek = size % 8 < 4 ? int(size % 4) : -1;
+  const size_t budgets[] = {0, 0, 1, 400};
+  settings.csoport_keret = budgets[size / 8 % 4];
+  settings.mag = size % 5 == 0 ? 1 : 0x9E3779B97F4A7C15ull;
   if (elokeszit(s, settings) != 0) std::abort();
   int pass = 0;
   while (!vege(*s)) {
@@ -57,10 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (check && (lossless != want.lossless || pass != want.passes)) std::abort();
   if (check && modell_tabla() != final_table) std::abort();
 
-  urit();
-  if (elemez(text, "fuzz") != 0 || elokeszit(s) != 0) std::abort();
-  std::ostringstream trace;
-  if (nyomkovet(trace, *s) != lossless) std::abort();
+  // The trace, twice, with keys placed in the group tables and names in the
+  // index in other ways: the same bytes.
+  std::ostringstream trace, again;
+  for (std::ostringstream* out : {&trace, &again}) {
+    if (out == &again) nevkulcs(~size, size);
+    beallitas placed;
+    placed.mag = out == &trace ? 1 : 0;
+    urit();
+    if (elemez(text, "fuzz") != 0 || elokeszit(s, placed) != 0) std::abort();
+    if (nyomkovet(*out, *s) != lossless) std::abort();
+  }
+  if (trace.str() != again.str()) std::abort();
 
   // The checks, on a fresh read, within small limits: the verdict is the
   // chase's, the model is left as it was, and both writers take any name.

@@ -9,8 +9,9 @@ struct sipkulcs {
   uint64_t k0, k1;
 };
 
-sipkulcs kulcs() {
-  static const sipkulcs key = [] {
+// The process's key: drawn at random on first use, unless a test fixed it.
+sipkulcs& kulcs() {
+  static sipkulcs key = [] {
     std::random_device device;
     auto word = [&] { return uint64_t(device()) << 32 | device(); };
     const uint64_t k0 = word();
@@ -18,6 +19,14 @@ sipkulcs kulcs() {
   }();
   return key;
 }
+
+}  // namespace
+
+void nevkulcs(uint64_t k0, uint64_t k1) {
+  kulcs() = sipkulcs{k0, k1};
+}
+
+namespace {
 
 inline uint64_t forgat(uint64_t x, int b) {
   return x << b | x >> (64 - b);

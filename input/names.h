@@ -21,5 +21,9 @@ nevindex indexel(const std::vector<std::string>& names);
 // The position of name in the indexed list, or -1.
 int32_t keres(const nevindex& index, std::string_view name);
 
+// Fixes the process's key, so that a test can run one input under many. A
+// key only places names in the index: no look-up's answer depends on it.
+void nevkulcs(uint64_t k0, uint64_t k1);
+
 // SipHash-1-3 of text under the process's key.
 uint64_t nev_hash(std::string_view text);

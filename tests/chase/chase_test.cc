@@ -45,6 +45,26 @@ const eset esetek[] = {
      false, 3,
      "a b0 b0 b0 a b0 a b0;b1 a b0 b0 b1 a a b1;a b2 b0 b0 b2 a b2 a;"
      "b3 a b0 b0 a b3 b3 a;a a b0 b0 b4 b4 b4 a;b5 b5 a a b5 b5 b5 b5"},
+    // Row 0 is the group table's entry for L1,L2 under its first key, then
+    // moves into the group of rows 2 to 4. Where its old entry answered for
+    // its new group (keys printed alike), row 0 never got D.
+    {"an old entry of the row itself",
+     "L2,X,W\nL2,X\nL1,L2,D,Y,W\nL2,L1,D,Y,W\nD,L1,L2,Y,W\n\n"
+     "L1,L2,L2,L1,L1,L2,L2,L1,L1,L2,L2,L1,L1,L2,L2,L2,L1,L2,L1,L1,L2,L2,L1,L2,L2,L2->D\n"
+     "X->L1\nY->L1\nW->Y\n",
+     true, 3, "a a a a a a;a a a b1 a b1;a a a a b2 a;a a a a b3 a;a a a a b4 a"},
+    // The same along a chain: a row recorded under P0,P2 moves into another
+    // group, pass after pass.
+    {"old entries along a chain",
+     "K0,K1,P0,P2\nK1,K2,P0\nK2,K3,P0\nK3,K4\nK4,K5,P0,P2\nK5,K6,P2\nK6,K7\n"
+     "K7,K8,P1\nK8,K9,P1,P2\n\nP0,K9,P2->P1\nP2,P2,P0->K7\nK8->K9\nK7->K8\nK6->K7\n"
+     "P2,P2->P0\nK5->K6\nK4->K5\nK3->K4\nK2->K3\nK1->K2\n",
+     true, 5,
+     "a a a a a a a a a a a a a;b1 a a a a a a a b1 b1 a b1 b1;"
+     "b2 b2 a a a a a a a b2 a b2 b2;b3 b3 b3 a a a a a a a b3 b3 b3;"
+     "b4 b4 b4 b4 a a a a a a a a a;b5 b5 b5 b5 b5 a a a a a a a a;"
+     "b6 b6 b6 b6 b6 b6 a a a a b6 b6 b6;b7 b7 b7 b7 b7 b7 b7 a a a b7 a b7;"
+     "b8 b8 b8 b8 b8 b8 b8 a a a a a a"},
 };
 
 void PrintTo(const eset& c, std::ostream* os) {
@@ -53,14 +73,39 @@ void PrintTo(const eset& c, std::ostream* os) {
 
 class Feldolgoz : public testing::TestWithParam<eset> {};
 
+// The same verdict, passes and tableau whatever places keys in the group
+// tables, however few bits of a key they keep, whatever the cells' width
+// and however little memory the tables may take.
 TEST_P(Feldolgoz, GivesVerdictPassesAndTableau) {
   const eset& c = GetParam();
-  ASSERT_EQ(beolvas_szoveg(c.text), 0);
-  hajsza s;
-  ASSERT_EQ(elokeszit(s), 0);
-  EXPECT_EQ(feldolgoz(*s), c.lossless);
-  EXPECT_EQ(menetek(*s), c.passes);
-  EXPECT_EQ(cellak(), c.cells);
+  std::vector<beallitas> settings(1);
+  for (int bits = 0; bits <= 3; ++bits) {
+    for (int bytes : {0, 2, 4}) {
+      for (uint64_t mag : {uint64_t(1), uint64_t(3), uint64_t(0x9E3779B97F4A7C15)}) {
+        beallitas b;
+        b.kulcs_bitek = bits;
+        b.sejtbajt = bytes;
+        b.mag = mag;
+        settings.push_back(b);
+      }
+    }
+  }
+  for (size_t budget : {size_t(1), size_t(100), size_t(300)}) {
+    beallitas b;
+    b.csoport_keret = budget;
+    settings.push_back(b);
+  }
+  for (const beallitas& b : settings) {
+    SCOPED_TRACE(testing::Message()
+                 << "key bits " << b.kulcs_bitek << ", cell bytes " << b.sejtbajt
+                 << ", mag " << b.mag << ", budget " << b.csoport_keret);
+    ASSERT_EQ(beolvas_szoveg(c.text), 0);
+    hajsza s;
+    ASSERT_EQ(elokeszit(s, b), 0);
+    EXPECT_EQ(feldolgoz(*s), c.lossless);
+    EXPECT_EQ(menetek(*s), c.passes);
+    EXPECT_EQ(cellak(), c.cells);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esetek, Feldolgoz, testing::ValuesIn(esetek),

@@ -6,55 +6,76 @@
 
 namespace {
 
-// A column of rows cells, each row alone in its class but for the rows of
-// each of shared, whose class's id is its first row.
-std::vector<apro_sejt> column_of(int32_t rows,
-                                 const std::vector<std::vector<int32_t>>& shared) {
-  std::vector<apro_sejt> column(static_cast<size_t>(rows));
-  for (int32_t r = 0; r < rows; ++r)
-    column[size_t(r)] = apro_sejt{uint8_t(r), uint8_t(r)};
-  for (const std::vector<int32_t>& rows_of : shared) {
-    for (size_t i = 0; i < rows_of.size(); ++i) {
-      column[size_t(rows_of[i])] =
-          apro_sejt{uint8_t(rows_of[0]), uint8_t(rows_of[(i + 1) % rows_of.size()])};
+// A tableau's cells, column after column, for the group tables to read.
+// Each row starts alone in its class in every column.
+template <class C>
+struct cells {
+  int32_t rows;
+  std::vector<C> all;
+
+  cells(int32_t rows_, int32_t columns) : rows(rows_), all(size_t(rows_ * columns)) {
+    using I = decltype(C::osztaly);
+    for (int32_t c = 0; c < columns; ++c) {
+      for (int32_t r = 0; r < rows; ++r) at(c, r) = C{I(r), I(r)};
     }
   }
-  return column;
-}
+  C& at(int32_t c, int32_t r) { return all[size_t(c * rows + r)]; }
+  // Puts the rows of members (the first is the id) in one class of column c.
+  void join(int32_t c, const std::vector<int32_t>& members) {
+    using I = decltype(C::osztaly);
+    for (size_t i = 0; i < members.size(); ++i) {
+      at(c, members[i]) = C{I(members[0]), I(members[(i + 1) % members.size()])};
+    }
+  }
+};
 
-// Prepares k for a first application over left, with fresh tables in g.
-// With a multiplier of 1, every small key starts at the first slot, so that
-// a look-up passes every entry recorded before it.
-void prepare(csoportok& g, csoportkereso<apro_sejt>& k, int32_t rows,
-             const std::vector<const apro_sejt*>& left, bool collide) {
-  csoportokat_kezd(g, rows, 0, collide, 1 << 20);
+// Group look-ups over the columns left of a tableau, with keys cut to
+// key_bits bits (-1: not cut) and tables within budget bytes.
+template <class C>
+struct lookups {
+  csoportok g;
+  csoportkereso<C> k;
+  std::vector<const C*> left;
   int32_t which = -1;
-  keresot_kezd(k, g, which, left.data(), left.size());
-}
+
+  lookups(cells<C>& t, const std::vector<int32_t>& columns, int key_bits,
+          size_t budget = 1 << 20) {
+    // With a multiplier of 1 every small key starts at the first slot, so
+    // that a look-up passes every entry recorded before it.
+    csoportokat_kezd(g, t.rows, 0, key_bits, budget);
+    which = kepviseletet_ad(g, oszlopsor{columns.data(), columns.data() + columns.size()},
+                            99);
+    if (which >= 0) keresot_kezd(k, g, which, oszlopsor{}, t.all.data(), left);
+  }
+  // Row r's group as the chase asks for it, with room made first.
+  int32_t of(int32_t r) {
+    uint64_t key = 0;
+    if (!kulcs(k, r, key)) return -2;
+    if (!tablat_kesz(k, g, which, 1)) return -3;
+    return k.tarolt ? csoport<C, true>(k, key, r) : csoport<C, false>(k, key, r);
+  }
+};
 
 // A group is found again by the key it was recorded with, whatever the key.
 // The key of row 255 of a 256-row tableau, the id of its class in three
 // left-hand columns, is 24 ones, the pattern of a free one-word slot.
 TEST(Groups, AGroupIsFoundByItsKey) {
   const struct {
-    int32_t rows, last;
-    size_t width;
-  } cases[] = {{256, 255, 3}, {256, 255, 2}, {256, 255, 4}, {200, 199, 3}, {3, 2, 1}};
+    int32_t rows, last, width;
+  } cases[] = {{256, 255, 3}, {256, 255, 2}, {256, 255, 4}, {200, 199, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.width << " columns");
-    const auto column = column_of(c.rows, {{c.last, c.last - 1}});
-    const std::vector<const apro_sejt*> left(c.width, column.data());
-    for (bool collide : {false, true}) {
-      csoportok g;
-      csoportkereso<apro_sejt> k;
-      prepare(g, k, c.rows, left, collide);
-      uint64_t key = 0;
-      // Rows 0 .. last - 2 are alone: they have no key.
-      EXPECT_FALSE(kulcs(k, 0, key));
-      ASSERT_TRUE(kulcs(k, c.last, key));
-      EXPECT_EQ(csoport(k, key, c.last), -1);  // recorded
-      ASSERT_TRUE(kulcs(k, c.last - 1, key));
-      EXPECT_EQ(csoport(k, key, c.last - 1), c.last);
+    cells<apro_sejt> t(c.rows, c.width);
+    std::vector<int32_t> columns;
+    for (int32_t col = 0; col < c.width; ++col) {
+      t.join(col, {c.last, c.last - 1});
+      columns.push_back(col);
+    }
+    for (int key_bits : {-1, 0, 3}) {
+      lookups<apro_sejt> l(t, columns, key_bits);
+      EXPECT_EQ(l.of(0), -2);       // alone in its classes: no key
+      EXPECT_EQ(l.of(c.last), -1);  // recorded
+      EXPECT_EQ(l.of(c.last - 1), c.last);
     }
   }
 }
@@ -63,20 +84,145 @@ TEST(Groups, AGroupIsFoundByItsKey) {
 // 255 and 252 share the class 255, 254 and 253 the class 254: keys of 24
 // ones and of one less, which a one-word slot cannot tell apart.
 TEST(Groups, KeysOfAllOnesAndOneLess) {
-  const auto both = column_of(256, {{255, 254, 253, 252}});
-  const auto third = column_of(256, {{255, 252}, {254, 253}});
-  const std::vector<const apro_sejt*> left{both.data(), both.data(), third.data()};
-  csoportok g;
-  csoportkereso<apro_sejt> k;
-  prepare(g, k, 256, left, false);
-  const struct {
-    int32_t row, group;  // -1: recorded as a new group's row
-  } lookups[] = {{255, -1}, {254, -1}, {253, 254}, {252, 255}};
-  for (const auto& l : lookups) {
-    uint64_t key = 0;
-    ASSERT_TRUE(kulcs(k, l.row, key));
-    EXPECT_EQ(csoport(k, key, l.row), l.group) << "row " << l.row;
+  cells<apro_sejt> t(256, 3);
+  t.join(0, {255, 254, 253, 252});
+  t.join(1, {255, 254, 253, 252});
+  t.join(2, {255, 252});
+  t.join(2, {254, 253});
+  lookups<apro_sejt> l(t, {0, 1, 2}, -1);
+  EXPECT_EQ(l.of(255), -1);
+  EXPECT_EQ(l.of(254), -1);
+  EXPECT_EQ(l.of(253), 254);
+  EXPECT_EQ(l.of(252), 255);
+}
+
+// Both slot layouts: one word on a tableau of up to 256 rows, two past it.
+template <class C>
+class Layouts : public testing::Test {};
+using cell_types = testing::Types<apro_sejt, keskeny_sejt, szeles_sejt>;
+TYPED_TEST_SUITE(Layouts, cell_types);
+
+// Row 0 is recorded under its key, then moves into the group of rows 1 and
+// 2, whose key hashes as its old one did (every key hashes alike here). Its
+// old entry comes first on the probe path; it must answer neither for the
+// group nor as row 0's own entry, or row 0 is never joined with the group.
+TYPED_TEST(Layouts, AnOldEntryOfTheRowItselfNeverAnswers) {
+  cells<TypeParam> t(8, 2);
+  t.join(0, {0, 5});
+  t.join(1, {0, 5});
+  t.join(0, {1, 2});
+  t.join(1, {1, 2});
+  lookups<TypeParam> l(t, {0, 1}, 0);
+  EXPECT_EQ(l.of(0), -1);
+  EXPECT_EQ(l.of(1), -1);  // 0's entry hashes alike but holds other ids
+  EXPECT_EQ(l.g.szamlalo.idegen, 1u);
+  t.join(0, {1, 2, 0, 5});  // 0 and 5 move into the class of 1 and 2
+  t.join(1, {1, 2, 0, 5});
+  EXPECT_EQ(l.of(0), 1);
+  EXPECT_EQ(l.g.szamlalo.idegen, 2u);
+  EXPECT_EQ(l.g.szamlalo.onmaga, 0u);
+  // Looked up again with no other entry ahead, a row is its group's own
+  // entry: no group, and no second entry.
+  lookups<TypeParam> alone(t, {0, 1}, 0);
+  EXPECT_EQ(alone.of(2), -1);
+  EXPECT_EQ(alone.of(2), -1);
+  EXPECT_EQ(alone.g.szamlalo.onmaga, 1u);
+  EXPECT_EQ(alone.k.sajat->foglalt, 1u);
+}
+
+// A covered row's entry never answers: the row that covers it does, and
+// it is the one joined with the rest.
+TYPED_TEST(Layouts, ACoveredEntryNeverAnswers) {
+  cells<TypeParam> t(6, 2);
+  t.join(0, {0, 1, 2, 3});
+  t.join(1, {0, 1, 2, 3});
+  for (int key_bits : {-1, 0}) {
+    lookups<TypeParam> l(t, {0, 1}, key_bits);
+    EXPECT_EQ(l.of(0), -1);
+    EXPECT_EQ(l.of(1), 0);
+    bit_be(l.k.lefedett, 0);  // as if 0 had found another row of its group
+    EXPECT_EQ(l.of(2), -1);   // nothing else recorded: 2 becomes the entry
+    EXPECT_EQ(l.of(3), 2);
+    EXPECT_EQ(l.g.szamlalo.fedett, 2u);
   }
+}
+
+// A rebuild keeps the entries whose row has not moved since, and finds
+// them again; with keys in the slots or kept apart.
+TYPED_TEST(Layouts, ARebuildKeepsTheLiveEntries) {
+  for (int key_bits : {-1, 0}) {
+    cells<TypeParam> t(40, 2);
+    for (int32_t r = 0; r < 40; r += 2) {
+      t.join(0, {r, r + 1});
+      t.join(1, {r, r + 1});
+    }
+    lookups<TypeParam> l(t, {0, 1}, key_bits);
+    for (int32_t r = 0; r < 40; r += 2) ASSERT_EQ(l.of(r), -1);
+    // Rows 0 and 1 move into the group of 2 and 3: 0's entry is dead.
+    t.join(0, {2, 3, 0, 1});
+    t.join(1, {2, 3, 0, 1});
+    ASSERT_TRUE(tablat_kesz(l.k, l.g, l.which, 100));
+    EXPECT_EQ(l.k.sajat->foglalt, 19u);
+    EXPECT_GT(l.g.szamlalo.ujraepites, 0u);
+    for (int32_t r = 2; r < 40; r += 2) EXPECT_EQ(l.of(r + 1), r) << r;
+    EXPECT_EQ(l.of(1), 2);
+  }
+}
+
+// Tables and bits stay within their budget: past it a kepviselet is not
+// made, or its table is given up and its memory returned.
+TEST(Groups, TheBudgetIsKept) {
+  cells<apro_sejt> t(200, 2);
+  for (int32_t r = 0; r < 200; r += 2) {
+    t.join(0, {r, r + 1});
+    t.join(1, {r, r + 1});
+  }
+  lookups<apro_sejt> none(t, {0, 1}, -1, 16);
+  EXPECT_EQ(none.which, -1);
+  EXPECT_LE(none.g.hasznalt, 16u);
+
+  lookups<apro_sejt> some(t, {0, 1}, -1, 700);
+  ASSERT_GE(some.which, 0);
+  int32_t r = 0;
+  while (r < 200 && tablat_kesz(some.k, some.g, some.which, 1)) {
+    uint64_t key;
+    ASSERT_TRUE(kulcs(some.k, r, key));
+    EXPECT_EQ((csoport<apro_sejt, false>(some.k, key, r)), -1);
+    EXPECT_LE(some.g.hasznalt, 700u);
+    r += 2;
+  }
+  EXPECT_LT(r, 200);
+  EXPECT_EQ(some.k.sajat, nullptr);
+  EXPECT_TRUE(some.g.tablak[0].elhagyva);
+  EXPECT_EQ(some.g.szamlalo.elhagyott, 1u);
+  EXPECT_EQ(tablaja(some.g, some.which), nullptr);
+}
+
+// Dependencies with one left side, however written, share a table; with
+// one right-hand column too, a kepviselet.
+TEST(Groups, OneLeftSideOneTable) {
+  cells<apro_sejt> t(10, 3);
+  csoportok g;
+  csoportokat_kezd(g, 10, 7, -1, 1 << 20);
+  const std::vector<int32_t> ab{0, 1}, ba_a{1, 0, 1}, abc{0, 1, 2};
+  const auto of = [&](const std::vector<int32_t>& left, int32_t right) {
+    const int32_t which =
+        kepviseletet_ad(g, oszlopsor{left.data(), left.data() + left.size()}, right);
+    csoportkereso<apro_sejt> k;
+    std::vector<const apro_sejt*> cells;
+    keresot_kezd(k, g, which, oszlopsor{}, t.all.data(), cells);
+    EXPECT_TRUE(tablat_kesz(k, g, which, 1));
+    return which;
+  };
+  const int32_t x = of(ab, 5);
+  EXPECT_EQ(of(ba_a, 5), x);
+  const int32_t y = of(ba_a, 6);
+  EXPECT_NE(y, x);
+  EXPECT_EQ(g.kepviseletek[size_t(y)].tabla, g.kepviseletek[size_t(x)].tabla);
+  const int32_t z = of(abc, 5);
+  EXPECT_NE(g.kepviseletek[size_t(z)].tabla, g.kepviseletek[size_t(x)].tabla);
+  EXPECT_EQ(g.tablak.size(), 2u);
+  EXPECT_EQ(g.kepviseletek.size(), 3u);
 }
 
 }  // namespace

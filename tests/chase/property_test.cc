@@ -12,6 +12,18 @@
 
 namespace {
 
+// What the look-ups of the chases compared since the last reset met on
+// their rarer paths.
+csoportszamlalo met;
+
+void add(csoportszamlalo& to, const csoportszamlalo& c) {
+  to.onmaga += c.onmaga;
+  to.fedett += c.fedett;
+  to.idegen += c.idegen;
+  to.ujraepites += c.ujraepites;
+  to.elhagyott += c.elhagyott;
+}
+
 // settings: the chase's; several, when given, counts the passes that made
 // two joins or more in one column.
 void compare(const std::string& text, const beallitas& settings = {},
@@ -41,9 +53,15 @@ void compare(const std::string& text, const beallitas& settings = {},
   }
   EXPECT_EQ(menetek(s), want.passes) << text;
   EXPECT_EQ(ak(), want.lossless) << text;
+  add(met, s.csoportok.szamlalo);
 
   ASSERT_EQ(beolvas_szoveg(text), 0);
   EXPECT_EQ(feldolgoz(), want.lossless) << text;
+}
+
+// Inputs of every size the settings below are tried on.
+std::string varied_input(uint32_t seed) {
+  return random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30);
 }
 
 TEST(Property, SmallInputs) {
@@ -74,14 +92,43 @@ TEST(Property, ShortLogs) {
   }
 }
 
-// Every left-hand key colliding in the group table: only the rows' classes
-// tell groups apart.
+// Keys cut to a few bits, or to one value, so that look-ups meet equal
+// prints all the time: of rows that do not agree, of the row looked up
+// itself (recorded before it moved) and of covered rows; and tables grow
+// and are rebuilt under them. Only the rows' classes tell groups apart, in
+// both slot layouts.
 TEST(Property, CollidingKeys) {
-  beallitas colliding;
-  colliding.utkozo_kulcsok = true;
-  for (uint32_t seed = 1; seed <= 1000; ++seed) {
-    compare(random_input(seed, 30, 6, 3, 15), colliding);
+  met = {};
+  for (uint32_t seed = 1; seed <= 700; ++seed) {
+    SCOPED_TRACE(seed);
+    beallitas colliding;
+    colliding.kulcs_bitek = int(seed % 4);
+    colliding.sejtbajt = seed % 3 == 0 ? 2 : 0;
+    colliding.naplo_korlat = seed % 5 == 0 ? 2 + seed % 5 : 0;
+    compare(seed % 2 == 0
+                ? random_input(seed, 30 + seed % 40, 6, 3, 15 + seed % 20)
+                : chain_input(seed, 10 + seed % 30, 3 + seed % 5, 10 + seed % 30, 3),
+            colliding);
   }
+  EXPECT_GT(met.onmaga, 1000u);
+  EXPECT_GT(met.fedett, 1000u);
+  EXPECT_GT(met.idegen, 1000u);
+  EXPECT_GT(met.ujraepites, 1000u);
+}
+
+// A budget so small that tables are given up while the chase goes on, and
+// some dependencies find no room at all and look at every row.
+TEST(Property, SmallBudget) {
+  met = {};
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    beallitas small;
+    small.csoport_keret = 64 + seed % 40 * 32;
+    small.kulcs_bitek = seed % 2 == 0 ? int(seed % 3) : -1;
+    compare(
+        seed % 3 == 0 ? varied_input(seed) : chain_input(seed, 10 + seed % 30, 5, 20, 3),
+        small);
+  }
+  EXPECT_GT(met.elhagyott, 100u);
 }
 
 // Left sides of many columns over enough rows that their classes do not fit
@@ -96,11 +143,6 @@ TEST(Property, LongerChains) {
   for (uint32_t seed = 1; seed <= 300; ++seed) compare(random_input(seed, 12, 10, 4, 30));
 }
 
-// Inputs of every size the settings below are tried on.
-std::string varied_input(uint32_t seed) {
-  return random_input(seed, 6 + seed % 60, 4 + seed % 10, 2 + seed % 4, 8 + seed % 30);
-}
-
 // The cells a tableau of more than 256 or 65,536 rows keeps, on small
 // tableaux: with long logs, short ones and colliding keys.
 TEST(Property, WideCells) {
@@ -108,17 +150,17 @@ TEST(Property, WideCells) {
     beallitas wide;
     wide.sejtbajt = seed % 2 == 0 ? 4 : 2;
     wide.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
-    wide.utkozo_kulcsok = seed % 7 == 0;
+    wide.kulcs_bitek = seed % 7 == 0 ? 1 : -1;
     compare(varied_input(seed), wide);
   }
 }
 
-// Every row looked at, as when the chase keeps no rows that other rows stand
-// for.
+// Every row looked at, as when the budget has room for no table and no
+// rows stood for by others.
 TEST(Property, NoRowsStoodFor) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     beallitas all_rows;
-    all_rows.lefedes_nelkul = true;
+    all_rows.csoport_keret = 1;
     all_rows.naplo_korlat = seed % 3 == 0 ? 2 + seed % 5 : 0;
     compare(varied_input(seed), all_rows);
   }

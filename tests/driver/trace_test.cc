@@ -7,7 +7,9 @@
 
 #include "chase/chase.h"
 #include "driver/report.h"
+#include "input/names.h"
 #include "support/model_text.h"
+#include "support/random_input.h"
 
 namespace {
 
@@ -49,6 +51,46 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
     EXPECT_EQ(count(trace, " oszlop: "), merges) << name;
     std::string last = "\n" + std::string(itelet(lossless)) + "\n";
     EXPECT_EQ(trace.substr(trace.size() - last.size()), last) << name;
+  }
+}
+
+// The trace and the report of an input, read with the name index under the
+// key k0, k1 and chased with keys placed in the group tables by mag.
+std::string bytes_of(const std::string& text, uint64_t k0, uint64_t k1, uint64_t mag) {
+  nevkulcs(k0, k1);
+  if (beolvas_szoveg(text) != 0) return "rejected: " + hiba;
+  beallitas b;
+  b.mag = mag;
+  hajsza s;
+  if (elokeszit(s, b) != 0) return "no room";
+  std::ostringstream out;
+  const bool lossless = nyomkovet(out, *s);
+  return out.str() + jelentes_szovege(text, lossless);
+}
+
+// Neither the key of the name index nor what places keys in the group
+// tables changes a byte of what the tools write: not even which two rows a
+// merge line names. The inputs have left sides whose ids fit side by side
+// and wider ones.
+TEST(Nyomkovet, TheSameBytesUnderEveryKey) {
+  std::vector<std::string> inputs;
+  for (const char* name :
+       {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt", "repair.txt"}) {
+    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    inputs.push_back(text.str());
+  }
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    inputs.push_back(chain_input(seed, 8 + int(seed), 4, 12, 3));
+    inputs.push_back(chain_input(seed, 40 + int(seed), 6, 30, 6));
+  }
+  for (const std::string& text : inputs) {
+    const std::string want = bytes_of(text, 1, 2, 1);
+    for (uint64_t key = 3; key < 3 + 25; ++key) {
+      const uint64_t k0 = key * 0x9E3779B97F4A7C15ull, k1 = ~key * 0xC2B2AE3D27D4EB4Full;
+      ASSERT_EQ(bytes_of(text, k0, k1, k0 ^ k1), want) << text;
+    }
   }
 }
 

@@ -51,3 +51,38 @@ std::string random_decomposition(uint32_t seed, int attrs, int rows, int row_siz
   }
   return text;
 }
+
+std::string chain_input(uint32_t seed, int rows, int payload, int deps, int max_left) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  auto k = [](int i) { return "K" + std::to_string(i); };
+  auto p = [](int i) { return "P" + std::to_string(i); };
+  std::string text;
+  for (int i = 0; i < rows; ++i) {
+    text += k(i) + "," + k(i + 1);
+    for (int a = 0; a < payload; ++a) {
+      if (pick(0, 2) == 0) text += "," + p(a);
+    }
+    text += "\n";
+  }
+  text += "\n";
+  // Payload names and links of the chain, on the left; payload on the right.
+  auto any = [&] { return pick(0, 3) == 0 ? k(pick(0, rows)) : p(pick(0, payload - 1)); };
+  std::vector<std::string> others;
+  for (int d = 0; d < deps; ++d) {
+    std::string left = any();
+    for (int n = pick(2, max_left); n > 1; --n) left += "," + any();
+    others.push_back(left + "->" +
+                     (pick(0, 4) == 0 ? k(pick(0, rows)) : p(pick(0, payload - 1))));
+  }
+  // The chain backwards, one link a pass, with the others at random places.
+  std::vector<std::string> lines;
+  for (int i = rows - 1; i >= 0; --i) lines.push_back(k(i) + "->" + k(i + 1));
+  for (const std::string& o : others) {
+    lines.insert(lines.begin() + pick(0, int(lines.size())), o);
+  }
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}

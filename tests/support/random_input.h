@@ -16,3 +16,10 @@ std::string random_input(uint32_t seed, int max_rows, int max_attrs, int row_siz
 // makes is read without error; the same seed gives the same text.
 std::string random_decomposition(uint32_t seed, int attrs, int rows, int row_size,
                                  int max_deps, int max_left);
+
+// A chain of rows sub-schemas K_i,K_i+1, each with some of payload
+// attributes P0, P1, ..., and the dependencies K_i->K_i+1 from the end of the
+// chain backwards, so that the chase takes about rows passes, with deps
+// dependencies of two to max_left left-hand names mixed in: many rows move,
+// pass after pass, in the columns of left sides of several names.
+std::string chain_input(uint32_t seed, int rows, int payload, int deps, int max_left);
