@@ -15,7 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/check_json.h"
+#include "input/model.h"
+#include "input/reader.h"
 #include "support/model_text.h"
+#include "support/random_input.h"
 
 namespace {
 
@@ -440,13 +444,54 @@ TEST(Check, ARejectedInputAmongGoodOnes) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Check, TextOfAWorkedExample) {
-  const std::string in = std::string(EXAMPLES_DIR) + "/repair.txt";
-  const std::string golden = *contents(std::string(CHECKS_DIR) + "/repair.txt");
-  result r = run(CHECK_BIN, {in});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "Bemenet: " + in + golden.substr(golden.find('\n')));
+const char* const shipped[] = {"ab-bc.txt", "whole-column.txt", "cycle.txt",
+                               "three-way.txt", "repair.txt"};
+
+TEST(Check, TextOfTheShippedExamples) {
+  for (const char* name : shipped) {
+    const std::string in = std::string(EXAMPLES_DIR) + "/" + name;
+    const std::string golden = *contents(std::string(CHECKS_DIR) + "/" + name);
+    result r = run(CHECK_BIN, {in});
+    EXPECT_EQ(r.status, 0) << name;
+    EXPECT_EQ(r.err, "") << name;
+    EXPECT_EQ(r.out, "Bemenet: " + in + golden.substr(golden.find('\n'))) << name;
+  }
+}
+
+// The command writes each object as it makes it; the objects built in
+// memory, for the page, must dump to the same bytes: the shipped examples,
+// generated inputs, lossy ones among them, and a rejected one.
+TEST(Check, JsonAsBuiltInMemory) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  std::vector<std::string> inputs;
+  for (const char* name : shipped)
+    inputs.push_back(std::string(EXAMPLES_DIR) + "/" + name);
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    inputs.push_back(dir + "/" + std::to_string(seed));
+    put(inputs.back(), random_input(seed, 6, 6, 4, 6));
+  }
+  inputs.push_back(dir + "/rejected");
+  put(inputs.back(), "A,B\n\nA->C\n");
+  std::string want = "[\n";
+  int counterexamples = 0;
+  for (const std::string& in : inputs) {
+    urit();
+    const nlohmann::ordered_json object =
+        beolvas(in) == 0 ? ellenorzes_json(in) : hibas_json(in, hiba);
+    counterexamples +=
+        object.contains("counterexample") && !object["counterexample"].is_null();
+    want += (in == inputs.front() ? "" : ",\n") + object.dump();
+  }
+  want += "\n]\n";
+  EXPECT_GT(counterexamples, 5);
+  std::vector<std::string> args{"--json"};
+  args.insert(args.end(), inputs.begin(), inputs.end());
+  result r = run(CHECK_BIN, args);
+  EXPECT_EQ(r.status, 1) << "one input is rejected";
+  EXPECT_EQ(r.out, want);
+  std::filesystem::remove_all(dir);
 }
 
 // The verdict's e-acute follows the locale; the JSON does not.
