@@ -63,9 +63,11 @@ void fuggoseget_kezd(std::ostream& out, const nevek& n, const Columns& left,
   out << ",\"right\":" << n[size_t(right)];
 }
 
-// Row j of t over columns, as an array of values; built whole, as a line is.
+// Row j of t over columns, as an array of values: made in a string and
+// written at once, one write a row rather than three a cell.
 template <typename Columns>
-void sort_ir(std::ostream& out, const tablazat& t, const Columns& columns, int32_t j) {
+void ertekeket_ir(std::ostream& out, const tablazat& t, const Columns& columns,
+                  int32_t j) {
   std::string row = "[";
   for (int32_t c : columns) {
     if (row.size() > 1) row += ',';
@@ -88,7 +90,7 @@ void tablat_ir(std::ostream& out, const tablazat& t) {
   out << '[';
   for (int32_t j = 0; j < t.sorok; ++j) {
     if (j > 0) out << ',';
-    sort_ir(out, t, columns, j);
+    ertekeket_ir(out, t, columns, j);
   }
   out << ']';
 }
@@ -105,7 +107,7 @@ void ellenpeldat_ir(std::ostream& out, const vizsgalat& v) {
     out << (i > 0 ? ",[" : "[");
     for (size_t r = 0; r < v.vetuletek[i].size(); ++r) {
       if (r > 0) out << ',';
-      sort_ir(out, v.vegso, v.semak[i], v.vetuletek[i][r]);
+      ertekeket_ir(out, v.vegso, v.semak[i], v.vetuletek[i][r]);
     }
     out << ']';
   }
