@@ -14,6 +14,12 @@ namespace {
 // Names are converted once, as F may name them millions of times.
 using nevek = std::vector<std::string>;
 
+nevek json_nevei() {
+  nevek n;
+  for (const std::string& name : oszlopok) n.push_back(json_szoveg(name));
+  return n;
+}
+
 template <typename Columns>
 json nevsor(const nevek& n, const Columns& columns) {
   json out = json::array();
@@ -47,14 +53,31 @@ json tabla_json(const tablazat& t) {
   return out;
 }
 
-// The all-a tuple that the join of the projections holds and r lacks; the
-// projections themselves when reszletek.
-json ellenpelda_json(const vizsgalat& v, bool reszletek) {
+// Dependency k of v.f: {"left", "right", "preserved"}.
+json fuggoseg_json(const nevek& n, const vizsgalat& v, size_t k) {
+  json d = fuggoseg(n, bal(v.f, k), v.f.jobb[k]);
+  d["preserved"] = harmas(v.megorzott[k]);
+  return d;
+}
+
+// r's projection on sub-schema i of v.semak, as rows of values over its
+// columns.
+json vetulet_json(const vizsgalat& v, size_t i) {
+  json rows = json::array();
+  for (int32_t j : v.vetuletek[i]) {
+    json row = json::array();
+    for (int32_t c : v.semak[i]) row.push_back(ertek(oszlop_jelei(v.vegso, c)[j]));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The projections of r, and the all-a tuple that their join holds and r
+// lacks.
+json ellenpelda_json(const vizsgalat& v) {
   if (v.ellenpelda != dontes::igen) return nullptr;
   json projections = json::array();
-  for (size_t i = 0; reszletek && i < v.semak.size(); ++i) {
-    projections.push_back(vetulet_json(v, i));
-  }
+  for (size_t i = 0; i < v.semak.size(); ++i) projections.push_back(vetulet_json(v, i));
   return json{{"projections", std::move(projections)},
               {"missing", json::array_t(size_t(v.vegso.oszlopszam), ertek(-1))}};
 }
@@ -109,30 +132,8 @@ json javitas_json(const nevek& n, const vizsgalat& v) {
 
 }  // namespace
 
-std::vector<std::string> json_nevek() {
-  nevek n;
-  for (const std::string& name : oszlopok) n.push_back(json_szoveg(name));
-  return n;
-}
-
-json fuggoseg_json(const std::vector<std::string>& n, const vizsgalat& v, size_t k) {
-  json d = fuggoseg(n, bal(v.f, k), v.f.jobb[k]);
-  d["preserved"] = harmas(v.megorzott[k]);
-  return d;
-}
-
-json vetulet_json(const vizsgalat& v, size_t i) {
-  json rows = json::array();
-  for (int32_t j : v.vetuletek[i]) {
-    json row = json::array();
-    for (int32_t c : v.semak[i]) row.push_back(ertek(oszlop_jelei(v.vegso, c)[j]));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-json vizsgalat_json(const std::string& file, const vizsgalat& v, bool reszletek) {
-  const nevek n = json_nevek();
+json vizsgalat_json(const std::string& file, const vizsgalat& v) {
+  const nevek n = json_nevei();
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
   json out{{"file", json_szoveg(file)}, {"attributes", n}, {"schemas", schemas}};
@@ -140,8 +141,8 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v, bool reszletek)
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
   out["final_tableau"] = tabla_json(v.vegso);
-  out["counterexample"] = ellenpelda_json(v, reszletek);
-  out["dependencies"] = reszletek ? fuggosegek_json(n, v) : json::array();
+  out["counterexample"] = ellenpelda_json(v);
+  out["dependencies"] = fuggosegek_json(n, v);
   out["preserving"] = harmas(v.megorzo);
   out["keys"] = halmazok(n, v.kulcsok);
   out["keys_complete"] = v.kulcsok_kesz;

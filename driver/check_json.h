@@ -11,20 +11,9 @@
 
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
-// The object of a judgement run to its end on the model as it stands. When
-// reszletek is false, the long parts are left empty for a writer that
-// writes them one at a time: the list of dependencies and the list of the
-// counterexample's projections.
-nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v,
-                                      bool reszletek = true);
-// The model's names as JSON strings hold them, in column order.
-std::vector<std::string> json_nevek();
-// Dependency k of v.f: {"left", "right", "preserved"}; nevek from json_nevek.
-nlohmann::ordered_json fuggoseg_json(const std::vector<std::string>& nevek,
-                                     const vizsgalat& v, size_t k);
-// r's projection on sub-schema i of v.semak, as rows of values over its
-// columns; v must hold the projections (v.ellenpelda is igen).
-nlohmann::ordered_json vetulet_json(const vizsgalat& v, size_t i);
+// The object of a judgement run to its end on the model as it stands.
+// lossless-check writes the same bytes as it goes, with json_ir.
+nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v);
 // Judges the model as it stands, read from file, and gives its object; when
 // the chase cannot be allocated, the object of a rejected input.
 nlohmann::ordered_json ellenorzes_json(const std::string& file,

@@ -9,6 +9,18 @@ namespace {
 
 const std::string behuz = "  ";
 
+// Names of columns, separated by commas, written as they come: a sub-schema
+// or a key can hold every name there is.
+template <typename Columns>
+void nevsort_ir(std::ostream& out, const Columns& columns) {
+  bool first = true;
+  for (int32_t c : columns) {
+    if (!first) out << ',';
+    first = false;
+    out << oszlopok[size_t(c)];
+  }
+}
+
 template <typename Columns>
 std::string nevsor(const Columns& columns) {
   std::string out;
@@ -30,11 +42,12 @@ std::string fuggoseg(const halmaz& left, int32_t right) {
   return fuggoseg(oszlopsor{columns.data(), columns.data() + columns.size()}, right);
 }
 
-std::string kulcslista(const std::vector<halmaz>& keys) {
-  std::string out;
-  for (const halmaz& k : keys)
-    out += (out.empty() ? "{" : ", {") + nevsor(elemei(k)) + "}";
-  return out;
+void kulcslistat_ir(std::ostream& out, const std::vector<halmaz>& keys) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    out << (i == 0 ? "{" : ", {");
+    nevsort_ir(out, elemei(keys[i]));
+    out << '}';
+  }
 }
 
 std::string sema(const vizsgalat& v, size_t i) {
@@ -45,19 +58,37 @@ std::string korlat(uint64_t keret) {
   return "munkakorlat: " + std::to_string(keret) + " muvelet";
 }
 
+// Row j of r over columns, labelled R<j+1> when labels; j < 0 is the
+// heading, the names.
+void sort_tolt(const vizsgalat& v, const std::vector<int32_t>& columns, int32_t j,
+               bool labels, std::vector<std::string>& row) {
+  row.clear();
+  if (labels) row.push_back(j < 0 ? "" : "R" + std::to_string(j + 1));
+  for (int32_t c : columns) {
+    row.push_back(j < 0 ? oszlopok[size_t(c)] : ertek(oszlop_jelei(v.vegso, c)[j]));
+  }
+}
+
 // A table of rows of r over columns, headed by the names; each row labelled
-// R1, R2, ... when labels.
+// R1, R2, ... when labels. The final tableau can have millions of cells:
+// each row is made twice, for the widths and for the line, and held alone.
 void sorok_tablaja(std::ostream& out, const vizsgalat& v,
                    const std::vector<int32_t>& columns, const std::vector<int32_t>& rows,
                    bool labels) {
-  szovegtabla t{columns.size() + labels, {}};
-  if (labels) t.cellak.emplace_back();
-  for (int32_t c : columns) t.cellak.push_back(oszlopok[size_t(c)]);
+  std::vector<size_t> widths(columns.size() + labels, 0);
+  std::vector<std::string> row;
+  sort_tolt(v, columns, -1, labels, row);
+  szelesit(widths, row);
   for (int32_t j : rows) {
-    if (labels) t.cellak.push_back("R" + std::to_string(j + 1));
-    for (int32_t c : columns) t.cellak.push_back(ertek(oszlop_jelei(v.vegso, c)[j]));
+    sort_tolt(v, columns, j, labels, row);
+    szelesit(widths, row);
   }
-  tablat_ir(out, t, behuz);
+  sort_tolt(v, columns, -1, labels, row);
+  sort_ir(out, widths, row, behuz);
+  for (int32_t j : rows) {
+    sort_tolt(v, columns, j, labels, row);
+    sort_ir(out, widths, row, behuz);
+  }
 }
 
 std::vector<int32_t> mind(size_t n) {
@@ -66,11 +97,22 @@ std::vector<int32_t> mind(size_t n) {
   return out;
 }
 
+void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
+  out << 'R' << i + 1 << " (";
+  nevsort_ir(out, v.semak[i]);
+  out << ')';
+}
+
 void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << "Bemenet: " << file << '\n';
-  out << "Attributumok: " << nevsor(mind(oszlopok.size())) << '\n';
-  out << "Relaciosemak:\n";
-  for (size_t i = 0; i < v.semak.size(); ++i) out << behuz << sema(v, i) << '\n';
+  out << "Attributumok: ";
+  nevsort_ir(out, mind(oszlopok.size()));
+  out << "\nRelaciosemak:\n";
+  for (size_t i = 0; i < v.semak.size(); ++i) {
+    out << behuz;
+    sema_ir(out, v, i);
+    out << '\n';
+  }
 }
 
 void illesztes(std::ostream& out, const vizsgalat& v, bool utf8) {
@@ -96,42 +138,62 @@ void ellenpelda(std::ostream& out, const vizsgalat& v) {
          "b2, ...,\noszloponkent kulon). r kielegit minden fuggoseget, mert a "
          "tabla-modszer valtozas\nnelkul ert veget.\n";
   for (size_t i = 0; i < v.semak.size(); ++i) {
-    out << "r vetulete az R" << i + 1 << " semara (" << nevsor(v.semak[i]) << "):\n";
+    out << "r vetulete az R" << i + 1 << " semara (";
+    nevsort_ir(out, v.semak[i]);
+    out << "):\n";
     sorok_tablaja(out, v, v.semak[i], v.vetuletek[i], false);
   }
   out << "A vetuletek illesztese tartalmazza a csupa a-bol allo sort, r viszont nem:\n";
-  szovegtabla t{oszlopok.size(), {}};
-  for (const std::string& name : oszlopok) t.cellak.push_back(name);
-  t.cellak.insert(t.cellak.end(), oszlopok.size(), "a");
-  tablat_ir(out, t, behuz);
+  std::vector<size_t> widths(oszlopok.size(), 1);  // an "a" under each name
+  szelesit(widths, oszlopok);
+  sort_ir(out, widths, oszlopok, behuz);
+  sort_ir(out, widths, std::vector<std::string>(oszlopok.size(), "a"), behuz);
 }
 
 const char* const megorzes_szavai[] = {"nem orzodik meg", "megorzodik", "nem dontott"};
 
+void megorzes_sora(const vizsgalat& v, size_t k, std::vector<std::string>& row) {
+  row.assign({fuggoseg(bal(v.f, k), v.f.jobb[k]), megorzes_szavai[int(v.megorzott[k])]});
+}
+
+// A line for each dependency, of which there can be millions, then the
+// lost ones again.
 void megorzes(std::ostream& out, const vizsgalat& v) {
   out << "\n3. Fuggosegek megorzese\n";
   if (darab(v.f) == 0) out << "Nincs fuggoseg.\n";
-  szovegtabla t{2, {}};
-  std::vector<std::string> lost;
+  std::vector<size_t> widths(2, 0);
+  std::vector<std::string> row;
+  bool lost = false;
   for (size_t k = 0; k < darab(v.f); ++k) {
-    t.cellak.push_back(fuggoseg(bal(v.f, k), v.f.jobb[k]));
-    t.cellak.push_back(megorzes_szavai[int(v.megorzott[k])]);
-    if (v.megorzott[k] == dontes::nem) lost.push_back(t.cellak[t.cellak.size() - 2]);
+    megorzes_sora(v, k, row);
+    szelesit(widths, row);
+    lost = lost || v.megorzott[k] == dontes::nem;
   }
-  tablat_ir(out, t, behuz);
+  for (size_t k = 0; k < darab(v.f); ++k) {
+    megorzes_sora(v, k, row);
+    sort_ir(out, widths, row, behuz);
+  }
   if (v.megorzo == dontes::igen) out << "A felbontas megorzi a fuggosegeket.\n";
   if (v.megorzo == dontes::nyitott) {
     out << "Nem dontott: a vizsgalat elerte a korlatot (" << korlat(v.keret.megorzes)
         << ").\n";
   }
-  if (lost.empty()) return;
+  if (!lost) return;
   out << "A felbontas nem orzi meg a fuggosegeket. Elveszett:\n";
-  for (const std::string& d : lost) out << behuz << d << '\n';
+  for (size_t k = 0; k < darab(v.f); ++k) {
+    if (v.megorzott[k] == dontes::nem) {
+      out << behuz << fuggoseg(bal(v.f, k), v.f.jobb[k]) << '\n';
+    }
+  }
 }
 
 void kulcsok(std::ostream& out, const vizsgalat& v) {
   out << "\n4. Kulcsok\n";
-  for (const halmaz& k : v.kulcsok) out << behuz << nevsor(elemei(k)) << '\n';
+  for (const halmaz& k : v.kulcsok) {
+    out << behuz;
+    nevsort_ir(out, elemei(k));
+    out << '\n';
+  }
   if (!v.kulcsok_kesz) {
     out << "A kereses elerte a korlatot (" << korlat(v.keret.kulcsok)
         << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
@@ -139,7 +201,9 @@ void kulcsok(std::ostream& out, const vizsgalat& v) {
   }
   halmaz prime = ures_halmaz(oszlopok.size());
   for (const halmaz& k : v.kulcsok) egyesit(prime, k);
-  out << "Elsodleges attributumok: " << nevsor(elemei(prime)) << '\n';
+  out << "Elsodleges attributumok: ";
+  nevsort_ir(out, elemei(prime));
+  out << '\n';
 }
 
 void fedes(std::ostream& out, const vizsgalat& v) {
@@ -171,31 +235,42 @@ std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
   return "";
 }
 
+void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
+  const normalforma& nf = v.formak[i];
+  row.assign({sema(v, i), forma_nevek[nf.forma], ""});
+  if (nf.forma == 0) {
+    row[2] = "(" + akadaly_szoveg(v, nf.ok) + ")";
+  } else if (nf.van_serto) {
+    row[2] = std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
+             fuggoseg(nf.serto_bal, nf.serto_jobb);
+  }
+}
+
 // The form of each sub-schema with the witness or what stopped it, then
 // the keys of each, which can be many.
 void formak(std::ostream& out, const vizsgalat& v) {
   out << "\n6. Normalformak\n";
-  szovegtabla t{3, {}};
+  std::vector<size_t> widths(3, 0);
+  std::vector<std::string> row;
   for (size_t i = 0; i < v.formak.size(); ++i) {
-    const normalforma& nf = v.formak[i];
-    t.cellak.push_back(sema(v, i));
-    t.cellak.push_back(forma_nevek[nf.forma]);
-    if (nf.forma == 0) {
-      t.cellak.push_back("(" + akadaly_szoveg(v, nf.ok) + ")");
-    } else if (nf.van_serto) {
-      t.cellak.push_back(std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
-                         fuggoseg(nf.serto_bal, nf.serto_jobb));
-    } else {
-      t.cellak.emplace_back();
-    }
+    formak_sora(v, i, row);
+    szelesit(widths, row);
   }
-  tablat_ir(out, t, behuz);
+  for (size_t i = 0; i < v.formak.size(); ++i) {
+    formak_sora(v, i, row);
+    sort_ir(out, widths, row, behuz);
+  }
   if (v.formak.empty()) return;
   out << "A semak kulcsai:\n";
   for (size_t i = 0; i < v.formak.size(); ++i) {
     const normalforma& nf = v.formak[i];
-    out << behuz << 'R' << i + 1 << ": "
-        << (nf.kulcsok_kesz ? kulcslista(nf.kulcsok) : "nem dontott") << '\n';
+    out << behuz << 'R' << i + 1 << ": ";
+    if (nf.kulcsok_kesz) {
+      kulcslistat_ir(out, nf.kulcsok);
+    } else {
+      out << "nem dontott";
+    }
+    out << '\n';
   }
 }
 
@@ -209,8 +284,9 @@ void javitas(std::ostream& out, const vizsgalat& v) {
     case javitas_allapot::kesz:
       out << "Hozzaadando relaciosemak:\n";
       for (size_t i = 0; i < v.javitas_semak.size(); ++i) {
-        out << behuz << 'R' << relaciok.size() + i + 1 << " ("
-            << nevsor(v.javitas_semak[i]) << ")\n";
+        out << behuz << 'R' << relaciok.size() + i + 1 << " (";
+        nevsort_ir(out, v.javitas_semak[i]);
+        out << ")\n";
       }
       out << "A tabla-modszer szerint igy a felbontas vesztesegmentes, es egyik "
              "hozzaadott\nsema sem hagyhato el.\n";

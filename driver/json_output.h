@@ -1,4 +1,4 @@
-// The JSON of a judgement on a stream.
+// The JSON of a judgement on a stream, written as it is made.
 #pragma once
 
 #include <ostream>
@@ -6,7 +6,8 @@
 
 #include "check/analysis.h"
 
-// Writes vizsgalat_json(file, v) compactly, but with each dependency's
-// object and each projection of the counterexample made and written in
-// turn, so that a list of millions does not sit in memory as objects.
+// Writes the bytes of vizsgalat_json(file, v).dump(), but makes each part
+// as it writes it: no list (the dependencies, the final tableau, the
+// projections of the counterexample, the keys, ...) sits in memory whole,
+// as objects or as text.
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v);

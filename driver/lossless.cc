@@ -2,6 +2,7 @@
 // lossless-join property and writes REPORT, a copy of INPUT followed by an
 // empty line and the verdict.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "chase/chase.h"
@@ -21,11 +22,14 @@ static const char usage[] =
     "  -h, --help   ez a sugo\n"
     "  --version    a program verzioja\n";
 
-int main(int argc, char** argv) {
+namespace {
+
+int futtat(int argc, char** argv) {
   int status;
   hajsza s;
   if (!kezdes(argc, argv, "lossless", usage, s, status)) return status;
   bool lossless = feldolgoz(*s);
+  s.reset();  // the chase's memory is given back before the report is written
   std::string reason = "lossless: hianyzik a jelentes fajl neve";
   if (argc < 3 || jelentes(argv[1], argv[2], lossless, reason) != 0) {
     std::puts("File-megnyitasi vagy letrehozasi hiba!");
@@ -33,4 +37,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+// An allocation that fails ends the run as a rejected input does: nothing
+// on standard output and no report, as jelentes allocates nothing once it has
+// created the report.
+int main(int argc, char** argv) {
+  try {
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return nem_fert_el(argc, argv, "lossless");
+  }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "check/analysis.h"
 #include "driver/check_json.h"
@@ -30,29 +31,40 @@ static const char usage[] =
 namespace {
 
 // Runs the steps of the judgement, showing progress. Returns 0, or 1 with
-// hiba set when the chase cannot be allocated.
+// hiba set when the chase or a step cannot have the memory it needs.
 int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
-  v = vizsgalat_kezd();
-  while (v.kovetkezo != lepes::kesz) {
-    mutat(h, file, lepes_neve(v.kovetkezo));
-    if (lep(v) != 0) return 1;
+  try {
+    v = vizsgalat_kezd();
+    while (v.kovetkezo != lepes::kesz) {
+      mutat(h, file, lepes_neve(v.kovetkezo));
+      if (lep(v) != 0) return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    v = vizsgalat{};  // gives back what the judgement had, for what follows
+    hiba = "a vizsgalat nem fer el a memoriaban";
+    return 1;
   }
   return 0;
 }
 
-// Reads and judges one input and writes its part of the output. Returns
-// whether the input was read.
-bool egyet(const std::string& file, bool json, bool first, haladas& h) {
+// Reads and judges one input. Returns 0, or 1 with reason set when it is
+// rejected, for memory too: nothing of it is written yet, so the other
+// inputs can still be judged.
+int megitel(const std::string& file, vizsgalat& v, haladas& h, std::string& reason) {
   urit();
-  std::string reason;
-  vizsgalat v;
-  if (beolvas(file) != 0) {
+  if (bemenet(file) != 0) {
     reason = hiba;
   } else if (vegigvisz(v, h, file) != 0) {
     reason = file + ": " + hiba;
   }
   torol(h);
-  if (!reason.empty()) std::fprintf(stderr, "%s\n", reason.c_str());
+  return reason.empty() ? 0 : 1;
+}
+
+// Writes the part of the output of one input, reason that of a rejected
+// one.
+void kiir(const std::string& file, const vizsgalat& v, const std::string& reason,
+          bool json, bool first) {
   if (json) {
     std::cout << (first ? "" : ",\n");
     if (reason.empty()) {
@@ -68,7 +80,34 @@ bool egyet(const std::string& file, bool json, bool first, haladas& h) {
       hibas_szoveg(std::cout, file, reason);
     }
   }
-  return reason.empty();
+}
+
+// Reads, judges and writes each input in turn. Returns the exit status: 1
+// when an input was rejected, or when an allocation failed while one was
+// written; its part is cut short then, so the run stops there.
+int mindet(int argc, char** argv, int first, bool json, haladas& h) {
+  int status = 0;
+  int i = first;
+  try {
+    if (json) std::cout << "[\n";
+    for (; i < argc; ++i) {
+      const std::string file = argv[i];
+      std::string reason;
+      vizsgalat v;
+      if (megitel(file, v, h, reason) != 0) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
+        status = 1;
+      }
+      kiir(file, v, reason, json, i == first);
+    }
+    if (json) std::cout << "\n]\n";
+  } catch (const std::bad_alloc&) {
+    torol(h);
+    std::fprintf(stderr, "%s: a kimenet nem fer el a memoriaban\n",
+                 i < argc ? argv[i] : "lossless-check");
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace
@@ -84,13 +123,8 @@ int main(int argc, char** argv) {
   }
   haladas h;
   haladas_indit(h);
-  int status = 0;
-  if (json) std::cout << "[\n";
-  for (int i = first; i < argc; ++i) {
-    if (!egyet(argv[i], json, i == first, h)) status = 1;
-  }
+  const int status = mindet(argc, argv, first, json, h);
   haladas_vege(h);
-  if (json) std::cout << "\n]\n";
   if (std::cout.flush()) return status;
   std::fputs("lossless-check: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;

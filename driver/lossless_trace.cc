@@ -2,6 +2,7 @@
 // by pass, on standard output.
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 #include "driver/encoding.h"
 #include "driver/trace.h"
@@ -17,7 +18,9 @@ static const char usage[] =
     "  -h, --help   ez a sugo\n"
     "  --version    a program verzioja\n";
 
-int main(int argc, char** argv) {
+namespace {
+
+int futtat(int argc, char** argv) {
   int status;
   hajsza s;
   if (!kezdes(argc, argv, "lossless-trace", usage, s, status)) return status;
@@ -25,4 +28,17 @@ int main(int argc, char** argv) {
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;
+}
+
+}  // namespace
+
+// An allocation that fails ends the trace where it is, with the reason on
+// standard error.
+int main(int argc, char** argv) {
+  try {
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cout.flush();
+    return nem_fert_el(argc, argv, "lossless-trace");
+  }
 }

@@ -40,14 +40,21 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     reason = report + ": a jelentes nem lehet maga a bemenet";
     return 1;
   }
+  // Made before the report is created: see jelentes in report.h.
+  std::string cannot_create = report + ": nem hozhato letre";
+  std::string cannot_open = input + ": nem nyithato meg";
+  std::string read_error = input + ": olvasasi hiba";
+  std::string write_error = report + ": irasi hiba, a jelentes nem teljes";
+  const std::string after_line = jelentes_vege('\n', lossless);
+  const std::string after_text = jelentes_vege('\0', lossless);
   fajl in(std::fopen(input.c_str(), "r"));
   fajl out(std::fopen(report.c_str(), "w"));
   if (!out) {
-    reason = report + ": nem hozhato letre";
+    reason.swap(cannot_create);
     return 1;
   }
   if (!in) {
-    reason = input + ": nem nyithato meg";
+    reason.swap(cannot_open);
     return 1;
   }
   // The input is copied as it is read, not held whole: it may be large.
@@ -59,13 +66,13 @@ int jelentes(const std::string& input, const std::string& report, bool lossless,
     last = buffer[n - 1];
   }
   if (std::ferror(in.get())) {
-    reason = input + ": olvasasi hiba";
+    reason.swap(read_error);
     return 1;
   }
-  const std::string tail = jelentes_vege(last, lossless);
+  const std::string& tail = last == '\n' ? after_line : after_text;
   written = written && std::fwrite(tail.data(), 1, tail.size(), out.get()) == tail.size();
   bool closed = std::fclose(out.release()) == 0;
   if (written && closed) return 0;
-  reason = report + ": irasi hiba, a jelentes nem teljes";
+  reason.swap(write_error);
   return 1;
 }

@@ -23,6 +23,7 @@ std::string jelentes_szovege(std::string_view input, bool lossless);
 // file itself (by any path or link: writing it would destroy the input), the
 // input cannot be read again, or the report cannot be written in full. The
 // report is created or truncated whenever it can be opened and is not the
-// input.
+// input; from then on nothing is allocated, so that a failed allocation
+// cannot leave a report half written.
 int jelentes(const std::string& input, const std::string& report, bool lossless,
              std::string& reason);

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
-void tablat_ir(std::ostream& out, const szovegtabla& t, const std::string& indent) {
-  if (t.oszlopok == 0) return;
-  std::vector<size_t> widths(t.oszlopok, 0);
-  for (size_t i = 0; i < t.cellak.size(); ++i) {
-    widths[i % t.oszlopok] = std::max(widths[i % t.oszlopok], t.cellak[i].size());
+void szelesit(std::vector<size_t>& widths, const std::vector<std::string>& row) {
+  for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+}
+
+void sort_ir(std::ostream& out, const std::vector<size_t>& widths,
+             const std::vector<std::string>& row, const std::string& indent) {
+  if (widths.empty()) return;
+  std::string line = indent;
+  for (size_t c = 0; c < row.size(); ++c) {
+    line += row[c];
+    if (c + 1 < row.size()) line.append(widths[c] - row[c].size() + 2, ' ');
   }
-  std::string line;
-  for (size_t i = 0; i < t.cellak.size(); ++i) {
-    const size_t c = i % t.oszlopok;
-    if (c == 0) line = indent;
-    line += t.cellak[i];
-    if (c + 1 < t.oszlopok) {
-      line.append(widths[c] - t.cellak[i].size() + 2, ' ');
-      continue;
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    out << line << '\n';
-  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  out << line << '\n';
 }

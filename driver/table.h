@@ -1,15 +1,18 @@
 // Text tables for the terminal: each column as wide as its widest cell.
+// A table is written a row at a time, so that a large one never sits in
+// memory: its widths are found first, by szelesit on every row, and each
+// row is then made again and written by sort_ir.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-struct szovegtabla {
-  size_t oszlopok = 0;
-  std::vector<std::string> cellak;  // row after row
-};
+// Widens widths, one a column, to hold the cells of row. Widths count
+// bytes: names are written as they are.
+void szelesit(std::vector<size_t>& widths, const std::vector<std::string>& row);
 
-// Writes t's rows after indent, columns two blanks apart, with no blanks at
-// the ends of lines. Widths count bytes: names are written as they are.
-void tablat_ir(std::ostream& out, const szovegtabla& t, const std::string& indent);
+// Writes row after indent, its cells padded to widths and two blanks apart,
+// with no blanks at the end of the line. A table of no columns has no lines.
+void sort_ir(std::ostream& out, const std::vector<size_t>& widths,
+             const std::vector<std::string>& row, const std::string& indent);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "input/model.h"
 #include "input/reader.h"
@@ -20,6 +21,16 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   return false;
 }
 
+int bemenet(const std::string& path) {
+  try {
+    return beolvas(path);
+  } catch (const std::bad_alloc&) {
+    urit();  // gives back what was read, for the reason and what follows
+    hiba = path + ": a bemenet nem fer el a memoriaban";
+    return 1;
+  }
+}
+
 bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& s,
             int& status) {
   status = 0;
@@ -30,7 +41,7 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& 
     std::fprintf(stderr, "%s: hianyzik a bemeneti fajl neve\n", name);
     return false;
   }
-  if (beolvas(argv[1]) != 0) {
+  if (bemenet(argv[1]) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return false;
   }
@@ -40,4 +51,10 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& 
   }
   status = 0;
   return true;
+}
+
+int nem_fert_el(int argc, char** argv, const char* name) {
+  std::fprintf(stderr, "%s: a tabla-modszer nem fer el a memoriaban\n",
+               argc > 1 ? argv[1] : name);
+  return 1;
 }

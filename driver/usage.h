@@ -2,12 +2,21 @@
 // input named by the first argument.
 #pragma once
 
+#include <string>
+
 #include "chase/chase.h"
 
 // When the first argument is exactly --help, -h or --version, prints usage
 // (or the name and version) to standard output and returns true; the command then
 // exits with status 0. Any other command line is left to the command.
 bool sugo(int argc, char** argv, const char* name, const char* usage);
+
+// Reads the input at path into the emptied model as beolvas does, but an
+// allocation that fails on the way (the file's bytes, its names, its
+// dependencies) rejects the input like any other failure. Returns 0, or 1
+// with hiba set; for memory "PATH: a bemenet nem fer el a memoriaban", with
+// the model emptied.
+int bemenet(const std::string& path);
 
 // Answers --help and --version, or reads the input named by the first
 // argument into the model and prepares its chase in s. Returns true when the
@@ -16,3 +25,9 @@ bool sugo(int argc, char** argv, const char* name, const char* usage);
 // the reason on standard error) and status is what the command exits with.
 bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& s,
             int& status);
+
+// What a command does when an allocation fails after its input was read:
+// "INPUT: a tabla-modszer nem fer el a memoriaban" on standard error, the
+// chase being what asks for memory then, written without allocating.
+// Returns the status the command exits with, 1.
+int nem_fert_el(int argc, char** argv, const char* name);

@@ -1,13 +1,19 @@
 // The judgement of worked textbook examples, through its JSON: a table of
-// inputs and the keys of their expected objects.
+// inputs and the keys of their expected objects; and the writers that give
+// the JSON and the text as they go, on many inputs.
 #include "driver/check_json.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "check/repair.h"
+#include "driver/check_text.h"
 #include "driver/json_output.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
@@ -135,16 +141,111 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
             json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));
 }
 
-// The stream writer makes dependencies one at a time, to the same bytes.
+// The inputs the writers are tried on: the textbook cases, the shipped
+// examples, generated ones under limits that stop each step in turn, and
+// names that JSON must escape or read as ISO 8859-2.
+struct bemenet {
+  std::string name, text;
+  korlatok keret;
+};
+
+std::string fajl_szovege(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+korlatok mind(uint64_t limit) {
+  return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
+}
+
+std::vector<bemenet> bemenetek() {
+  std::vector<bemenet> out;
+  for (const eset& c : esetek) out.push_back({c.name, c.text, {}});
+  for (const char* name :
+       {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt", "repair.txt"}) {
+    out.push_back({name, fajl_szovege(std::string(EXAMPLES_DIR) + "/" + name), {}});
+  }
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    const std::string text =
+        random_decomposition(seed, 4 + int(seed % 7), 1 + int(seed % 5), 5, 16, 3);
+    for (uint64_t limit : {0, 30, 300}) {
+      out.push_back({"seed " + std::to_string(seed) + " limit " + std::to_string(limit),
+                     text, mind(limit)});
+    }
+    out.push_back({"seed " + std::to_string(seed), text, {}});
+  }
+  korlatok one_schema;
+  one_schema.sema = 0;
+  out.push_back({"one schema's limit", out.back().text, one_schema});
+  // A,B -> every other column: only a look at the subsets, too many of 70
+  // columns, would show the sub-schema to be in BCNF.
+  std::string row = "A0,A1", deps;
+  for (int i = 2; i < 70; ++i) {
+    row += ",A" + std::to_string(i);
+    deps += "A0,A1->A" + std::to_string(i) + "\n";
+  }
+  out.push_back({"a sub-schema of 70 columns", row + "\n\n" + deps, {}});
+  out.push_back({"names to escape",
+                 "\"q\",b\\s,c\x01"
+                 "d\tx\nc\x01"
+                 "d\tx,e\x7F\n\n\"q\"->e\x7F\nb\\s->c\x01"
+                 "d\tx\n",
+                 {}});
+  out.push_back({"names not UTF-8", "\xE9,A\n\xC3\xA9,\xFF\xFE\n\nA->\xE9\n", {}});
+  return out;
+}
+
+// The stream writer makes each part as it writes it, to the bytes of the
+// document built in memory.
 TEST(Ellenorzes, WrittenAsBuilt) {
-  for (const eset& c : esetek) {
-    ASSERT_EQ(beolvas_szoveg(c.text), 0);
-    vizsgalat v = vizsgalat_kezd();
-    ASSERT_EQ(vizsgal(v), 0);
+  for (const bemenet& b : bemenetek()) {
+    ASSERT_EQ(beolvas_szoveg(b.text), 0) << b.name;
+    vizsgalat v = vizsgalat_kezd(b.keret);
+    ASSERT_EQ(vizsgal(v), 0) << b.name;
     std::ostringstream out;
     json_ir(out, "be", v);
-    EXPECT_EQ(out.str(), vizsgalat_json("be", v).dump()) << c.name;
+    EXPECT_EQ(out.str(), vizsgalat_json("be", v).dump()) << b.name;
   }
+}
+
+// The text of each input, as the fixture holds it: "=== NAME" lines, each
+// followed by the text of the input so named.
+std::map<std::string, std::string> szovegek(const std::string& fixture) {
+  std::map<std::string, std::string> out;
+  std::istringstream in(fixture);
+  std::string line, name;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== ", 0) == 0) {
+      name = line.substr(4);
+      out[name];
+    } else {
+      out[name] += line + "\n";
+    }
+  }
+  return out;
+}
+
+// The text names every step's outcome, undecided ones too; it is written as
+// it is made, and must not change a byte for that.
+TEST(Ellenorzes, TextAsTheFixtureHoldsIt) {
+  const std::string path =
+      std::filesystem::path(__FILE__).replace_filename("check_texts.txt").string();
+  const std::map<std::string, std::string> want = szovegek(fajl_szovege(path));
+  std::set<std::string> tried;
+  for (const bemenet& b : bemenetek()) {
+    ASSERT_EQ(beolvas_szoveg(b.text), 0) << b.name;
+    vizsgalat v = vizsgalat_kezd(b.keret);
+    ASSERT_EQ(vizsgal(v), 0) << b.name;
+    std::ostringstream out;
+    vizsgalat_szoveg(out, "be", v, false);
+    const auto found = want.find(b.name);
+    ASSERT_NE(found, want.end()) << b.name << " is missing from " << path;
+    EXPECT_EQ(out.str(), found->second) << b.name;
+    tried.insert(b.name);
+  }
+  EXPECT_EQ(tried.size(), want.size()) << path << " holds texts of no input";
 }
 
 // Each projection is made of the final tableau's rows over its sub-schema's

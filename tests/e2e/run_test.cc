@@ -15,7 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/check_json.h"
+#include "input/model.h"
+#include "input/reader.h"
 #include "support/model_text.h"
+#include "support/random_input.h"
 
 namespace {
 
@@ -342,18 +346,115 @@ TEST(Lossless, TableauBeyondTheMachinesMemory) {
 #define LOSSLESS_ASAN 1
 #endif
 #endif
-#ifndef LOSSLESS_ASAN
+#ifdef LOSSLESS_ASAN
+const bool under_asan = true;
+#else
+const bool under_asan = false;
+#endif
+// AddressSanitizer reserves terabytes of address space for its shadow
+// memory, so that a program under a limit on it fails before it starts.
+const char* const asan_reason =
+    "AddressSanitizer needs more address space than the limit";
+
 // Under a limit on the address space the allocations themselves fail: the
 // tableau's (4 bytes a cell), or the chase's after it (4 bytes more, for
 // up to 65,536 rows).
 TEST(Lossless, TableauBeyondTheAddressSpace) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
   const std::string input = one_name_rows(4000);  // 16 million cells
   fails_for_memory(input, 40 << 20);
   fails_for_memory(input, 100 << 20);
   result r = run(LOSSLESS_BIN, {"/dev/null", "/dev/null"}, 100 << 20);
   EXPECT_EQ(r.status, 0) << "the limit leaves room for a small run: " << r.err;
 }
-#endif
+
+std::string repeated(const std::string& line, int n) {
+  std::string out;
+  out.reserve(line.size() * size_t(n));
+  for (int i = 0; i < n; ++i) out += line;
+  return out;
+}
+
+// n pairs of rows that agree on K_i, made to agree on A and B by K_i->A,B,
+// then copies of A,B->C, then W->A, which moves one row in A in the first
+// pass: in the second, each copy fills a group table of its own with the n
+// pairs (about 16 bytes a row, 20,000 times over).
+std::string group_tables(int n, int copies) {
+  std::string rows, deps;
+  for (int i = 0; i < n; ++i) {
+    const std::string k = "K" + std::to_string(i);
+    rows += k + "\n" + k + ",Z" + std::to_string(i) + "\n";
+    deps += k + "->A,B\n";
+  }
+  return rows + "W\nW,A\nB,C\n\n" + deps + repeated("A,B->C\n", copies) + "W->A\n";
+}
+
+// An allocation that fails anywhere past the tableau, in the reader or in
+// the chase, ends every command as a rejected input does: status 1 and the
+// reason on standard error, never a crash; lossless writes nothing else and
+// leaves no report, and lossless-check goes on with the next input.
+TEST(Memory, EveryCommandFailsAsForARejectedInput) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
+  const struct {
+    const char* name;
+    std::string input;
+    rlim_t memory;
+  } cases[] = {
+      {"the reader", "A,B\nB,C\n\n" + repeated("B->C\n", 2000000), 40 << 20},  // 10 MB
+      {"the chase's group tables", group_tables(500, 20000), 100 << 20},
+  };
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  const std::string small = std::string(EXAMPLES_DIR) + "/ab-bc.txt";
+  for (const auto& c : cases) {
+    put(in, c.input);
+    result r = run(LOSSLESS_BIN, {in, out}, c.memory);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
+    EXPECT_FALSE(contents(out)) << c.name;
+    r = run(TRACE_BIN, {in}, c.memory);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
+    for (bool json : {false, true}) {
+      std::vector<std::string> args{in, small};
+      if (json) args.insert(args.begin(), "--json");
+      r = run(CHECK_BIN, args, c.memory);
+      EXPECT_EQ(r.status, 1) << c.name << " " << json;
+      EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << c.name << ": " << r.err;
+      EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
+      EXPECT_NE(r.out.find(small), std::string::npos)
+          << c.name << " " << json << ": the next input is judged";
+      if (json) {
+        EXPECT_TRUE(nlohmann::json::accept(r.out)) << c.name;
+      }
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+// An allocation that fails while lossless-check writes an input's part cuts
+// that part short, so the run stops there, with the reason, rather than go
+// on after output that does not hold together. A name of 8 MB is read and
+// judged within the limit, but its copies in the output are not made.
+TEST(Memory, CheckStopsWhenAnOutputCannotBeMade) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in";
+  const std::string small = std::string(EXAMPLES_DIR) + "/ab-bc.txt";
+  put(in, std::string(8 << 20, 'X') + ",A\nA,B\n\nA->B\n");
+  for (bool json : {false, true}) {
+    std::vector<std::string> args{in, small};
+    if (json) args.insert(args.begin(), "--json");
+    result r = run(CHECK_BIN, args, 40 << 20);
+    EXPECT_EQ(r.status, 1) << json;
+    EXPECT_EQ(r.err, in + ": a kimenet nem fer el a memoriaban\n") << json;
+    EXPECT_EQ(r.out.find(small), std::string::npos) << json << ": no input after it";
+  }
+  std::filesystem::remove_all(dir);
+}
 
 TEST(Trace, ShowsTheChasePassByPass) {
   for (const char* name : {"ab-bc.txt", "three-way.txt"}) {
@@ -440,13 +541,54 @@ TEST(Check, ARejectedInputAmongGoodOnes) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Check, TextOfAWorkedExample) {
-  const std::string in = std::string(EXAMPLES_DIR) + "/repair.txt";
-  const std::string golden = *contents(std::string(CHECKS_DIR) + "/repair.txt");
-  result r = run(CHECK_BIN, {in});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "Bemenet: " + in + golden.substr(golden.find('\n')));
+const char* const shipped[] = {"ab-bc.txt", "whole-column.txt", "cycle.txt",
+                               "three-way.txt", "repair.txt"};
+
+TEST(Check, TextOfTheShippedExamples) {
+  for (const char* name : shipped) {
+    const std::string in = std::string(EXAMPLES_DIR) + "/" + name;
+    const std::string golden = *contents(std::string(CHECKS_DIR) + "/" + name);
+    result r = run(CHECK_BIN, {in});
+    EXPECT_EQ(r.status, 0) << name;
+    EXPECT_EQ(r.err, "") << name;
+    EXPECT_EQ(r.out, "Bemenet: " + in + golden.substr(golden.find('\n'))) << name;
+  }
+}
+
+// The command writes each object as it makes it; the objects built in
+// memory, for the page, must dump to the same bytes: the shipped examples,
+// generated inputs, lossy ones among them, and a rejected one.
+TEST(Check, JsonAsBuiltInMemory) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  std::vector<std::string> inputs;
+  for (const char* name : shipped)
+    inputs.push_back(std::string(EXAMPLES_DIR) + "/" + name);
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    inputs.push_back(dir + "/" + std::to_string(seed));
+    put(inputs.back(), random_input(seed, 6, 6, 4, 6));
+  }
+  inputs.push_back(dir + "/rejected");
+  put(inputs.back(), "A,B\n\nA->C\n");
+  std::string want = "[\n";
+  int counterexamples = 0;
+  for (const std::string& in : inputs) {
+    urit();
+    const nlohmann::ordered_json object =
+        beolvas(in) == 0 ? ellenorzes_json(in) : hibas_json(in, hiba);
+    counterexamples +=
+        object.contains("counterexample") && !object["counterexample"].is_null();
+    want += (in == inputs.front() ? "" : ",\n") + object.dump();
+  }
+  want += "\n]\n";
+  EXPECT_GT(counterexamples, 5);
+  std::vector<std::string> args{"--json"};
+  args.insert(args.end(), inputs.begin(), inputs.end());
+  result r = run(CHECK_BIN, args);
+  EXPECT_EQ(r.status, 1) << "one input is rejected";
+  EXPECT_EQ(r.out, want);
+  std::filesystem::remove_all(dir);
 }
 
 // The verdict's e-acute follows the locale; the JSON does not.
