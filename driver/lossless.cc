@@ -7,6 +7,7 @@
 
 #include "chase/chase.h"
 #include "driver/report.h"
+#include "driver/reserve.h"
 #include "driver/usage.h"
 
 static const char usage[] =
@@ -45,6 +46,7 @@ int futtat(int argc, char** argv) {
 // on standard output and no report, as jelentes allocates nothing once it has
 // created the report.
 int main(int argc, char** argv) {
+  tartalekot_tart(argc > 1 ? argv[1] : "lossless");
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -12,6 +12,7 @@
 #include "driver/encoding.h"
 #include "driver/json_output.h"
 #include "driver/progress.h"
+#include "driver/reserve.h"
 #include "driver/usage.h"
 #include "input/reader.h"
 
@@ -41,6 +42,7 @@ int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
     }
   } catch (const std::bad_alloc&) {
     v = vizsgalat{};  // gives back what the judgement had, for what follows
+    tartalekot_tart(file.c_str());
     hiba = "a vizsgalat nem fer el a memoriaban";
     return 1;
   }
@@ -91,6 +93,7 @@ int mindet(int argc, char** argv, int first, bool json, haladas& h) {
   try {
     if (json) std::cout << "[\n";
     for (; i < argc; ++i) {
+      tartalekot_tart(argv[i]);
       const std::string file = argv[i];
       std::string reason;
       vizsgalat v;
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     std::fputs("lossless-check: hianyzik a bemeneti fajl neve\n", stderr);
     return 1;
   }
+  tartalekot_tart(argv[first]);
   haladas h;
   haladas_indit(h);
   const int status = mindet(argc, argv, first, json, h);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "driver/encoding.h"
+#include "driver/reserve.h"
 #include "driver/trace.h"
 #include "driver/usage.h"
 
@@ -35,6 +36,7 @@ int futtat(int argc, char** argv) {
 // An allocation that fails ends the trace where it is, with the reason on
 // standard error.
 int main(int argc, char** argv) {
+  tartalekot_tart(argc > 1 ? argv[1] : "lossless-trace");
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {

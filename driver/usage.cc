@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "driver/reserve.h"
 #include "input/model.h"
 #include "input/reader.h"
 
@@ -26,6 +27,7 @@ int bemenet(const std::string& path) {
     return beolvas(path);
   } catch (const std::bad_alloc&) {
     urit();  // gives back what was read, for the reason and what follows
+    tartalekot_tart(path.c_str());
     hiba = path + ": a bemenet nem fer el a memoriaban";
     return 1;
   }

@@ -377,8 +377,7 @@ std::string repeated(const std::string& line, int n) {
 
 // n pairs of rows that agree on K_i, made to agree on A and B by K_i->A,B,
 // then copies of A,B->C, then W->A, which moves one row in A in the first
-// pass: in the second, each copy fills a group table of its own with the n
-// pairs (about 16 bytes a row, 20,000 times over).
+// pass: in the second, every copy looks the n pairs up in a group table.
 std::string group_tables(int n, int copies) {
   std::string rows, deps;
   for (int i = 0; i < n; ++i) {
@@ -387,6 +386,85 @@ std::string group_tables(int n, int copies) {
     deps += k + "->A,B\n";
   }
   return rows + "W\nW,A\nB,C\n\n" + deps + repeated("A,B->C\n", copies) + "W->A\n";
+}
+
+// Copies of one dependency share its group table: 20,000 of them over
+// 1,003 rows take no more than one.
+TEST(Memory, CopiesOfADependencyShareItsTable) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  put(in, group_tables(500, 20000));
+  const result r = run(LOSSLESS_BIN, {in, out}, 64 << 20);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(*contents(out), group_tables(500, 20000) + "\n" + lossy_verdict);
+  std::filesystem::remove_all(dir);
+}
+
+// Under every limit on the address space, from one that leaves no room for
+// the tableau to one that leaves room for the whole run, each command ends
+// either as without a limit or as for a rejected input: status 1 and the
+// reason on standard error, never a crash; lossless then writes nothing else
+// and leaves no report. Some limits stop the chase itself, past the tableau.
+TEST(Memory, EveryLimitEndsCleanly) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  // Fine steps where a command only just starts (where even the exception
+  // of a failed allocation may find no memory), coarse ones after.
+  std::vector<rlim_t> kilobytes;
+  for (rlim_t kb = 4096; kb < 8192; kb += 128) kilobytes.push_back(kb);
+  for (rlim_t mb : {8, 10, 12, 16, 24, 32, 48, 64, 96, 128})
+    kilobytes.push_back(mb << 10);
+  const struct {
+    const char* program;
+    std::vector<std::string> options;
+    std::string input;
+  } cases[] = {
+      {LOSSLESS_BIN, {}, chain_input(1, 1500, 40, 3000, 3)},
+      {TRACE_BIN, {}, chain_input(1, 250, 10, 400, 3)},
+      {CHECK_BIN, {}, chain_input(1, 400, 20, 800, 3)},
+      {CHECK_BIN, {"--json"}, chain_input(1, 400, 20, 800, 3)},
+  };
+  for (const auto& c : cases) {
+    put(in, c.input);
+    std::vector<std::string> args = c.options;
+    args.push_back(in);
+    if (c.program == std::string(LOSSLESS_BIN)) args.push_back(out);
+    std::filesystem::remove(out);
+    const result free = run(c.program, args);
+    const std::optional<std::string> report = contents(out);
+    ASSERT_EQ(free.status, 0) << c.program << ": " << free.err;
+    int failed = 0, passed = 0;
+    for (rlim_t kb : kilobytes) {
+      SCOPED_TRACE(testing::Message() << c.program << " under " << kb << " KB");
+      const rlim_t limit = kb << 10;
+      if (run(c.program, {"--version"}, limit).status != 0)
+        continue;  // cannot even start
+      std::filesystem::remove(out);
+      const result r = run(c.program, args, limit);
+      ASSERT_TRUE(r.status == 0 || r.status == 1)
+          << "status " << r.status << ": " << r.err;
+      if (r.status == 0) {
+        ++passed;
+        EXPECT_EQ(r.out, free.out);
+        EXPECT_EQ(contents(out), report);
+        continue;
+      }
+      ++failed;
+      EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << r.err;
+      if (c.program == std::string(LOSSLESS_BIN)) {
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(contents(out));
+      }
+    }
+    EXPECT_GT(failed, 0) << c.program << ": no limit was low enough";
+    EXPECT_GT(passed, 0) << c.program << ": no limit was high enough";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // An allocation that fails anywhere past the tableau, in the reader or in
@@ -401,7 +479,7 @@ TEST(Memory, EveryCommandFailsAsForARejectedInput) {
     rlim_t memory;
   } cases[] = {
       {"the reader", "A,B\nB,C\n\n" + repeated("B->C\n", 2000000), 40 << 20},  // 10 MB
-      {"the chase's group tables", group_tables(500, 20000), 100 << 20},
+      {"the tableau", one_name_rows(4000), 40 << 20},
   };
   char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
