@@ -91,10 +91,10 @@ void elhagy(csoportok& g, csoporttabla& t) {
   ++g.szamlalo.elhagyott;
 }
 
-// The entries of t whose key is their row's still, as key and row into
-// live. Any other entry's key holds a dead id and can match no more.
+// The entries of t whose key is their row's still, into live by row. Any
+// other entry's key holds a dead id and can match no more.
 template <class C, bool tarolt>
-void elok(const csoportkereso<C>& k, const csoporttabla& t, std::vector<uint32_t>& live) {
+void elok(const csoportkereso<C>& k, const csoporttabla& t, std::vector<karchely>& live) {
   constexpr size_t words = hely_szavai<C, tarolt>;
   live.clear();
   for (size_t at = 0; at < t.helyek.size(); at += words) {
@@ -105,33 +105,33 @@ void elok(const csoportkereso<C>& k, const csoporttabla& t, std::vector<uint32_t
     if (tarolt) {
       const uint32_t* const entry = t.kulcsok.data() + size_t(row) * (1 + k.szelesseg);
       row = int32_t(entry[0]);
-      if (!azonos(k, entry, row)) continue;
-      if (!kulcs(k, row, key)) continue;
+      if (!azonos(k, entry, row) || !kulcs(k, row, key)) continue;
     } else if (!kulcs(k, row, key) ||
                lenyomat<C, tarolt>(key) != hely_lenyomata<C, tarolt>(e)) {
       continue;
     }
-    live.push_back(uint32_t(key));
-    live.push_back(uint32_t(key >> 32));
-    live.push_back(uint32_t(row));
+    live.push_back(karchely{key, row});
   }
+  // Entries of one key are met on its probe path in the order they went in:
+  // by row, not in the order of the slots, which mag decides.
+  std::sort(live.begin(), live.end(),
+            [](const karchely& x, const karchely& y) { return x.sor < y.sor; });
 }
 
 // Rebuilds t with 2^bits slots, holding the entries in live.
 template <class C, bool tarolt>
 void ujraepit(const csoportkereso<C>& k, csoporttabla& t,
-              const std::vector<uint32_t>& live, int bits) {
+              const std::vector<karchely>& live, int bits) {
   std::fill(t.helyek.begin(), t.helyek.end(), szabad);
   t.hely_bitek = bits;
   t.foglalt = 0;
   t.kulcsok.clear();
   const size_t mask = t.helyek.size() / hely_szavai<C, tarolt> - 1;
-  for (size_t i = 0; i < live.size(); i += 3) {
-    const uint64_t key = uint64_t(live[i]) | uint64_t(live[i + 1]) << 32;
-    size_t at = kezdohely(key, k.mag, bits);
+  for (const karchely& e : live) {
+    size_t at = kezdohely(e.kulcs, k.mag, bits);
     while (!szabad_hely<C, tarolt>(&t.helyek[at * hely_szavai<C, tarolt>]))
       at = (at + 1) & mask;
-    felvesz<C, tarolt>(k, t, key, int32_t(live[i + 2]), at);
+    felvesz<C, tarolt>(k, t, e.kulcs, e.sor, at);
   }
 }
 
@@ -149,9 +149,9 @@ bool helyet_csinal(csoportkereso<C>& k, csoportok& g, size_t rows) {
   // Rebuilt without the entries whose row has moved, with four slots for
   // each entry kept and two for each row to come: the table fills again
   // after as many new groups as it holds.
-  std::vector<uint32_t>& live = g.elok;
+  std::vector<karchely>& live = g.elok;
   elok<C, tarolt>(k, t, live);
-  const size_t kept = live.size() / 3;
+  const size_t kept = live.size();
   int bits = 5;
   while ((size_t(1) << bits) < std::max(4 * kept, 2 * (kept + rows))) ++bits;
   const size_t had = t.helyek.capacity() + t.kulcsok.capacity();

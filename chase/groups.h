@@ -117,7 +117,7 @@ struct csoportok {
   std::vector<int32_t> balok;      // normalized left sides, one after another
   std::vector<int32_t> tabla_hol;  // hash index of tablak by left side
   std::vector<int32_t> kepv_hol;   // hash index of kepviseletek by left and right
-  std::vector<uint32_t> elok;      // scratch space for a rebuild
+  std::vector<karchely> elok;      // scratch space for a rebuild
   std::vector<int32_t> oszlopai;   // scratch space for a left side
   int id_bitek = 0;                // bits an id takes in an exact key
   int32_t sorok = 0;
@@ -393,8 +393,9 @@ inline int32_t karc_csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
 // Only an entry of another row under r's key in full answers, and only
 // while that row is not covered: an entry of a row that has moved since it
 // was recorded has a dead id in its key and never answers; an entry of r
-// itself answers for nothing. So a group has at most one entry that can
-// answer, and which row it is depends on no hash.
+// itself answers for nothing. The entries of one key lie on its probe path
+// in the order they were recorded (by row, after a rebuild), so which one
+// answers depends on no hash.
 template <class C, bool tarolt>
 inline int32_t csoport(csoportkereso<C>& k, uint64_t key, int32_t r) {
   assert(!lefedve(k, r));

@@ -130,6 +130,49 @@ TYPED_TEST(Layouts, AnOldEntryOfTheRowItselfNeverAnswers) {
   EXPECT_EQ(alone.k.sajat->foglalt, 1u);
 }
 
+// Dependencies with one left side and two right-hand columns share a
+// table but not the rows covered: row 1 is recorded for the second while
+// row 0, covered for it, is the first's entry. The first then has two
+// entries that can answer under one key; the one recorded first answers,
+// before a rebuild and after it, wherever the key's slots fall.
+TYPED_TEST(Layouts, EntriesOfOneKeyAnswerInTheOrderRecorded) {
+  cells<TypeParam> t(10, 2);
+  t.join(0, {1, 0, 2});
+  t.join(1, {1, 0, 2});
+  const std::vector<int32_t> left{0, 1};
+  const oszlopsor written{left.data(), left.data() + left.size()};
+  for (int key_bits : {-1, 0}) {
+    // A multiplier that puts the group's key in the last slot of a small
+    // table, so that the entry recorded second wraps round to the first.
+    const uint64_t key = key_bits < 0 ? (uint64_t(1) << 4 | 1) : 0;
+    for (uint64_t mag : {~uint64_t(0) / (key | 1), uint64_t(1), uint64_t(12345)}) {
+      SCOPED_TRACE(testing::Message() << "key bits " << key_bits << ", mag " << mag);
+      csoportok g;
+      csoportokat_kezd(g, t.rows, mag, key_bits, 1 << 20);
+      const int32_t first = kepviseletet_ad(g, written, 5),
+                    second = kepviseletet_ad(g, written, 6);
+      csoportkereso<TypeParam> a, b;
+      std::vector<const TypeParam*> cells_a, cells_b;
+      keresot_kezd(a, g, first, written, t.all.data(), cells_a);
+      keresot_kezd(b, g, second, written, t.all.data(), cells_b);
+      const auto of = [&](csoportkereso<TypeParam>& k, int32_t which, int32_t r,
+                          size_t room) {
+        uint64_t key_of;
+        EXPECT_TRUE(kulcs(k, r, key_of));
+        EXPECT_TRUE(tablat_kesz(k, g, which, room));
+        return k.tarolt ? csoport<TypeParam, true>(k, key_of, r)
+                        : csoport<TypeParam, false>(k, key_of, r);
+      };
+      EXPECT_EQ(of(a, first, 0, 1), -1);
+      bit_be(b.lefedett, 0);
+      EXPECT_EQ(of(b, second, 1, 1), -1);
+      EXPECT_EQ(of(a, first, 2, 1), 0);
+      EXPECT_EQ(of(a, first, 2, 500), 0);  // after a rebuild
+      EXPECT_GT(g.szamlalo.ujraepites, 1u);
+    }
+  }
+}
+
 // A covered row's entry never answers: the row that covers it does, and
 // it is the one joined with the rest.
 TYPED_TEST(Layouts, ACoveredEntryNeverAnswers) {

@@ -56,16 +56,35 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
 
 // The trace and the report of an input, read with the name index under the
 // key k0, k1 and chased with keys placed in the group tables by mag.
-std::string bytes_of(const std::string& text, uint64_t k0, uint64_t k1, uint64_t mag) {
+std::string bytes_of(const std::string& text, uint64_t k0, uint64_t k1, uint64_t mag,
+                     int key_bits) {
   nevkulcs(k0, k1);
   if (beolvas_szoveg(text) != 0) return "rejected: " + hiba;
   beallitas b;
   b.mag = mag;
+  b.kulcs_bitek = key_bits;
   hajsza s;
   if (elokeszit(s, b) != 0) return "no room";
   std::ostringstream out;
   const bool lossless = nyomkovet(out, *s);
   return out.str() + jelentes_szovege(text, lossless);
+}
+
+// The input with each dependency of several left-hand names written again
+// with every other payload name on the right: dependencies with one left
+// side and other right-hand columns, which share a group table but not the
+// rows covered.
+std::string one_left_many_rights(const std::string& text) {
+  std::string out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    out += line + "\n";
+    const size_t arrow = line.find("->");
+    if (arrow == std::string::npos || line.find(',') > arrow) continue;
+    for (int p = 0; p < 5; ++p)
+      out += line.substr(0, arrow) + "->P" + std::to_string(p) + "\n";
+  }
+  return out;
 }
 
 // Neither the key of the name index nor what places keys in the group
@@ -81,15 +100,21 @@ TEST(Nyomkovet, TheSameBytesUnderEveryKey) {
     text << file.rdbuf();
     inputs.push_back(text.str());
   }
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
     inputs.push_back(chain_input(seed, 8 + int(seed), 4, 12, 3));
     inputs.push_back(chain_input(seed, 40 + int(seed), 6, 30, 6));
+    inputs.push_back(one_left_many_rights(chain_input(seed, 30 + int(seed), 5, 25, 3)));
   }
   for (const std::string& text : inputs) {
-    const std::string want = bytes_of(text, 1, 2, 1);
-    for (uint64_t key = 3; key < 3 + 25; ++key) {
-      const uint64_t k0 = key * 0x9E3779B97F4A7C15ull, k1 = ~key * 0xC2B2AE3D27D4EB4Full;
-      ASSERT_EQ(bytes_of(text, k0, k1, k0 ^ k1), want) << text;
+    // Keys cut to 4 bits, too, where many meet in a table at places that
+    // mag decides.
+    for (int key_bits : {-1, 4}) {
+      const std::string want = bytes_of(text, 1, 2, 1, key_bits);
+      for (uint64_t key = 3; key < 3 + 8; ++key) {
+        const uint64_t k0 = key * 0x9E3779B97F4A7C15ull,
+                       k1 = ~key * 0xC2B2AE3D27D4EB4Full;
+        ASSERT_EQ(bytes_of(text, k0, k1, k0 ^ k1, key_bits), want) << text;
+      }
     }
   }
 }
