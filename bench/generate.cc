@@ -135,6 +135,18 @@ void idle(int n) {
   for (int i = n - 1; i >= 0; --i) std::printf("A%d->A%d\n", i, i + 1);
 }
 
+// 1,003 rows that share A, in pairs on C_i; the last 200 share B too. Then
+// n copies of A,B->Z, and C_i->B for the first 400 pairs, which brings them
+// into B's class in the first pass: in the second, every copy looks the
+// moved rows up among 400 groups.
+void copies(int n) {
+  for (int i = 0; i < 1003; ++i)
+    std::printf("A,C%d%s%s\n", i / 2, i % 7 == 0 ? ",Z" : "", i >= 803 ? ",B" : "");
+  std::printf("\n");
+  for (int i = 0; i < n; ++i) std::printf("A,B->Z\n");
+  for (int j = 0; j < 400; ++j) std::printf("C%d->B\n", j);
+}
+
 // n sub-schemas of one name each: an n x n tableau and nothing to do.
 void onename(int n) {
   for (int i = 0; i < n; ++i) std::printf("N%d\n", i);
@@ -188,6 +200,8 @@ int main(int argc, char** argv) {
     regroup(std::atoi(argv[2]));
   } else if (kind == "idle" && argc > 2) {
     idle(std::atoi(argv[2]));
+  } else if (kind == "copies" && argc > 2) {
+    copies(std::atoi(argv[2]));
   } else if (kind == "onename" && argc > 2) {
     onename(std::atoi(argv[2]));
   } else if ((kind == "collide" || kind == "plain") && argc > 2) {
@@ -195,7 +209,7 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr,
                  "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
-                 "       generate pure|regroup|idle|onename|collide|plain N\n"
+                 "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
                  "       generate sized ATTRS ROWS DEPS\n");
     return 2;
   }
