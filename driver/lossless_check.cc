@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <utility>
 #include <new>
 
 #include "check/analysis.h"
@@ -41,7 +42,8 @@ int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
       if (lep(v) != 0) return 1;
     }
   } catch (const std::bad_alloc&) {
-    v = vizsgalat{};  // gives back what the judgement had, for what follows
+    vizsgalat none;  // gives back what the judgement had, for what follows
+    std::swap(v, none);
     tartalekot_tart(file.c_str());
     hiba = "a vizsgalat nem fer el a memoriaban";
     return 1;
