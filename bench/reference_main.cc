@@ -13,12 +13,14 @@ int main(int argc, char** argv) {
     std::fputs("usage: lossless-reference INPUT REPORT\n", stderr);
     return 1;
   }
-  if (beolvas(argv[1]) != 0) {
+  modell m;
+  std::string hiba;
+  if (beolvas(m, argv[1], hiba) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return 1;
   }
   std::string reason;
-  if (jelentes(argv[1], argv[2], referencia_chase().lossless, reason) != 0) {
+  if (jelentes(argv[1], argv[2], referencia_chase(m).lossless, reason) != 0) {
     std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;
   }

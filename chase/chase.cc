@@ -7,11 +7,11 @@
 
 #include "chase/state.h"
 
-bool ak() {
-  return teljes_sor() >= 0;
+bool ak(const tablazat& tabla) {
+  return teljes_sor(tabla) >= 0;
 }
 
-int teljes_sor() {
+int teljes_sor(const tablazat& tabla) {
   if (tabla.oszlopszam == 0) return -1;
   for (int32_t j = 0; j < tabla.sorok; ++j) {
     bool complete = true;
@@ -23,13 +23,13 @@ int teljes_sor() {
   return -1;
 }
 
-void masol(tablazat& copy) {
+void masol(const tablazat& tabla, tablazat& copy) {
   copy = tabla;
 }
 
-bool hasonlit(const tablazat& copy) {
-  return copy.sorok == int32_t(relaciok.size()) &&
-         copy.oszlopszam == int32_t(oszlopok.size()) && copy.jelek == tabla.jelek;
+bool hasonlit(const tablazat& tabla, const tablazat& copy) {
+  return copy.sorok == tabla.sorok && copy.oszlopszam == tabla.oszlopszam &&
+         copy.jelek == tabla.jelek;
 }
 
 void allapot_torlo::operator()(allapot* s) const {
@@ -46,6 +46,7 @@ int sejtbajtja(int64_t rows, const beallitas& b) {
 
 template <class C>
 void oszlopokat_epit(allapot& s) {
+  tablazat& tabla = s.m->tabla;
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t words = (rows + 63) / 64;
   s.sorok = tabla.sorok;
@@ -71,22 +72,23 @@ void oszlopokat_epit(allapot& s) {
 // the tableau (4), the classes (two ids), the logs (3) and the bits of the
 // shared rows and of the renamed classes (2/8); or as much as the rest of
 // the dependencies' state, if that is more.
-size_t csoport_meret(size_t cells, int id_bytes, const beallitas& b) {
+size_t csoport_meret(const modell& m, size_t cells, int id_bytes, const beallitas& b) {
   if (b.csoport_keret > 0) return b.csoport_keret;
   return std::max(cells * size_t(70 - 16 * id_bytes) / 8,
-                  fuggosegek.size() * sizeof(fuggallapot));
+                  m.fuggosegek.size() * sizeof(fuggallapot));
 }
 
 // Every dependency is due for its first application; one whose right side
 // is on its left can change nothing and never runs.
 void fuggosegeket_epit(allapot& s) {
-  const size_t deps = fuggosegek.size();
+  const modell& m = *s.m;
+  const size_t deps = m.fuggosegek.size();
   s.fuggok.reserve(deps);
   bitkeszlet_meret(s.esedekes, deps);
   size_t uses = 0;
   for (size_t f = 0; f < deps; ++f) {
-    const fugg& d = fuggosegek[f];
-    const oszlopsor left = bal(d);
+    const fugg& d = m.fuggosegek[f];
+    const oszlopsor left = bal(m, d);
     const bool useless = std::find(left.begin(), left.end(), d.jobb) != left.end();
     s.fuggok.push_back(fuggallapot{0, useless ? -1 : d.jobb, -1});
     if (useless) continue;
@@ -100,29 +102,32 @@ void fuggosegeket_epit(allapot& s) {
 // The bytes the state takes for each cell (class and ring), and for each
 // row (the scratch table's slots among them), column and dependency, so
 // that a state too large for the machine is refused before it is built.
-size_t meret(const beallitas& b) {
+size_t meret(const modell& m, const beallitas& b) {
+  const tablazat& tabla = m.tabla;
   const size_t rows = size_t(tabla.sorok), columns = size_t(tabla.oszlopszam);
   const size_t cells = rows * columns;
   if (columns > 0 && cells / columns != rows) return SIZE_MAX;
   size_t uses = 0;
-  for (const fugg& d : fuggosegek) uses += d.bal.hossz;
+  for (const fugg& d : m.fuggosegek) uses += d.bal.hossz;
   const int id_bytes = sejtbajtja(tabla.sorok, b);
   // A dependency may have a kepviselet and a table of its own, made when
   // first needed; their entries and bits count in the groups' budget.
   const size_t per_dependency = sizeof(fuggallapot) + sizeof(kepviselet) +
                                 sizeof(csoporttabla) + 4 * sizeof(int32_t);
   return cells * 2 * size_t(id_bytes) + cells / 4 + rows * 100 +
-         columns * (sizeof(oszlopallapot) + 16) + fuggosegek.size() * per_dependency +
-         uses * 8 + csoport_meret(cells, id_bytes, b);
+         columns * (sizeof(oszlopallapot) + 16) + m.fuggosegek.size() * per_dependency +
+         uses * 8 + csoport_meret(m, cells, id_bytes, b);
 }
 
 }  // namespace
 
-int elokeszit(hajsza& s, const beallitas& b) {
+int elokeszit(hajsza& s, modell& m, std::string& hiba, const beallitas& b) {
   s.reset();
-  if (!elfer(meret(b))) return nem_fer_el();
+  if (!elfer(meret(m, b))) return nem_fer_el(m, hiba);
+  const tablazat& tabla = m.tabla;
   try {
     s.reset(new allapot);
+    s->m = &m;
     s->sejtbajt = sejtbajtja(tabla.sorok, b);
     if (s->sejtbajt == 1) {
       oszlopokat_epit<apro_sejt>(*s);
@@ -139,10 +144,10 @@ int elokeszit(hajsza& s, const beallitas& b) {
     }
     const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
     csoportokat_kezd(s->csoportok, tabla.sorok, mag, b.kulcs_bitek,
-                     csoport_meret(cells, s->sejtbajt, b));
+                     csoport_meret(m, cells, s->sejtbajt, b));
   } catch (const std::bad_alloc&) {
     s.reset();
-    return nem_fer_el();
+    return nem_fer_el(m, hiba);
   }
   // Logs of 3/8 entries a row, eight bytes each, take three bytes a cell at
   // most; with the tableau's four and the classes' eight at most, a run
@@ -167,26 +172,27 @@ bool valtozott(const allapot& s) {
   return s.valtozott;
 }
 
-bool feldolgoz() {
+bool feldolgoz(modell& m, std::string& hiba) {
   hajsza s;
-  if (elokeszit(s) != 0) return false;
+  if (elokeszit(s, m, hiba) != 0) return false;
   return feldolgoz(*s);
 }
 
 bool feldolgoz(allapot& s) {
   while (!vege(s)) menet(s, nullptr);
-  return ak();
+  return ak(s.m->tabla);
 }
 
 void hasznalokat_epit(allapot& s) {
-  const size_t deps = fuggosegek.size(), columns = s.oszlop.size();
+  const modell& m = *s.m;
+  const size_t deps = m.fuggosegek.size(), columns = s.oszlop.size();
   // The users of each column, counted and then placed, each dependency once
   // per column however often it names it.
   std::vector<int32_t> last(columns, -1);
   s.hasznalok_kezdet.assign(columns + 1, 0);
   for (size_t f = 0; f < deps; ++f) {
     if (s.fuggok[f].jobb < 0) continue;
-    for (int32_t c : bal(fuggosegek[f])) {
+    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
       if (last[size_t(c)] == int32_t(f)) continue;
       last[size_t(c)] = int32_t(f);
       ++s.hasznalok_kezdet[size_t(c) + 1];
@@ -199,7 +205,7 @@ void hasznalokat_epit(allapot& s) {
   std::fill(last.begin(), last.end(), -1);
   for (size_t f = 0; f < deps; ++f) {
     if (s.fuggok[f].jobb < 0) continue;
-    for (int32_t c : bal(fuggosegek[f])) {
+    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
       if (last[size_t(c)] == int32_t(f)) continue;
       last[size_t(c)] = int32_t(f);
       s.hasznalok[next[size_t(c)]++] = int32_t(f);
@@ -217,7 +223,7 @@ bool egyeznek(const allapot& s, size_t f, int32_t r, int32_t q) {
   const auto same = [&](int32_t c) {
     return oszlop_cellai<C>(s, c)[r].osztaly == oszlop_cellai<C>(s, c)[q].osztaly;
   };
-  const oszlopsor left = bal(fuggosegek[f]);
+  const oszlopsor left = bal(*s.m, s.m->fuggosegek[f]);
   return std::all_of(left.begin(), left.end(), same) && same(s.fuggok[f].jobb);
 }
 
@@ -226,7 +232,7 @@ bool egyeznek(const allapot& s, size_t f, int32_t r, int32_t q) {
 // other stands for.
 template <class C>
 std::string lefedes_hibaja(const allapot& s) {
-  for (size_t f = 0; f < fuggosegek.size(); ++f) {
+  for (size_t f = 0; f < s.m->fuggosegek.size(); ++f) {
     const uint64_t* covered = lefedettje(s.csoportok, s.fuggok[f].csoportjai);
     if (s.fuggok[f].jobb < 0 || !covered) continue;
     for (int32_t r = 0; r < s.sorok; ++r) {
@@ -248,14 +254,14 @@ std::string lefedes_hibaja(const allapot& s) {
 template <class C>
 std::string fixpont_hibaja(const allapot& s) {
   if (vege(s) && (s.menetek == 0 || s.valtozott)) return "";  // a complete row
-  for (size_t f = 0; f < fuggosegek.size(); ++f) {
+  for (size_t f = 0; f < s.m->fuggosegek.size(); ++f) {
     if (!vege(s) && bit_eleme(s.esedekes, int32_t(f))) continue;
     std::map<std::vector<int32_t>, int32_t> classes;  // left-hand classes -> right-hand
     for (int32_t r = 0; r < s.sorok; ++r) {
       std::vector<int32_t> key;
-      for (int32_t c : bal(fuggosegek[f]))
+      for (int32_t c : bal(*s.m, s.m->fuggosegek[f]))
         key.push_back(oszlop_cellai<C>(s, c)[r].osztaly);
-      const int32_t right = oszlop_cellai<C>(s, fuggosegek[f].jobb)[r].osztaly;
+      const int32_t right = oszlop_cellai<C>(s, s.m->fuggosegek[f].jobb)[r].osztaly;
       if (classes.emplace(key, right).first->second != right)
         return "dependency " + std::to_string(f) + " not due, but row " +
                std::to_string(r) + " disagrees with its group";
@@ -302,7 +308,7 @@ std::string csoportok_hibaja(const allapot& s) {
   }
   const bool due_kept = !vege(s) || (s.menetek > 0 && !s.valtozott);
   std::string wrong;
-  for (size_t f = 0; f < fuggosegek.size() && wrong.empty(); ++f) {
+  for (size_t f = 0; f < s.m->fuggosegek.size() && wrong.empty(); ++f) {
     const int32_t i = s.fuggok[f].csoportjai;
     const csoporttabla* const t = tablaja(g, i);
     if (!t) continue;
@@ -358,9 +364,9 @@ std::string ellenoriz(const allapot& s) {
     complete += missing == 0;
   }
   if (complete != s.teljes) return "complete rows miscounted";
-  for (size_t f = 0; f < fuggosegek.size() && !vege(s); ++f) {
+  for (size_t f = 0; f < s.m->fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
-    for (int32_t c : bal(fuggosegek[f])) {
+    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
       if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
         return "dependency " + std::to_string(f) + " missed a move";
     }

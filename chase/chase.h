@@ -11,18 +11,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "input/model.h"
 
-// True when some row has an a-cell in every column.
-bool ak();
-// The first row with an a-cell in every column, or -1.
-int teljes_sor();
+// True when some row of tabla has an a-cell in every column.
+bool ak(const tablazat& tabla);
+// The first row of tabla with an a-cell in every column, or -1.
+int teljes_sor(const tablazat& tabla);
 // Makes copy an exact copy of tabla.
-void masol(tablazat& copy);
-// True when copy holds exactly the current tableau.
-bool hasonlit(const tablazat& copy);
+void masol(const tablazat& tabla, tablazat& copy);
+// True when copy holds exactly the tableau tabla.
+bool hasonlit(const tablazat& tabla, const tablazat& copy);
 
 // One merge that changed the tableau: dependency fugg made rows sor1 < sor2
 // agree in column oszlop, whose cells there carried elotte1 and elotte2;
@@ -60,9 +61,10 @@ struct beallitas {
   uint64_t mag = 0;          // what places keys in the tables; 0: at random
 };
 
-// Prepares a chase of the model in s. Returns 0, or 1 with hiba set (by
-// nem_fer_el) when its state cannot be allocated.
-int elokeszit(hajsza& s, const beallitas& b = {});
+// Prepares a chase of m in s; m must outlive s, and only the chase changes
+// its tableau meanwhile. Returns 0, or 1 with hiba set (by nem_fer_el) when
+// its state cannot be allocated.
+int elokeszit(hajsza& s, modell& m, std::string& hiba, const beallitas& b = {});
 // The loop's stop test, made before each pass: the last pass ended as it
 // began, or a row is complete. With no columns the tableau is empty and
 // the test holds at once.
@@ -78,6 +80,7 @@ bool valtozott(const allapot& s);
 // Runs the chase on a prepared state; returns whether the decomposition is
 // lossless.
 bool feldolgoz(allapot& s);
-// Prepares and runs the chase; false, with hiba set, also when its state
-// cannot be allocated. Callers that must tell the two apart prepare first.
-bool feldolgoz();
+// Prepares and runs the chase of m; false, with hiba set, also when its
+// state cannot be allocated. Callers that must tell the two apart prepare
+// first.
+bool feldolgoz(modell& m, std::string& hiba);

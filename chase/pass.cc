@@ -138,7 +138,8 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
 // first need: -2 when the budget had no room for it.
 int32_t kepviselete(allapot& s, fuggallapot& d, int32_t f) {
   if (d.csoportjai == -1) {
-    const int32_t made = kepviseletet_ad(s.csoportok, bal(fuggosegek[size_t(f)]), d.jobb);
+    const int32_t made =
+        kepviseletet_ad(s.csoportok, bal(*s.m, s.m->fuggosegek[size_t(f)]), d.jobb);
     d.csoportjai = made >= 0 ? made : -2;
   }
   return d.csoportjai;
@@ -150,7 +151,7 @@ int32_t kepviselete(allapot& s, fuggallapot& d, int32_t f) {
 // dropped moves that it would need, or when the moves outnumber them.
 template <class C>
 void alkalmaz(allapot& s, int32_t f) {
-  const oszlopsor left = bal(fuggosegek[size_t(f)]);
+  const oszlopsor left = bal(*s.m, s.m->fuggosegek[size_t(f)]);
   fuggallapot& d = s.fuggok[size_t(f)];
   const uint64_t since = d.alkalmazva;
   d.alkalmazva = ++s.ido;

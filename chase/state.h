@@ -108,6 +108,7 @@ struct allapot {
   allapot(const allapot&) = delete;  // the columns point into it
   allapot& operator=(const allapot&) = delete;
 
+  modell* m = nullptr;  // the model chased; it outlives the state
   int32_t sorok = 0;
   std::vector<oszlopallapot> oszlop;
   // The cells, in the narrowest type that numbers the rows (sejtbajt bytes

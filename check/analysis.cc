@@ -9,15 +9,16 @@
 #include "check/cover.h"
 #include "check/keys.h"
 
-vizsgalat vizsgalat_kezd(const korlatok& keret) {
+vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
   vizsgalat v;
+  v.m = &m;
   v.keret = keret;
-  for (std::vector<int32_t> row : relaciok) {
+  for (std::vector<int32_t> row : m.relaciok) {
     std::sort(row.begin(), row.end());
     row.erase(std::unique(row.begin(), row.end()), row.end());
     v.semak.push_back(std::move(row));
   }
-  v.f = modell_szabalyai();
+  v.f = modell_szabalyai(m);
   return v;
 }
 
@@ -47,11 +48,11 @@ namespace {
 
 int illeszt(vizsgalat& v) {
   hajsza s;
-  if (elokeszit(s) != 0) return 1;
+  if (elokeszit(s, *v.m, v.hiba) != 0) return 1;
   v.vesztesegmentes = feldolgoz(*s);
   v.menetek = menetek(*s);
-  v.teljes_sor = teljes_sor();
-  v.vegso = tabla;
+  v.teljes_sor = teljes_sor(v.m->tabla);
+  v.vegso = v.m->tabla;
   return 0;
 }
 
@@ -64,7 +65,7 @@ void ellenpeldat_keres(vizsgalat& v) {
 }
 
 void fedest_keres(vizsgalat& v) {
-  const size_t n = oszlopok.size();
+  const size_t n = v.m->oszlopok.size();
   v.alap = lenyeg(v.f);
   v.motor = lezarot_epit(v.alap, n);
   egyes_lezartak(v.motor, v.keret.egyes);
@@ -75,7 +76,7 @@ void fedest_keres(vizsgalat& v) {
     cover.egyes = std::move(v.motor.egyes);
     v.motor = std::move(cover);
   }
-  v.sorok = sorkeszlet_epit(n);
+  v.sorok = sorkeszlet_epit(v.m->relaciok, n);
 }
 
 // All preserved: nem when one is not, else nyitott when one is not decided.
@@ -96,8 +97,8 @@ void javitast_keres(vizsgalat& v) {
   std::vector<dontes> megorzott;
   megorzes(v.sorok, v.motor, tagok, v.keret.megorzes, megorzott);
   v.javitani_kell = true;
-  v.javitas = javit(v.kulcsok, tagok, megorzott, v.keret.javitas, v.javitas_semak);
-  if (v.javitas == javitas_allapot::hiba) v.javitas_hiba = hiba;
+  v.javitas = javit(*v.m, v.kulcsok, tagok, megorzott, v.keret.javitas, v.javitas_semak,
+                    v.javitas_hiba);
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ int lepes_futtat(vizsgalat& v) {
       v.kulcsok_kesz = kulcsok(v.motor, v.keret.kulcsok, v.kulcsok) == 0;
       break;
     case lepes::formak:
-      normalformak(v.motor, v.keret.sema, v.keret.formak, v.formak);
+      normalformak(v.motor, v.m->relaciok, v.keret.sema, v.keret.formak, v.formak);
       break;
     case lepes::javitas:
       javitast_keres(v);
@@ -142,8 +143,8 @@ int lep(vizsgalat& v) {
   } catch (const std::bad_alloc&) {
     // Sets of columns, tableau copies and the repair's chases can ask for a
     // lot; a step that cannot have it ends the judgement of this input.
-    hiba = std::string("a vizsgalat nem fer el a memoriaban (") +
-           lepes_neve(v.kovetkezo) + ")";
+    v.hiba = std::string("a vizsgalat nem fer el a memoriaban (") +
+             lepes_neve(v.kovetkezo) + ")";
     return 1;
   }
 }

@@ -29,8 +29,10 @@ enum class lepes : int8_t {
 };
 
 struct vizsgalat {
+  modell* m = nullptr;  // the model judged; it outlives the judgement
   korlatok keret;
   lepes kovetkezo = lepes::illesztes;
+  std::string hiba;  // why the judgement could not go on
 
   // Each row's columns in column order, each once.
   std::vector<std::vector<int32_t>> semak;
@@ -78,12 +80,12 @@ struct vizsgalat {
   sorkeszlet sorok;
 };
 
-// A judgement of the model as it stands, under the limits given, ready for
-// its first step.
-vizsgalat vizsgalat_kezd(const korlatok& keret = {});
+// A judgement of m, under the limits given, ready for its first step. Its
+// chase leaves the final tableau in m.
+vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret = {});
 // The next step's name, for a progress line: "tabla-modszer", ...
 const char* lepes_neve(lepes l);
-// Runs the next step. Returns 0, or 1 with hiba set when the chase's state or
+// Runs the next step. Returns 0, or 1 with v.hiba set when the chase's state or
 // the step's own data cannot be allocated; the judgement cannot go on then.
 int lep(vizsgalat& v);
 // Runs all the remaining steps.

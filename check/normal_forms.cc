@@ -191,8 +191,8 @@ int sema_formaja(lezaro& e, const halmaz& jobbak, const halmaz& balok, uint64_t 
 
 }  // namespace
 
-int normalformak(lezaro& e, uint64_t sema_keret, uint64_t keret,
-                 std::vector<normalforma>& out) {
+int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, uint64_t keret, std::vector<normalforma>& out) {
   const halmaz jobbak = jobb_oszlopok(e);
   const halmaz balok = halmazba(
       e.csoport_bal.data(), e.csoport_bal.data() + e.csoport_bal.size(), e.oszlopszam);

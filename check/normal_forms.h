@@ -35,5 +35,5 @@ struct normalforma {
 // The normal form of each row of relaciok, closures by e (an engine of a
 // list equivalent to F). Each sub-schema may use
 // sema_keret of work, all together keret. Returns 0 when all were decided.
-int normalformak(lezaro& e, uint64_t sema_keret, uint64_t keret,
-                 std::vector<normalforma>& out);
+int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, uint64_t keret, std::vector<normalforma>& out);

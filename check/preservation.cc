@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-sorkeszlet sorkeszlet_epit(size_t oszlopszam) {
+sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
+                           size_t oszlopszam) {
   sorkeszlet m;
   for (const std::vector<int32_t>& row : relaciok) {
     m.sorok.push_back(halmazba(row.data(), row.data() + row.size(), oszlopszam));

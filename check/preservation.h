@@ -27,7 +27,8 @@ struct sorkeszlet {
 };
 
 // The rows of the model, and room for the test.
-sorkeszlet sorkeszlet_epit(size_t oszlopszam);
+sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
+                           size_t oszlopszam);
 
 // Whether each member of f is preserved, in order, into out; closures by e
 // (an engine of a list equivalent to F). Members reached after the work passed keret are

@@ -4,45 +4,48 @@
 
 #include "chase/chase.h"
 
-int kiprobal(const std::vector<std::vector<int32_t>>& extra, bool& lossless) {
-  const size_t rows = relaciok.size();
-  tablazat saved;
-  std::swap(saved, tabla);
+int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
+             bool& lossless, std::string& hiba) {
+  modell trial;
+  trial.oszlopok = m.oszlopok;
+  trial.relaciok = m.relaciok;
+  trial.fuggosegek = m.fuggosegek;
+  trial.balok = m.balok;
   for (const std::vector<int32_t>& row : extra) {
-    if (std::find(relaciok.begin(), relaciok.end(), row) == relaciok.end()) {
-      relaciok.push_back(row);
+    if (std::find(trial.relaciok.begin(), trial.relaciok.end(), row) ==
+        trial.relaciok.end()) {
+      trial.relaciok.push_back(row);
     }
   }
-  int result = tablat_epit();
-  if (result == 0) {
-    hajsza s;
-    result = elokeszit(s);
-    if (result == 0) lossless = feldolgoz(*s);
-  }
-  relaciok.resize(rows);
-  tabla = std::move(saved);
-  return result;
+  if (tablat_epit(trial, hiba) != 0) return 1;
+  hajsza s;
+  if (elokeszit(s, trial, hiba) != 0) return 1;
+  lossless = feldolgoz(*s);
+  return 0;
 }
 
 namespace {
 
 struct probak {
+  const modell& m;
   uint64_t keret;
   uint64_t munka = 0;
+  std::string& hiba;
 };
 
 // One chase within the limit; false, with stop set, when it cannot be run.
 bool probal(probak& p, const std::vector<std::vector<int32_t>>& extra, bool& lossless,
             javitas_allapot& stop) {
   // A pass costs about a step per cell and a step per dependency and row.
+  const modell& m = p.m;
   const uint64_t cost =
-      (relaciok.size() + extra.size()) * (oszlopok.size() + fuggosegek.size()) +
-      balok.size();
+      (m.relaciok.size() + extra.size()) * (m.oszlopok.size() + m.fuggosegek.size()) +
+      m.balok.size();
   stop = javitas_allapot::korlat;
   if (p.munka + cost > p.keret) return false;
   p.munka += cost;
   stop = javitas_allapot::hiba;
-  return kiprobal(extra, lossless) == 0;
+  return kiprobal(m, extra, lossless, p.hiba) == 0;
 }
 
 bool megvan(const std::vector<std::vector<int32_t>>& rows,
@@ -51,12 +54,13 @@ bool megvan(const std::vector<std::vector<int32_t>>& rows,
 }
 
 // The schemas of the synthesis, leaving out any that is already a row.
-std::vector<std::vector<int32_t>> jeloltek(const std::vector<halmaz>& keys,
+std::vector<std::vector<int32_t>> jeloltek(const modell& m,
+                                           const std::vector<halmaz>& keys,
                                            const szabalyok& tagok,
                                            const std::vector<dontes>& megorzott) {
   std::vector<std::vector<int32_t>> out;
   auto add = [&](std::vector<int32_t> schema) {
-    if (!megvan(out, schema) && !megvan(relaciok, schema)) out.push_back(schema);
+    if (!megvan(out, schema) && !megvan(m.relaciok, schema)) out.push_back(schema);
   };
   for (size_t k = 0; k < darab(tagok); ++k) {
     if (megorzott[k] == dontes::igen) continue;
@@ -67,7 +71,7 @@ std::vector<std::vector<int32_t>> jeloltek(const std::vector<halmaz>& keys,
   }
   std::vector<int32_t> key;
   if (keys.empty()) {
-    for (size_t c = 0; c < oszlopok.size(); ++c) key.push_back(int32_t(c));
+    for (size_t c = 0; c < m.oszlopok.size(); ++c) key.push_back(int32_t(c));
   } else {
     key = elemei(keys.front());
   }
@@ -77,24 +81,25 @@ std::vector<std::vector<int32_t>> jeloltek(const std::vector<halmaz>& keys,
 
 }  // namespace
 
-javitas_allapot javit(const std::vector<halmaz>& keys, const szabalyok& tagok,
-                      const std::vector<dontes>& megorzott, uint64_t keret,
-                      std::vector<std::vector<int32_t>>& out) {
+javitas_allapot javit(const modell& m, const std::vector<halmaz>& keys,
+                      const szabalyok& tagok, const std::vector<dontes>& megorzott,
+                      uint64_t keret, std::vector<std::vector<int32_t>>& out,
+                      std::string& hiba) {
   out.clear();
-  if (oszlopok.empty()) return javitas_allapot::lehetetlen;
-  probak p{keret};
+  if (m.oszlopok.empty()) return javitas_allapot::lehetetlen;
+  probak p{m, keret, 0, hiba};
   bool lossless = false;
   javitas_allapot stop;
   for (const halmaz& key : keys) {
     std::vector<std::vector<int32_t>> one{elemei(key)};
-    if (megvan(relaciok, one[0])) continue;  // adds nothing
+    if (megvan(m.relaciok, one[0])) continue;  // adds nothing
     if (!probal(p, one, lossless, stop)) return stop;
     if (lossless) {
       out = one;
       return javitas_allapot::kesz;
     }
   }
-  std::vector<std::vector<int32_t>> added = jeloltek(keys, tagok, megorzott);
+  std::vector<std::vector<int32_t>> added = jeloltek(m, keys, tagok, megorzott);
   if (!probal(p, added, lossless, stop)) return stop;
   if (!lossless) {  // the argument above rules it out; but check, never assume
     hiba = "a kibovitett felbontas sem vesztesegmentes";

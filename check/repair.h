@@ -3,18 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "check/bitset.h"
 #include "check/rules.h"
 #include "check/tristate.h"
+#include "input/model.h"
 
-// Runs the chase on relaciok extended by the rows of extra (an extra row
-// equal to one already there, the same columns in the same order, adds
-// nothing), then puts relaciok and tabla back as they were. Returns 0 with
-// lossless set, or 1 with hiba set when the tableau or the chase's state
-// cannot be allocated.
-int kiprobal(const std::vector<std::vector<int32_t>>& extra, bool& lossless);
+// Runs the chase on a model of its own: m's rows extended by the rows of
+// extra (an extra row equal to one already there, the same columns in the
+// same order, adds nothing); m is not touched. Returns 0 with lossless set,
+// or 1 with hiba set when the tableau or the chase's state cannot be
+// allocated.
+int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
+             bool& lossless, std::string& hiba);
 
 enum class javitas_allapot : int8_t {
   kesz,        // found
@@ -31,6 +34,8 @@ enum class javitas_allapot : int8_t {
 // schema in turn is dropped when the rest stays lossless, so that none can
 // be spared. A chase costs its rows times its columns and dependencies;
 // all of them together may cost keret.
-javitas_allapot javit(const std::vector<halmaz>& keys, const szabalyok& tagok,
-                      const std::vector<dontes>& megorzott, uint64_t keret,
-                      std::vector<std::vector<int32_t>>& out);
+// Sub-schemas of m; hiba says why when the result is hiba.
+javitas_allapot javit(const modell& m, const std::vector<halmaz>& keys,
+                      const szabalyok& tagok, const std::vector<dontes>& megorzott,
+                      uint64_t keret, std::vector<std::vector<int32_t>>& out,
+                      std::string& hiba);

@@ -13,13 +13,13 @@ void hozzaad(szabalyok& f, const std::vector<int32_t>& x, int32_t a) {
   hozzaad(f, oszlopsor{x.data(), x.data() + x.size()}, a);
 }
 
-szabalyok modell_szabalyai() {
+szabalyok modell_szabalyai(const modell& m) {
   szabalyok f;
-  f.jobb.reserve(fuggosegek.size());
-  f.kezdet.reserve(fuggosegek.size() + 1);
+  f.jobb.reserve(m.fuggosegek.size());
+  f.kezdet.reserve(m.fuggosegek.size() + 1);
   std::vector<int32_t> x;
-  for (const fugg& d : fuggosegek) {
-    x.assign(bal(d).begin(), bal(d).end());
+  for (const fugg& d : m.fuggosegek) {
+    x.assign(bal(m, d).begin(), bal(m, d).end());
     std::sort(x.begin(), x.end());
     x.erase(std::unique(x.begin(), x.end()), x.end());
     hozzaad(f, x, d.jobb);

@@ -29,7 +29,7 @@ void hozzaad(szabalyok& f, oszlopsor x, int32_t a);
 void hozzaad(szabalyok& f, const std::vector<int32_t>& x, int32_t a);
 
 // The model's dependencies in model order, one member per fuggosegek entry.
-szabalyok modell_szabalyai();
+szabalyok modell_szabalyai(const modell& m);
 
 // The members of f that are not trivial (A in X), each once, in the order of
 // their first occurrence.

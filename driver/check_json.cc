@@ -14,9 +14,9 @@ namespace {
 // Names are converted once, as F may name them millions of times.
 using nevek = std::vector<std::string>;
 
-nevek json_nevei() {
+nevek json_nevei(const modell& m) {
   nevek n;
-  for (const std::string& name : oszlopok) n.push_back(json_szoveg(name));
+  for (const std::string& name : m.oszlopok) n.push_back(json_szoveg(name));
   return n;
 }
 
@@ -90,7 +90,7 @@ json fuggosegek_json(const nevek& n, const vizsgalat& v) {
 
 json primek(const nevek& n, const vizsgalat& v) {
   if (!v.kulcsok_kesz) return nullptr;
-  halmaz prime = ures_halmaz(oszlopok.size());
+  halmaz prime = ures_halmaz(v.m->oszlopok.size());
   for (const halmaz& k : v.kulcsok) egyesit(prime, k);
   return nevsor(n, elemei(prime));
 }
@@ -133,7 +133,7 @@ json javitas_json(const nevek& n, const vizsgalat& v) {
 }  // namespace
 
 json vizsgalat_json(const std::string& file, const vizsgalat& v) {
-  const nevek n = json_nevei();
+  const nevek n = json_nevei(*v.m);
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
   json out{{"file", json_szoveg(file)}, {"attributes", n}, {"schemas", schemas}};
@@ -153,8 +153,8 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   return out;
 }
 
-json ellenorzes_json(const std::string& file, const korlatok& keret) {
-  vizsgalat v = vizsgalat_kezd(keret);
-  if (vizsgal(v) != 0) return hibas_json(file, file + ": " + hiba);
+json ellenorzes_json(modell& m, const std::string& file, const korlatok& keret) {
+  vizsgalat v = vizsgalat_kezd(m, keret);
+  if (vizsgal(v) != 0) return hibas_json(file, file + ": " + v.hiba);
   return vizsgalat_json(file, v);
 }

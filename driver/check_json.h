@@ -11,10 +11,10 @@
 
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
-// The object of a judgement run to its end on the model as it stands.
+// The object of a judgement run to its end.
 // lossless-check writes the same bytes as it goes, with json_ir.
 nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v);
-// Judges the model as it stands, read from file, and gives its object; when
-// the chase cannot be allocated, the object of a rejected input.
-nlohmann::ordered_json ellenorzes_json(const std::string& file,
+// Judges m, read from file, and gives its object; when the chase cannot be
+// allocated, the object of a rejected input.
+nlohmann::ordered_json ellenorzes_json(modell& m, const std::string& file,
                                        const korlatok& keret = {});

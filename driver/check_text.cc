@@ -12,46 +12,49 @@ const std::string behuz = "  ";
 // Names of columns, separated by commas, written as they come: a sub-schema
 // or a key can hold every name there is.
 template <typename Columns>
-void nevsort_ir(std::ostream& out, const Columns& columns) {
+void nevsort_ir(std::ostream& out, const std::vector<std::string>& n,
+                const Columns& columns) {
   bool first = true;
   for (int32_t c : columns) {
     if (!first) out << ',';
     first = false;
-    out << oszlopok[size_t(c)];
+    out << n[size_t(c)];
   }
 }
 
 template <typename Columns>
-std::string nevsor(const Columns& columns) {
+std::string nevsor(const std::vector<std::string>& n, const Columns& columns) {
   std::string out;
   bool first = true;
   for (int32_t c : columns) {
     if (!first) out += ',';
     first = false;
-    out += oszlopok[size_t(c)];
+    out += n[size_t(c)];
   }
   return out;
 }
 
-std::string fuggoseg(oszlopsor left, int32_t right) {
-  return nevsor(left) + "->" + oszlopok[size_t(right)];
+std::string fuggoseg(const std::vector<std::string>& n, oszlopsor left, int32_t right) {
+  return nevsor(n, left) + "->" + n[size_t(right)];
 }
 
-std::string fuggoseg(const halmaz& left, int32_t right) {
+std::string fuggoseg(const std::vector<std::string>& n, const halmaz& left,
+                     int32_t right) {
   const std::vector<int32_t> columns = elemei(left);
-  return fuggoseg(oszlopsor{columns.data(), columns.data() + columns.size()}, right);
+  return fuggoseg(n, oszlopsor{columns.data(), columns.data() + columns.size()}, right);
 }
 
-void kulcslistat_ir(std::ostream& out, const std::vector<halmaz>& keys) {
+void kulcslistat_ir(std::ostream& out, const std::vector<std::string>& n,
+                    const std::vector<halmaz>& keys) {
   for (size_t i = 0; i < keys.size(); ++i) {
     out << (i == 0 ? "{" : ", {");
-    nevsort_ir(out, elemei(keys[i]));
+    nevsort_ir(out, n, elemei(keys[i]));
     out << '}';
   }
 }
 
 std::string sema(const vizsgalat& v, size_t i) {
-  return "R" + std::to_string(i + 1) + " (" + nevsor(v.semak[i]) + ")";
+  return "R" + std::to_string(i + 1) + " (" + nevsor(v.m->oszlopok, v.semak[i]) + ")";
 }
 
 std::string korlat(uint64_t keret) {
@@ -65,7 +68,7 @@ void sort_tolt(const vizsgalat& v, const std::vector<int32_t>& columns, int32_t 
   row.clear();
   if (labels) row.push_back(j < 0 ? "" : "R" + std::to_string(j + 1));
   for (int32_t c : columns) {
-    row.push_back(j < 0 ? oszlopok[size_t(c)] : ertek(oszlop_jelei(v.vegso, c)[j]));
+    row.push_back(j < 0 ? v.m->oszlopok[size_t(c)] : ertek(oszlop_jelei(v.vegso, c)[j]));
   }
 }
 
@@ -99,14 +102,14 @@ std::vector<int32_t> mind(size_t n) {
 
 void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
   out << 'R' << i + 1 << " (";
-  nevsort_ir(out, v.semak[i]);
+  nevsort_ir(out, v.m->oszlopok, v.semak[i]);
   out << ')';
 }
 
 void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << "Bemenet: " << file << '\n';
   out << "Attributumok: ";
-  nevsort_ir(out, mind(oszlopok.size()));
+  nevsort_ir(out, v.m->oszlopok, mind(v.m->oszlopok.size()));
   out << "\nRelaciosemak:\n";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     out << behuz;
@@ -118,8 +121,8 @@ void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
 void illesztes(std::ostream& out, const vizsgalat& v, bool utf8) {
   out << "\n1. Vesztesegmentes illesztes\n";
   out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
-  sorok_tablaja(out, v, mind(oszlopok.size()), mind(relaciok.size()), true);
-  magyarazat(out, v.vesztesegmentes);
+  sorok_tablaja(out, v, mind(v.m->oszlopok.size()), mind(v.m->relaciok.size()), true);
+  magyarazat(out, *v.m, v.vesztesegmentes);
   out << itelet(v.vesztesegmentes, utf8) << '\n';
 }
 
@@ -139,21 +142,22 @@ void ellenpelda(std::ostream& out, const vizsgalat& v) {
          "tabla-modszer valtozas\nnelkul ert veget.\n";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     out << "r vetulete az R" << i + 1 << " semara (";
-    nevsort_ir(out, v.semak[i]);
+    nevsort_ir(out, v.m->oszlopok, v.semak[i]);
     out << "):\n";
     sorok_tablaja(out, v, v.semak[i], v.vetuletek[i], false);
   }
   out << "A vetuletek illesztese tartalmazza a csupa a-bol allo sort, r viszont nem:\n";
-  std::vector<size_t> widths(oszlopok.size(), 1);  // an "a" under each name
-  szelesit(widths, oszlopok);
-  sort_ir(out, widths, oszlopok, behuz);
-  sort_ir(out, widths, std::vector<std::string>(oszlopok.size(), "a"), behuz);
+  std::vector<size_t> widths(v.m->oszlopok.size(), 1);  // an "a" under each name
+  szelesit(widths, v.m->oszlopok);
+  sort_ir(out, widths, v.m->oszlopok, behuz);
+  sort_ir(out, widths, std::vector<std::string>(v.m->oszlopok.size(), "a"), behuz);
 }
 
 const char* const megorzes_szavai[] = {"nem orzodik meg", "megorzodik", "nem dontott"};
 
 void megorzes_sora(const vizsgalat& v, size_t k, std::vector<std::string>& row) {
-  row.assign({fuggoseg(bal(v.f, k), v.f.jobb[k]), megorzes_szavai[int(v.megorzott[k])]});
+  row.assign({fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]),
+              megorzes_szavai[int(v.megorzott[k])]});
 }
 
 // A line for each dependency, of which there can be millions, then the
@@ -182,7 +186,7 @@ void megorzes(std::ostream& out, const vizsgalat& v) {
   out << "A felbontas nem orzi meg a fuggosegeket. Elveszett:\n";
   for (size_t k = 0; k < darab(v.f); ++k) {
     if (v.megorzott[k] == dontes::nem) {
-      out << behuz << fuggoseg(bal(v.f, k), v.f.jobb[k]) << '\n';
+      out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
     }
   }
 }
@@ -191,7 +195,7 @@ void kulcsok(std::ostream& out, const vizsgalat& v) {
   out << "\n4. Kulcsok\n";
   for (const halmaz& k : v.kulcsok) {
     out << behuz;
-    nevsort_ir(out, elemei(k));
+    nevsort_ir(out, v.m->oszlopok, elemei(k));
     out << '\n';
   }
   if (!v.kulcsok_kesz) {
@@ -199,10 +203,10 @@ void kulcsok(std::ostream& out, const vizsgalat& v) {
         << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
     return;
   }
-  halmaz prime = ures_halmaz(oszlopok.size());
+  halmaz prime = ures_halmaz(v.m->oszlopok.size());
   for (const halmaz& k : v.kulcsok) egyesit(prime, k);
   out << "Elsodleges attributumok: ";
-  nevsort_ir(out, elemei(prime));
+  nevsort_ir(out, v.m->oszlopok, elemei(prime));
   out << '\n';
 }
 
@@ -215,7 +219,7 @@ void fedes(std::ostream& out, const vizsgalat& v) {
   }
   if (darab(v.fedes) == 0) out << "Ures: nincs nem trivialis fuggoseg.\n";
   for (size_t k = 0; k < darab(v.fedes); ++k) {
-    out << behuz << fuggoseg(bal(v.fedes, k), v.fedes.jobb[k]) << '\n';
+    out << behuz << fuggoseg(v.m->oszlopok, bal(v.fedes, k), v.fedes.jobb[k]) << '\n';
   }
 }
 
@@ -242,7 +246,7 @@ void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
     row[2] = "(" + akadaly_szoveg(v, nf.ok) + ")";
   } else if (nf.van_serto) {
     row[2] = std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
-             fuggoseg(nf.serto_bal, nf.serto_jobb);
+             fuggoseg(v.m->oszlopok, nf.serto_bal, nf.serto_jobb);
   }
 }
 
@@ -266,7 +270,7 @@ void formak(std::ostream& out, const vizsgalat& v) {
     const normalforma& nf = v.formak[i];
     out << behuz << 'R' << i + 1 << ": ";
     if (nf.kulcsok_kesz) {
-      kulcslistat_ir(out, nf.kulcsok);
+      kulcslistat_ir(out, v.m->oszlopok, nf.kulcsok);
     } else {
       out << "nem dontott";
     }
@@ -284,8 +288,8 @@ void javitas(std::ostream& out, const vizsgalat& v) {
     case javitas_allapot::kesz:
       out << "Hozzaadando relaciosemak:\n";
       for (size_t i = 0; i < v.javitas_semak.size(); ++i) {
-        out << behuz << 'R' << relaciok.size() + i + 1 << " (";
-        nevsort_ir(out, v.javitas_semak[i]);
+        out << behuz << 'R' << v.m->relaciok.size() + i + 1 << " (";
+        nevsort_ir(out, v.m->oszlopok, v.javitas_semak[i]);
         out << ")\n";
       }
       out << "A tabla-modszer szerint igy a felbontas vesztesegmentes, es egyik "

@@ -12,10 +12,10 @@ namespace {
 // times.
 using nevek = std::vector<std::string>;
 
-nevek json_nevei() {
+nevek json_nevei(const modell& m) {
   nevek n;
-  n.reserve(oszlopok.size());
-  for (const std::string& name : oszlopok) {
+  n.reserve(m.oszlopok.size());
+  for (const std::string& name : m.oszlopok) {
     n.push_back(nlohmann::ordered_json(json_szoveg(name)).dump());
   }
   return n;
@@ -131,7 +131,7 @@ void primeket_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
     out << "null";
     return;
   }
-  halmaz prime = ures_halmaz(oszlopok.size());
+  halmaz prime = ures_halmaz(v.m->oszlopok.size());
   for (const halmaz& k : v.kulcsok) egyesit(prime, k);
   nevsort_ir(out, n, elemei(prime));
 }
@@ -185,7 +185,7 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 }  // namespace
 
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
-  const nevek n = json_nevei();
+  const nevek n = json_nevei(*v.m);
   out << "{\"file\":" << szoveg_json(file) << ",\"attributes\":";
   nevsort_ir(out, n, mind(n.size()));
   out << ",\"schemas\":[";

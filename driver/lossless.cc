@@ -27,8 +27,9 @@ namespace {
 
 int futtat(int argc, char** argv) {
   int status;
+  modell m;
   hajsza s;
-  if (!kezdes(argc, argv, "lossless", usage, s, status)) return status;
+  if (!kezdes(argc, argv, "lossless", usage, m, s, status)) return status;
   bool lossless = feldolgoz(*s);
   s.reset();  // the chase's memory is given back before the report is written
   std::string reason = "lossless: hianyzik a jelentes fajl neve";

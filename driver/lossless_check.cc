@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <utility>
 #include <new>
+#include <utility>
 
 #include "check/analysis.h"
 #include "driver/check_json.h"
@@ -34,12 +34,16 @@ namespace {
 
 // Runs the steps of the judgement, showing progress. Returns 0, or 1 with
 // hiba set when the chase or a step cannot have the memory it needs.
-int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
+int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
+              std::string& hiba) {
   try {
-    v = vizsgalat_kezd();
+    v = vizsgalat_kezd(m);
     while (v.kovetkezo != lepes::kesz) {
       mutat(h, file, lepes_neve(v.kovetkezo));
-      if (lep(v) != 0) return 1;
+      if (lep(v) != 0) {
+        hiba = v.hiba;
+        return 1;
+      }
     }
   } catch (const std::bad_alloc&) {
     vizsgalat none;  // gives back what the judgement had, for what follows
@@ -54,11 +58,12 @@ int vegigvisz(vizsgalat& v, haladas& h, const std::string& file) {
 // Reads and judges one input. Returns 0, or 1 with reason set when it is
 // rejected, for memory too: nothing of it is written yet, so the other
 // inputs can still be judged.
-int megitel(const std::string& file, vizsgalat& v, haladas& h, std::string& reason) {
-  urit();
-  if (bemenet(file) != 0) {
+int megitel(const std::string& file, modell& m, vizsgalat& v, haladas& h,
+            std::string& reason) {
+  std::string hiba;
+  if (bemenet(m, file, hiba) != 0) {
     reason = hiba;
-  } else if (vegigvisz(v, h, file) != 0) {
+  } else if (vegigvisz(m, v, h, file, hiba) != 0) {
     reason = file + ": " + hiba;
   }
   torol(h);
@@ -98,8 +103,9 @@ int mindet(int argc, char** argv, int first, bool json, haladas& h) {
       tartalekot_tart(argv[i]);
       const std::string file = argv[i];
       std::string reason;
+      modell m;
       vizsgalat v;
-      if (megitel(file, v, h, reason) != 0) {
+      if (megitel(file, m, v, h, reason) != 0) {
         std::fprintf(stderr, "%s\n", reason.c_str());
         status = 1;
       }

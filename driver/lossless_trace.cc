@@ -23,9 +23,10 @@ namespace {
 
 int futtat(int argc, char** argv) {
   int status;
+  modell m;
   hajsza s;
-  if (!kezdes(argc, argv, "lossless-trace", usage, s, status)) return status;
-  nyomkovet(std::cout, *s, helyi_utf8());
+  if (!kezdes(argc, argv, "lossless-trace", usage, m, s, status)) return status;
+  nyomkovet(std::cout, m, *s, helyi_utf8());
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;

@@ -1,31 +1,27 @@
 #include "driver/trace.h"
 
 #include "chase/chase.h"
-#include "chase/listing.h"
+#include "driver/listing.h"
 #include "driver/report.h"
 
-void osszevonast_ir(std::ostream& out, const osszevonas& m) {
-  osszevonast_ir(out, m, oszlopok);
-}
-
-void osszevonast_ir(std::ostream& out, const osszevonas& m,
+void osszevonast_ir(std::ostream& out, const modell& m, const osszevonas& o,
                     const std::vector<std::string>& names) {
-  fkiirat(out, fuggosegek[m.fugg], names);
-  out << ": R" << m.sor1 + 1 << " es R" << m.sor2 + 1 << ", " << names[size_t(m.oszlop)]
+  fkiirat(out, m, m.fuggosegek[size_t(o.fugg)], names);
+  out << ": R" << o.sor1 + 1 << " es R" << o.sor2 + 1 << ", " << names[size_t(o.oszlop)]
       << " oszlop: ";
-  ekiirat(out, m.elotte1);
+  ekiirat(out, o.elotte1);
   out << " es ";
-  ekiirat(out, m.elotte2);
+  ekiirat(out, o.elotte2);
   out << " => ";
-  ekiirat(out, m.utana);
+  ekiirat(out, o.utana);
 }
 
-void magyarazat(std::ostream& out, bool lossless) {
+void magyarazat(std::ostream& out, const modell& m, bool lossless) {
   if (lossless) {
-    out << "Az R" << teljes_sor() + 1
+    out << "Az R" << teljes_sor(m.tabla) + 1
         << " sor minden cellaja a-jel, tehat az illesztes visszaadja az eredeti "
            "relaciot.\n";
-  } else if (relaciok.empty()) {
+  } else if (m.relaciok.empty()) {
     out << "A tabla ures: nincs sor, amely csupa a-jelbol allna.\n";
   } else {
     out << "Nincs csupa a-jelbol allo sor. A vegso tabla relacio-peldanykent "
@@ -34,22 +30,22 @@ void magyarazat(std::ostream& out, bool lossless) {
   }
 }
 
-bool nyomkovet(std::ostream& out, allapot& s, bool utf8) {
-  kiirat(out);
+bool nyomkovet(std::ostream& out, const modell& m, allapot& s, bool utf8) {
+  kiirat(out, m);
   std::vector<osszevonas> merges;
   while (!vege(s)) {
     merges.clear();
     menet(s, &merges);
     out << '\n' << menetek(s) << ". menet\n";
-    for (const osszevonas& m : merges) {
-      osszevonast_ir(out, m);
+    for (const osszevonas& o : merges) {
+      osszevonast_ir(out, m, o, m.oszlopok);
       out << '\n';
     }
-    tkiirat(out);
+    tkiirat(out, m);
   }
-  bool lossless = ak();
+  const bool lossless = ak(m.tabla);
   out << '\n';
-  magyarazat(out, lossless);
+  magyarazat(out, m, lossless);
   out << itelet(lossless, utf8) << '\n';
   return lossless;
 }

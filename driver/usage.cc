@@ -22,19 +22,19 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   return false;
 }
 
-int bemenet(const std::string& path) {
+int bemenet(modell& m, const std::string& path, std::string& hiba) {
   try {
-    return beolvas(path);
+    return beolvas(m, path, hiba);
   } catch (const std::bad_alloc&) {
-    urit();  // gives back what was read, for the reason and what follows
+    m = modell{};  // gives back what was read, for the reason and what follows
     tartalekot_tart(path.c_str());
     hiba = path + ": a bemenet nem fer el a memoriaban";
     return 1;
   }
 }
 
-bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& s,
-            int& status) {
+bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& m,
+            hajsza& s, int& status) {
   status = 0;
   if (sugo(argc, argv, name, usage)) return false;
   status = 1;
@@ -43,11 +43,12 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, hajsza& 
     std::fprintf(stderr, "%s: hianyzik a bemeneti fajl neve\n", name);
     return false;
   }
-  if (bemenet(argv[1]) != 0) {
+  std::string hiba;
+  if (bemenet(m, argv[1], hiba) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return false;
   }
-  if (elokeszit(s) != 0) {
+  if (elokeszit(s, m, hiba) != 0) {
     std::fprintf(stderr, "%s: %s\n", argv[1], hiba.c_str());
     return false;
   }

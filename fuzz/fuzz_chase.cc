@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "chase/chase.h"
-#include "chase/listing.h"
 #include "chase/state.h"
 #include "check/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
+#include "driver/listing.h"
 #include "driver/trace.h"
 #include "input/model.h"
 #include "input/names.h"
@@ -19,8 +19,8 @@ namespace {
 
 // The reference compares every pair of rows in every pass; past this size a
 // run would take too long for a fuzzer.
-bool small_enough() {
-  return relaciok.size() <= 48 && fuggosegek.size() <= 256;
+bool small_enough(const modell& m) {
+  return m.relaciok.size() <= 48 && m.fuggosegek.size() <= 256;
 }
 
 }  // namespace
@@ -28,16 +28,17 @@ bool small_enough() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   nevkulcs(size, size * 0x9E3779B97F4A7C15ull);  // names placed as in no other run
-  urit();
-  if (elemez(text, "fuzz") != 0) return 0;
+  modell m;
+  std::string hiba;
+  if (elemez(m, text, "fuzz", hiba) != 0) return 0;
 
   std::ostringstream listing;
-  kiirat(listing);
-  const bool check = small_enough();
+  kiirat(listing, m);
+  const bool check = small_enough(m);
   referencia want;
-  referencia_tabla final_table = modell_tabla();
+  referencia_tabla final_table = modell_tabla(m);
   if (check) {
-    want = referencia_chase();
+    want = referencia_chase(m);
     if (!want.after.empty()) final_table = want.after.back();
   }
   // The input's size picks the settings, so that a finding reproduces: the
@@ -51,20 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t budgets[] = {0, 0, 1, 400};
   settings.csoport_keret = budgets[size / 8 % 4];
   settings.mag = size % 5 == 0 ? 1 : 0x9E3779B97F4A7C15ull;
-  if (elokeszit(s, settings) != 0) std::abort();
+  if (elokeszit(s, m, hiba, settings) != 0) std::abort();
   int pass = 0;
   while (!vege(*s)) {
     menet(*s, nullptr);
     if (!ellenoriz(*s).empty()) std::abort();  // the state's invariants, pass by pass
-    if (check &&
-        (size_t(pass) >= want.after.size() || modell_tabla() != want.after[size_t(pass)]))
+    if (check && (size_t(pass) >= want.after.size() ||
+                  modell_tabla(m) != want.after[size_t(pass)]))
       std::abort();
     ++pass;
   }
-  const bool lossless = ak();
-  kiirat(listing);
+  const bool lossless = ak(m.tabla);
+  kiirat(listing, m);
   if (check && (lossless != want.lossless || pass != want.passes)) std::abort();
-  if (check && modell_tabla() != final_table) std::abort();
+  if (check && modell_tabla(m) != final_table) std::abort();
+  s.reset();
 
   // The trace, twice, with keys placed in the group tables and names in the
   // index in other ways: the same bytes.
@@ -73,24 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (out == &again) nevkulcs(~size, size);
     beallitas placed;
     placed.mag = out == &trace ? 1 : 0;
-    urit();
-    if (elemez(text, "fuzz") != 0 || elokeszit(s, placed) != 0) std::abort();
-    if (nyomkovet(*out, *s) != lossless) std::abort();
+    modell read;
+    hajsza t;
+    if (elemez(read, text, "fuzz", hiba) != 0 || elokeszit(t, read, hiba, placed) != 0)
+      std::abort();
+    if (nyomkovet(*out, read, *t) != lossless) std::abort();
   }
   if (trace.str() != again.str()) std::abort();
 
   // The checks, on a fresh read, within small limits: the verdict is the
   // chase's, the model is left as it was, and both writers take any name.
   if (!check) return 0;
-  urit();
-  if (elemez(text, "fuzz") != 0) std::abort();
-  const size_t rows = relaciok.size();
+  modell judged;
+  if (elemez(judged, text, "fuzz", hiba) != 0) std::abort();
+  const size_t rows = judged.relaciok.size();
   korlatok limits;
   limits.egyes = limits.ellenpelda = limits.fedes = limits.megorzes = 200000;
   limits.kulcsok = limits.sema = limits.formak = limits.javitas = 200000;
-  vizsgalat v = vizsgalat_kezd(limits);
+  vizsgalat v = vizsgalat_kezd(judged, limits);
   if (vizsgal(v) != 0 || v.vesztesegmentes != lossless) std::abort();
-  if (relaciok.size() != rows || !hasonlit(v.vegso)) std::abort();
+  if (judged.relaciok.size() != rows || !hasonlit(judged.tabla, v.vegso)) std::abort();
   std::ostringstream text_out;
   vizsgalat_szoveg(text_out, "fuzz", v, true);
   if (!nlohmann::ordered_json::accept(vizsgalat_json("fuzz", v).dump())) std::abort();

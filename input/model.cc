@@ -5,36 +5,31 @@
 #include <cstdint>
 #include <new>
 
-std::vector<std::string> oszlopok;
-std::vector<std::vector<int32_t>> relaciok;
-std::vector<fugg> fuggosegek;
-std::vector<int32_t> balok;
-tablazat tabla;
-std::string hiba;
-
 bool elfer(size_t bytes) {
   const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || page <= 0) return true;  // unknown: leave it to the allocator
   return bytes / size_t(page) <= size_t(pages);
 }
 
-int nem_fer_el() {
-  hiba = "a tabla nem fer el a memoriaban: " + std::to_string(relaciok.size()) +
-         " sor x " + std::to_string(oszlopok.size()) + " oszlop";
+int nem_fer_el(const modell& m, std::string& hiba) {
+  hiba = "a tabla nem fer el a memoriaban: " + std::to_string(m.relaciok.size()) +
+         " sor x " + std::to_string(m.oszlopok.size()) + " oszlop";
   return 1;
 }
 
-int tablat_epit() {
-  const size_t rows = relaciok.size(), columns = oszlopok.size();
+int tablat_epit(modell& m, std::string& hiba) {
+  const size_t rows = m.relaciok.size(), columns = m.oszlopok.size();
+  tablazat& tabla = m.tabla;
   tabla = tablazat{};
-  if (columns > 0 && rows > SIZE_MAX / sizeof(int32_t) / columns) return nem_fer_el();
+  if (columns > 0 && rows > SIZE_MAX / sizeof(int32_t) / columns)
+    return nem_fer_el(m, hiba);
   const size_t cells = rows * columns;
-  if (!elfer(cells * sizeof(int32_t))) return nem_fer_el();
+  if (!elfer(cells * sizeof(int32_t))) return nem_fer_el(m, hiba);
   try {
     tabla.jelek.resize(cells);
   } catch (const std::bad_alloc&) {
     tabla = tablazat{};
-    return nem_fer_el();
+    return nem_fer_el(m, hiba);
   }
   tabla.sorok = int32_t(rows);
   tabla.oszlopszam = int32_t(columns);
@@ -43,16 +38,7 @@ int tablat_epit() {
     for (size_t j = 0; j < rows; ++j) cells_of[j] = int32_t(j);
   }
   for (size_t j = 0; j < rows; ++j) {
-    for (int32_t c : relaciok[j]) oszlop_jelei(tabla, c)[j] = -1;
+    for (int32_t c : m.relaciok[j]) oszlop_jelei(tabla, c)[j] = -1;
   }
   return 0;
-}
-
-void urit() {
-  tabla = tablazat{};
-  balok = {};
-  fuggosegek = {};
-  relaciok = {};
-  oszlopok = {};
-  hiba.clear();
 }

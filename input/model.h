@@ -1,6 +1,6 @@
 // The model of one decomposition problem: the attributes, the sub-schemas,
-// the functional dependencies and the tableau. It lives at program scope for
-// the whole run; beolvas fills it, the chase changes cell contents only.
+// the functional dependencies and the tableau. The reader fills one, the
+// chase changes its cell contents only.
 //
 // Names are stored once, in oszlopok; everything else refers to an
 // attribute by its column, its index in the sorted oszlopok.
@@ -53,20 +53,20 @@ struct tablazat {
   std::vector<int32_t> jelek;
 };
 
-// Created in this order and released in the reverse order at exit.
-extern std::vector<std::string> oszlopok;
-extern std::vector<std::vector<int32_t>> relaciok;  // each row's columns as written
-extern std::vector<fugg> fuggosegek;
-extern std::vector<int32_t> balok;  // the left sides of fuggosegek, one after another
-extern tablazat tabla;
+// One decomposition problem: its attributes, sub-schemas, dependencies and
+// tableau. A value: whoever reads one owns it, and hands it to the chase,
+// the checks and the writers that work on it.
+struct modell {
+  std::vector<std::string> oszlopok;           // the names, sorted
+  std::vector<std::vector<int32_t>> relaciok;  // each row's columns as written
+  std::vector<fugg> fuggosegek;
+  std::vector<int32_t> balok;  // the left sides of fuggosegek, one after another
+  tablazat tabla;
+};
 
-// Why the last failed beolvas or allocation failed: "PATH:LINE: reason" or
-// "PATH: reason", for standard error.
-extern std::string hiba;
-
-// The left-hand columns of d, as written.
-inline oszlopsor bal(const fugg& d) {
-  const int32_t* first = balok.data() + d.bal.kezdet;
+// The left-hand columns of d, a dependency of m, as written.
+inline oszlopsor bal(const modell& m, const fugg& d) {
+  const int32_t* first = m.balok.data() + d.bal.kezdet;
   return oszlopsor{first, first + d.bal.hossz};
 }
 
@@ -78,24 +78,21 @@ inline const int32_t* oszlop_jelei(const tablazat& t, int32_t c) {
   return t.jelek.data() + size_t(c) * size_t(t.sorok);
 }
 
-// The cell of row r in column c of tabla.
-inline elem cella(int32_t c, int32_t r) {
-  const int32_t symbol = oszlop_jelei(tabla, c)[r];
+// The cell of row r in column c of t.
+inline elem cella(const tablazat& t, int32_t c, int32_t r) {
+  const int32_t symbol = oszlop_jelei(t, c)[r];
   return elem{symbol < 0 ? 'a' : 'b', symbol, c};
 }
 
-// Builds the initial tableau of oszlopok and relaciok in tabla. Returns 0, or
-// 1 with hiba set by nem_fer_el when it cannot be allocated; tabla is empty
-// then.
-int tablat_epit();
+// Builds the initial tableau of m's columns and rows in m.tabla. Returns 0,
+// or 1 with hiba set by nem_fer_el when it cannot be allocated; the tableau
+// is empty then.
+int tablat_epit(modell& m, std::string& hiba);
 
 // Whether bytes can be asked of the allocator at all: false when they exceed
 // the machine's memory, so that a request that could only end with the
 // process killed is refused at once.
 bool elfer(size_t bytes);
-// Sets hiba to "a tabla nem fer el a memoriaban: R sor x C oszlop" for the
-// model's size, and returns 1.
-int nem_fer_el();
-
-// Empties the model, so that one process can read more than one input.
-void urit();
+// Sets hiba to "a tabla nem fer el a memoriaban: R sor x C oszlop" for m's
+// size, and returns 1.
+int nem_fer_el(const modell& m, std::string& hiba);

@@ -59,7 +59,8 @@ std::string idezet(std::string_view name) {
   return out;
 }
 
-int hibas(const std::string& path, int line, const std::string& reason) {
+int hibas(const std::string& path, int line, const std::string& reason,
+          std::string& hiba) {
   hiba = path + ":" + std::to_string(line) + ": " + reason;
   return 1;
 }
@@ -82,18 +83,17 @@ std::string_view semak(sorok& in, std::vector<std::string_view>& names,
   return atugor(in, line);
 }
 
-// Sorts the distinct names into oszlopok, indexes them, and turns each
+// Sorts the distinct names into m's columns, indexes them, and turns each
 // schema line into a row of columns; a line equal to an earlier one adds no
-// row. Equal rows are
-// found by sorting, so that no choice of lines makes this slower than
-// n log n comparisons.
-void sorokat_epit(const std::vector<std::string_view>& names,
+// row. Equal rows are found by sorting, so that no choice of lines makes
+// this slower than n log n comparisons.
+void sorokat_epit(modell& m, const std::vector<std::string_view>& names,
                   const std::vector<size_t>& starts, nevindex& index) {
   std::vector<std::string_view> distinct = names;
   std::sort(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  oszlopok.assign(distinct.begin(), distinct.end());
-  index = indexel(oszlopok);
+  m.oszlopok.assign(distinct.begin(), distinct.end());
+  index = indexel(m.oszlopok);
 
   std::vector<std::vector<int32_t>> rows(starts.size());
   for (size_t j = 0; j < rows.size(); ++j) {
@@ -110,7 +110,7 @@ void sorokat_epit(const std::vector<std::string_view>& names,
     if (rows[order[i]] == rows[order[i - 1]]) repeated[order[i]] = 1;
   }
   for (size_t j = 0; j < rows.size(); ++j) {
-    if (!repeated[j]) relaciok.push_back(std::move(rows[j]));
+    if (!repeated[j]) m.relaciok.push_back(std::move(rows[j]));
   }
 }
 
@@ -131,7 +131,7 @@ bool oszlopai(const nevindex& index, const std::vector<std::string_view>& names,
 
 // Counts the lines of the dependency section that starts at line, and the
 // commas in them, so that the lists can be allocated once.
-void meretez(sorok in, std::string_view line) {
+void meretez(modell& m, sorok in, std::string_view line) {
   size_t lines = 0, names = 0;
   while (!line.empty()) {
     ++lines;
@@ -139,30 +139,31 @@ void meretez(sorok in, std::string_view line) {
     if (in.vege) break;
     line = kovetkezo(in);
   }
-  fuggosegek.reserve(lines);
-  balok.reserve(names);
+  m.fuggosegek.reserve(lines);
+  m.balok.reserve(names);
 }
 
-int fuggosegek_sorai(const std::string& path, sorok& in, std::string_view line,
-                     const nevindex& index) {
-  meretez(in, line);
+int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_view line,
+                     const nevindex& index, std::string& hiba) {
+  meretez(m, in, line);
   std::vector<std::string_view> left, right;
   std::vector<int32_t> right_columns;
   std::string_view unknown;
   while (!line.empty()) {
     size_t arrow = line.find("->");
-    if (arrow == std::string_view::npos) return hibas(path, in.szam, "hianyzik a \"->\"");
+    if (arrow == std::string_view::npos)
+      return hibas(path, in.szam, "hianyzik a \"->\"", hiba);
     std::string_view rest = line.substr(arrow + 2);
     darabol(line.substr(0, arrow), ",", left);
     darabol(rest.substr(0, rest.find("->")), ",", right);  // a second arrow ends it
-    const uint32_t start = uint32_t(balok.size());
+    const uint32_t start = uint32_t(m.balok.size());
     right_columns.clear();
-    if (!oszlopai(index, left, balok, unknown) ||
+    if (!oszlopai(index, left, m.balok, unknown) ||
         !oszlopai(index, right, right_columns, unknown)) {
-      return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown));
+      return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown), hiba);
     }
     for (int32_t column : right_columns) {
-      fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
+      m.fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
     }
     if (in.vege) break;
     line = kovetkezo(in);
@@ -172,17 +173,20 @@ int fuggosegek_sorai(const std::string& path, sorok& in, std::string_view line,
 
 }  // namespace
 
-int beolvas(const std::string& path) {
+int beolvas(modell& m, const std::string& path, std::string& hiba) {
+  m = modell{};
   puffer content;
   std::string reason;
   if (olvas(path, content, reason) != 0) {
     hiba = path + ": " + reason;
     return 1;
   }
-  return elemez(szovege(content), path);
+  return elemez(m, szovege(content), path, hiba);
 }
 
-int elemez(std::string_view content, const std::string& path) {
+int elemez(modell& m, std::string_view content, const std::string& path,
+           std::string& hiba) {
+  m = modell{};
   sorok in{content};
   std::string_view line;
   nevindex index;
@@ -190,10 +194,10 @@ int elemez(std::string_view content, const std::string& path) {
     std::vector<std::string_view> names;
     std::vector<size_t> starts;
     line = semak(in, names, starts);
-    sorokat_epit(names, starts, index);
+    sorokat_epit(m, names, starts, index);
   }
-  if (fuggosegek_sorai(path, in, line, index) != 0) return 1;
-  if (tablat_epit() != 0) {
+  if (fuggosegek_sorai(m, path, in, line, index, hiba) != 0) return 1;
+  if (tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;
   }

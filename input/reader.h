@@ -10,11 +10,15 @@
 #include <string>
 #include <string_view>
 
-// Fills oszlopok, relaciok and fuggosegek from the file, sorts oszlopok and
-// builds the initial tableau. Returns 0, or 1 with hiba set when the file
-// cannot be read, a dependency line lacks "->" or a dependency names an
-// attribute that no sub-schema holds; no tableau is built then.
-int beolvas(const std::string& path);
+#include "input/model.h"
+
+// Reads the file into m, emptied first: its columns (sorted), rows and
+// dependencies, and the initial tableau. Returns 0, or 1 with hiba set
+// ("PATH:LINE: reason" or "PATH: reason") when the file cannot be read, a
+// dependency line lacks "->" or a dependency names an attribute that no
+// sub-schema holds; no tableau is built then.
+int beolvas(modell& m, const std::string& path, std::string& hiba);
 
 // The same for a file's contents already in memory; path names it in hiba.
-int elemez(std::string_view content, const std::string& path);
+int elemez(modell& m, std::string_view content, const std::string& path,
+           std::string& hiba);

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <sstream>
 
-#include "chase/listing.h"
 #include "driver/check_json.h"
 #include "driver/encoding.h"
+#include "driver/listing.h"
 #include "driver/report.h"
 #include "input/model.h"
 #include "input/reader.h"
@@ -16,7 +16,7 @@ using nlohmann::json;
 namespace {
 
 // The line number in hiba, "NAME:LINE: reason", or null for "NAME: reason".
-json hibas_sor(const std::string& name) {
+json hibas_sor(const std::string& name, const std::string& hiba) {
   if (hiba.compare(0, name.size(), name) != 0) return nullptr;
   size_t at = name.size() + 1;
   if (hiba.size() <= at || hiba[at - 1] != ':') return nullptr;
@@ -28,8 +28,8 @@ json hibas_sor(const std::string& name) {
   return line;
 }
 
-json hibas(const std::string& name) {
-  json doc = {{"error_line", hibas_sor(name)}, {"error", hiba}};
+json hibas(const std::string& name, const std::string& hiba) {
+  json doc = {{"error_line", hibas_sor(name, hiba)}, {"error", hiba}};
   for (const char* key :
        {"attributes", "schemas", "dependencies", "steps", "steps_capped", "lossless",
         "verdict", "passes", "complete_row", "final_tableau", "report", "check"}) {
@@ -40,15 +40,15 @@ json hibas(const std::string& name) {
 
 // The names as the page shows them: as typed when they are UTF-8, else
 // read as ISO 8859-2, as lossless-check's JSON has them.
-std::vector<std::string> nevei() {
+std::vector<std::string> nevei(const modell& m) {
   std::vector<std::string> names;
-  for (const std::string& name : oszlopok) names.push_back(json_szoveg(name));
+  for (const std::string& name : m.oszlopok) names.push_back(json_szoveg(name));
   return names;
 }
 
-json semak(const std::vector<std::string>& names) {
+json semak(const modell& m, const std::vector<std::string>& names) {
   json rows = json::array();
-  for (const std::vector<int32_t>& row : relaciok) {
+  for (const std::vector<int32_t>& row : m.relaciok) {
     json cells = json::array();
     for (int32_t c : row) cells.push_back(names[size_t(c)]);
     rows.push_back(std::move(cells));
@@ -56,14 +56,41 @@ json semak(const std::vector<std::string>& names) {
   return rows;
 }
 
-json fuggosegek_sorai(const std::vector<std::string>& names) {
+json fuggosegek_sorai(const modell& m, const std::vector<std::string>& names) {
   json lines = json::array();
-  for (const fugg& d : fuggosegek) {
+  for (const fugg& d : m.fuggosegek) {
     std::ostringstream line;
-    fkiirat(line, d, names);
+    fkiirat(line, m, d, names);
     lines.push_back(line.str());
   }
   return lines;
+}
+
+// The chase of m, read from input, as the document describes it; the chase's
+// state lives only while it runs.
+json leir(modell& m, std::string_view input, const std::string& name,
+          const lapkorlat& k) {
+  std::string hiba;
+  hajsza s;
+  if (elokeszit(s, m, hiba) != 0) return hibas(name, name + ": " + hiba);
+  const std::vector<std::string> names = nevei(m);
+  json doc = {{"error", nullptr},
+              {"error_line", nullptr},
+              {"attributes", names},
+              {"schemas", semak(m, names)},
+              {"dependencies", fuggosegek_sorai(m, names)},
+              {"check", nullptr}};
+  bool capped = false;
+  doc["steps"] = lepesek(m, *s, k, names, capped);
+  doc["steps_capped"] = capped;
+  const bool lossless = ak(m.tabla);
+  doc["lossless"] = lossless;
+  doc["verdict"] = latin2_utf8(itelet(lossless));
+  doc["passes"] = menetek(*s);
+  doc["complete_row"] = lossless ? json(teljes_sor(m.tabla) + 1) : json();
+  doc["final_tableau"] = tabla_json(m.tabla);
+  doc["report"] = base64(jelentes_szovege(input, lossless));
+  return doc;
 }
 
 }  // namespace
@@ -75,9 +102,10 @@ korlatok lap_keret() {
 }
 
 nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name) {
-  urit();
-  if (elemez(input, name) != 0) return hibas_json(name, hiba);
-  return ellenorzes_json(name, lap_keret());
+  modell m;
+  std::string hiba;
+  if (elemez(m, input, name, hiba) != 0) return hibas_json(name, hiba);
+  return ellenorzes_json(m, name, lap_keret());
 }
 
 std::string lap_ellenorzes_szoveg(std::string_view input, const std::string& name) {
@@ -87,30 +115,14 @@ std::string lap_ellenorzes_szoveg(std::string_view input, const std::string& nam
 
 json lap(std::string_view input, const std::string& name, const lapkorlat& k,
          bool ellenorzessel) {
-  urit();
-  hajsza s;
-  if (elemez(input, name) != 0) return hibas(name);
-  if (elokeszit(s) != 0) {
-    hiba = name + ": " + hiba;
-    return hibas(name);
+  json doc;
+  {
+    modell m;
+    std::string hiba;
+    if (elemez(m, input, name, hiba) != 0) return hibas(name, hiba);
+    doc = leir(m, input, name, k);
+    if (!doc["error"].is_null()) return doc;
   }
-  const std::vector<std::string> names = nevei();
-  json doc = {{"error", nullptr},
-              {"error_line", nullptr},
-              {"attributes", names},
-              {"schemas", semak(names)},
-              {"dependencies", fuggosegek_sorai(names)},
-              {"check", nullptr}};
-  bool capped = false;
-  doc["steps"] = lepesek(*s, k, names, capped);
-  doc["steps_capped"] = capped;
-  const bool lossless = ak();
-  doc["lossless"] = lossless;
-  doc["verdict"] = latin2_utf8(itelet(lossless));
-  doc["passes"] = menetek(*s);
-  doc["complete_row"] = lossless ? json(teljes_sor() + 1) : json();
-  doc["final_tableau"] = tabla_json();
-  doc["report"] = base64(jelentes_szovege(input, lossless));
   // The checks run their own chase from the initial tableau: the input is
   // read again, which costs little beside them.
   if (ellenorzessel) doc["check"] = json(lap_ellenorzes(input, name));

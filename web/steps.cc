@@ -7,12 +7,12 @@
 
 using nlohmann::json;
 
-json tabla_json() {
+json tabla_json(const tablazat& tabla) {
   json rows = json::array();
   for (int32_t j = 0; j < tabla.sorok; ++j) {
     json row = json::array();
     for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
-      const elem cell = cella(c, j);
+      const elem cell = cella(tabla, c, j);
       row.push_back(cell.jel == 'a' ? std::string("a")
                                     : "b" + std::to_string(cell.sor + 1));
     }
@@ -23,7 +23,7 @@ json tabla_json() {
 
 namespace {
 
-json valtozasok(const tablazat& before) {
+json valtozasok(const tablazat& before, const tablazat& tabla) {
   json changed = json::array();
   for (int32_t j = 0; j < tabla.sorok; ++j) {
     for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
@@ -36,12 +36,12 @@ json valtozasok(const tablazat& before) {
 }
 
 // Keeps up to room merge lines, taking what it keeps from room.
-json sorai(const std::vector<osszevonas>& merges, const std::vector<std::string>& names,
-           size_t& room) {
+json sorai(const modell& m, const std::vector<osszevonas>& merges,
+           const std::vector<std::string>& names, size_t& room) {
   json lines = json::array();
   for (size_t i = 0; i < merges.size() && room > 0; ++i, --room) {
     std::ostringstream line;
-    osszevonast_ir(line, merges[i], names);
+    osszevonast_ir(line, m, merges[i], names);
     lines.push_back(line.str());
   }
   return lines;
@@ -49,8 +49,9 @@ json sorai(const std::vector<osszevonas>& merges, const std::vector<std::string>
 
 }  // namespace
 
-json lepesek(allapot& s, const lapkorlat& k, const std::vector<std::string>& names,
-             bool& capped) {
+json lepesek(const modell& m, allapot& s, const lapkorlat& k,
+             const std::vector<std::string>& names, bool& capped) {
+  const tablazat& tabla = m.tabla;
   const size_t cells = size_t(tabla.sorok) * size_t(tabla.oszlopszam);
   size_t shown = cells;
   // Once a tableau is left out, so are all after it: the page draws the
@@ -59,22 +60,22 @@ json lepesek(allapot& s, const lapkorlat& k, const std::vector<std::string>& nam
   size_t room = k.osszevonasok;
   json steps = json::array();
   steps.push_back({{"pass", 0},
-                   {"tableau", drawn ? tabla_json() : json()},
+                   {"tableau", drawn ? tabla_json(tabla) : json()},
                    {"changed", drawn ? json::array() : json()},
                    {"merges", json::array()},
                    {"merge_count", 0}});
   tablazat before;
   std::vector<osszevonas> merges;
   while (!vege(s)) {
-    if (drawn) masol(before);
+    if (drawn) masol(tabla, before);
     merges.clear();
     menet(s, &merges);
     drawn = drawn && shown + cells <= k.tablacellak;
     if (drawn) shown += cells;
     json step = {{"pass", menetek(s)},
-                 {"tableau", drawn ? tabla_json() : json()},
-                 {"changed", drawn ? valtozasok(before) : json()},
-                 {"merges", sorai(merges, names, room)},
+                 {"tableau", drawn ? tabla_json(tabla) : json()},
+                 {"changed", drawn ? valtozasok(before, tabla) : json()},
+                 {"merges", sorai(m, merges, names, room)},
                  {"merge_count", merges.size()}};
     capped = capped || !drawn || step["merges"].size() < merges.size();
     steps.push_back(std::move(step));

@@ -18,9 +18,9 @@ struct lapkorlat {
 
 // The tableau as rows of cells, "a" for an a-symbol and "b<k>" for the
 // b-symbol of row k, counted from 1.
-nlohmann::json tabla_json();
+nlohmann::json tabla_json(const tablazat& tabla);
 
-// Runs the chase prepared in s to its end and returns its steps; sets
+// Runs the chase of m prepared in s to its end and returns its steps; sets
 // capped when some tableau or merge line was left out.
 //
 // A step: pass (0 before the first), tableau (null when left out), changed
@@ -29,5 +29,5 @@ nlohmann::json tabla_json();
 // writes them) and merge_count (all merges of the pass, also those left
 // out).
 // Names are written as names[c] for the column c.
-nlohmann::json lepesek(allapot& s, const lapkorlat& k,
+nlohmann::json lepesek(const modell& m, allapot& s, const lapkorlat& k,
                        const std::vector<std::string>& names, bool& capped);

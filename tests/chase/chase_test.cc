@@ -99,12 +99,14 @@ TEST_P(Feldolgoz, GivesVerdictPassesAndTableau) {
     SCOPED_TRACE(testing::Message()
                  << "key bits " << b.kulcs_bitek << ", cell bytes " << b.sejtbajt
                  << ", mag " << b.mag << ", budget " << b.csoport_keret);
-    ASSERT_EQ(beolvas_szoveg(c.text), 0);
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, c.text), 0);
     hajsza s;
-    ASSERT_EQ(elokeszit(s, b), 0);
+    std::string hiba;
+    ASSERT_EQ(elokeszit(s, m, hiba, b), 0);
     EXPECT_EQ(feldolgoz(*s), c.lossless);
     EXPECT_EQ(menetek(*s), c.passes);
-    EXPECT_EQ(cellak(), c.cells);
+    EXPECT_EQ(cellak(m), c.cells);
   }
 }
 
@@ -112,26 +114,29 @@ INSTANTIATE_TEST_SUITE_P(Esetek, Feldolgoz, testing::ValuesIn(esetek),
                          [](const auto& info) { return teszt_nev(info.param.name); });
 
 TEST(Helpers, MasolHasonlitAk) {
-  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\n\nB->C\n"), 0);
   tablazat copy;
-  EXPECT_FALSE(hasonlit(copy));
-  masol(copy);
-  EXPECT_TRUE(hasonlit(copy));
+  EXPECT_FALSE(hasonlit(m.tabla, copy));
+  masol(m.tabla, copy);
+  EXPECT_TRUE(hasonlit(m.tabla, copy));
   oszlop_jelei(copy, 2)[1] = 1;
-  EXPECT_FALSE(hasonlit(copy));
-  masol(copy);
+  EXPECT_FALSE(hasonlit(m.tabla, copy));
+  masol(m.tabla, copy);
   copy.jelek.pop_back();
-  EXPECT_FALSE(hasonlit(copy));
-  EXPECT_FALSE(ak());
-  oszlop_jelei(tabla, 2)[0] = -1;  // row 0's cell of C becomes the a-symbol
-  EXPECT_TRUE(ak());
-  EXPECT_EQ(teljes_sor(), 0);
+  EXPECT_FALSE(hasonlit(m.tabla, copy));
+  EXPECT_FALSE(ak(m.tabla));
+  oszlop_jelei(m.tabla, 2)[0] = -1;  // row 0's cell of C becomes the a-symbol
+  EXPECT_TRUE(ak(m.tabla));
+  EXPECT_EQ(teljes_sor(m.tabla), 0);
 }
 
 TEST(Menet, ReportsEachMergeThatChangedTheTableau) {
-  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\nC,D\n\nB->D\nC->D\n"), 0);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\nC,D\n\nB->D\nC->D\n"), 0);
   hajsza s;
-  ASSERT_EQ(elokeszit(s), 0);
+  std::string hiba;
+  ASSERT_EQ(elokeszit(s, m, hiba), 0);
   std::vector<osszevonas> merges;
   menet(*s, &merges);
   ASSERT_EQ(merges.size(), 2u);

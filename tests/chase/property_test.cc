@@ -28,15 +28,17 @@ void add(csoportszamlalo& to, const csoportszamlalo& c) {
 // two joins or more in one column.
 void compare(const std::string& text, const beallitas& settings = {},
              int* several = nullptr) {
-  if (beolvas_szoveg(text) != 0) return;  // a dependency named an unused attribute
-  referencia want = referencia_chase();
+  modell m;
+  if (beolvas_szoveg(m, text) != 0) return;  // a dependency named an unused attribute
+  referencia want = referencia_chase(m);
   hajsza chase;
-  ASSERT_EQ(elokeszit(chase, settings), 0);
+  std::string hiba;
+  ASSERT_EQ(elokeszit(chase, m, hiba, settings), 0);
   allapot& s = *chase;
   tablazat start;
   std::vector<osszevonas> merges;
   while (!vege(s)) {
-    masol(start);
+    masol(m.tabla, start);
     merges.clear();
     menet(s, &merges);
     std::map<int32_t, int> per_column;
@@ -45,18 +47,19 @@ void compare(const std::string& text, const beallitas& settings = {},
     }
     // A pass changes the tableau exactly when it is not the last.
     ASSERT_EQ(ellenoriz(s), "") << "pass " << menetek(s) << "\n" << text;
-    ASSERT_EQ(hasonlit(start), !valtozott(s)) << text;
+    ASSERT_EQ(hasonlit(m.tabla, start), !valtozott(s)) << text;
     ASSERT_LE(menetek(s), want.passes) << text;
-    ASSERT_EQ(modell_tabla(), want.after[size_t(menetek(s) - 1)])
+    ASSERT_EQ(modell_tabla(m), want.after[size_t(menetek(s) - 1)])
         << "pass " << menetek(s) << "\n"
         << text;
   }
   EXPECT_EQ(menetek(s), want.passes) << text;
-  EXPECT_EQ(ak(), want.lossless) << text;
+  EXPECT_EQ(ak(m.tabla), want.lossless) << text;
   add(met, s.csoportok.szamlalo);
 
-  ASSERT_EQ(beolvas_szoveg(text), 0);
-  EXPECT_EQ(feldolgoz(), want.lossless) << text;
+  modell again;
+  ASSERT_EQ(beolvas_szoveg(again, text), 0);
+  EXPECT_EQ(feldolgoz(again, hiba), want.lossless) << text;
 }
 
 // Inputs of every size the settings below are tried on.
@@ -188,15 +191,17 @@ std::string numbered_rows(int32_t rows) {
 // bytes they took.
 std::vector<std::vector<int32_t>> passes(const std::string& text, int bytes, int& took) {
   std::vector<std::vector<int32_t>> after;
-  if (beolvas_szoveg(text) != 0) return after;
+  modell m;
+  if (beolvas_szoveg(m, text) != 0) return after;
   beallitas settings;
   settings.sejtbajt = bytes;
   hajsza s;
-  if (elokeszit(s, settings) != 0) return after;
+  std::string hiba;
+  if (elokeszit(s, m, hiba, settings) != 0) return after;
   took = s->sejtbajt;
   while (!vege(*s)) {
     menet(*s, nullptr);
-    after.push_back(tabla.jelek);
+    after.push_back(m.tabla.jelek);
   }
   return after;
 }

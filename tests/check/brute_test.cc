@@ -99,23 +99,25 @@ void tanut_ellenoriz(const std::vector<nyers_fd>& f, maszk r, const normalforma&
 
 void javitast_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
                         const std::string& text) {
-  if (v.vesztesegmentes || oszlopok.empty()) return;
+  const modell& m = *v.m;
+  if (v.vesztesegmentes || m.oszlopok.empty()) return;
   ASSERT_EQ(v.javitas, javitas_allapot::kesz) << text;
   const std::vector<std::vector<int32_t>>& added = v.javitas_semak;
   ASSERT_FALSE(added.empty()) << text;
-  EXPECT_TRUE(referencia_kiegeszitve(added)) << text;
+  EXPECT_TRUE(referencia_kiegeszitve(m, added)) << text;
   for (size_t i = 0; i < added.size(); ++i) {
     EXPECT_TRUE(std::is_sorted(added[i].begin(), added[i].end())) << text;
     EXPECT_EQ(std::adjacent_find(added[i].begin(), added[i].end()), added[i].end());
     std::vector<std::vector<int32_t>> rest = added;
     rest.erase(rest.begin() + long(i));
-    EXPECT_FALSE(referencia_kiegeszitve(rest)) << "schema " << i << " can go\n" << text;
+    EXPECT_FALSE(referencia_kiegeszitve(m, rest)) << "schema " << i << " can go\n"
+                                                  << text;
   }
   // When a key alone is enough, the repair is one key.
-  const maszk u = (maszk(1) << oszlopok.size()) - 1;
+  const maszk u = (maszk(1) << m.oszlopok.size()) - 1;
   const std::vector<maszk> keys = nyers_kulcsok(f, u);
   bool one_key = false;
-  for (maszk k : keys) one_key = one_key || referencia_kiegeszitve({oszlopai(k)});
+  for (maszk k : keys) one_key = one_key || referencia_kiegeszitve(m, {oszlopai(k)});
   if (!one_key) return;
   ASSERT_EQ(added.size(), 1u) << text;
   EXPECT_NE(std::find(keys.begin(), keys.end(), maszkja(added[0])), keys.end()) << text;
@@ -127,7 +129,7 @@ void ellenpeldat_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
                            const std::string& text) {
   if (v.vesztesegmentes) return;
   ASSERT_EQ(v.ellenpelda, dontes::igen) << text;
-  const referencia_tabla r = modell_tabla();
+  const referencia_tabla r = modell_tabla(*v.m);
   auto agree = [&](size_t x, size_t y, maszk columns) {
     for (int c = 0; c < 32; ++c) {
       if (columns >> c & 1 && r[x][size_t(c)] != r[y][size_t(c)]) return false;
@@ -141,7 +143,7 @@ void ellenpeldat_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
       }
     }
   }
-  const std::vector<maszk> rows = nyers_sorok();
+  const std::vector<maszk> rows = nyers_sorok(*v.m);
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::vector<int32_t>& listed = v.vetuletek[i];
     for (size_t y = 0; y < r.size(); ++y) {
@@ -160,15 +162,17 @@ void ellenpeldat_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
 }
 
 void osszevet(const std::string& text) {
-  if (beolvas_szoveg(text) != 0) return;
-  const std::string model = modell();
-  vizsgalat v = vizsgalat_kezd();
+  modell m;
+  if (beolvas_szoveg(m, text) != 0) return;
+  const std::string model = modell_szovege(m);
+  vizsgalat v = vizsgalat_kezd(m);
   ASSERT_EQ(vizsgal(v), 0) << text;
-  EXPECT_EQ(modell(), model) << "the model is left as it was read\n" << text;
-  EXPECT_TRUE(hasonlit(v.vegso)) << "the model keeps the final tableau\n" << text;
-  const std::vector<nyers_fd> f = nyers_f();
-  const std::vector<maszk> rows = nyers_sorok();
-  const maszk u = (maszk(1) << oszlopok.size()) - 1;
+  EXPECT_EQ(modell_szovege(m), model) << "the model is left as it was read\n" << text;
+  EXPECT_TRUE(hasonlit(m.tabla, v.vegso)) << "the model keeps the final tableau\n"
+                                          << text;
+  const std::vector<nyers_fd> f = nyers_f(m);
+  const std::vector<maszk> rows = nyers_sorok(m);
+  const maszk u = (maszk(1) << m.oszlopok.size()) - 1;
 
   for (size_t k = 0; k < darab(v.f); ++k) {
     const bool kept = nyers_megorzott(f, rows, maszkja(bal(v.f, k)), v.f.jobb[k]);

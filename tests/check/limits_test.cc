@@ -52,7 +52,7 @@ void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string
     EXPECT_EQ(a.serto_jobb, b.serto_jobb) << text;
   }
   if (small.javitas == javitas_allapot::kesz && !small.vesztesegmentes) {
-    EXPECT_TRUE(referencia_kiegeszitve(small.javitas_semak)) << text;
+    EXPECT_TRUE(referencia_kiegeszitve(*small.m, small.javitas_semak)) << text;
   }
 }
 
@@ -61,12 +61,14 @@ TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     const std::string text =
         random_decomposition(seed, 4 + int(seed % 7), 1 + int(seed % 5), 5, 16, 3);
-    ASSERT_EQ(beolvas_szoveg(text), 0);
-    vizsgalat full = vizsgalat_kezd();
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, text), 0);
+    vizsgalat full = vizsgalat_kezd(m);
     ASSERT_EQ(vizsgal(full), 0);
     for (uint64_t limit : {0, 30, 300, 3000}) {
-      ASSERT_EQ(beolvas_szoveg(text), 0);
-      vizsgalat small = vizsgalat_kezd(mind(limit));
+      modell again;
+      ASSERT_EQ(beolvas_szoveg(again, text), 0);
+      vizsgalat small = vizsgalat_kezd(again, mind(limit));
       ASSERT_EQ(vizsgal(small), 0);
       kevesebbet(small, full, text);
       open += !small.fedes_kesz + !small.kulcsok_kesz;
@@ -91,8 +93,9 @@ TEST(Korlatok, TwentyAttributesAreDecided) {
     const std::string text = seed == 0 ? ab_kulcs()
                                        : random_decomposition(seed, 20, 1 + int(seed % 6),
                                                               4 + int(seed % 17), 40, 3);
-    ASSERT_EQ(beolvas_szoveg(text), 0);
-    vizsgalat v = vizsgalat_kezd();
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, text), 0);
+    vizsgalat v = vizsgalat_kezd(m);
     ASSERT_EQ(vizsgal(v), 0);
     EXPECT_NE(v.megorzo, dontes::nyitott) << text;
     EXPECT_TRUE(v.kulcsok_kesz) << text;
@@ -119,10 +122,11 @@ TEST(Korlatok, WideSubSchemaIsLeftOpenWithItsReason) {
     row += (i ? "," : "") + a + "," + b;
     deps += a + "->" + b + "\n" + b + "->" + a + "\n";
   }
-  ASSERT_EQ(beolvas_szoveg(row + "\n\n" + deps), 0);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, row + "\n\n" + deps), 0);
   korlatok limits;
   limits.kulcsok = 10000000;  // the keys of U would not be done under any limit
-  vizsgalat v = vizsgalat_kezd(limits);
+  vizsgalat v = vizsgalat_kezd(m, limits);
   ASSERT_EQ(vizsgal(v), 0);
   EXPECT_TRUE(v.vesztesegmentes);
   EXPECT_FALSE(v.kulcsok_kesz);

@@ -115,8 +115,9 @@ class Ellenorzes : public testing::TestWithParam<eset> {};
 
 TEST_P(Ellenorzes, GivesTheTextbookAnswers) {
   const eset& c = GetParam();
-  ASSERT_EQ(beolvas_szoveg(c.text), 0);
-  const json got = ellenorzes_json("be");
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, c.text), 0);
+  const json got = ellenorzes_json(m, "be");
   const json want = json::parse(c.expected);
   EXPECT_EQ(got["file"], "be");
   for (const auto& [key, value] : want.items()) {
@@ -128,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Esetek, Ellenorzes, testing::ValuesIn(esetek),
                          [](const auto& info) { return teszt_nev(info.param.name); });
 
 TEST(Ellenorzes, KeysInTheDocumentedOrder) {
-  ASSERT_EQ(beolvas_szoveg("A,B\n\nA->B\n"), 0);
-  const json got = ellenorzes_json("be");
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\n\nA->B\n"), 0);
+  const json got = ellenorzes_json(m, "be");
   std::vector<std::string> keys;
   for (const auto& [key, value] : got.items()) keys.push_back(key);
   EXPECT_EQ(keys,
@@ -201,8 +203,9 @@ std::vector<bemenet> bemenetek() {
 // document built in memory.
 TEST(Ellenorzes, WrittenAsBuilt) {
   for (const bemenet& b : bemenetek()) {
-    ASSERT_EQ(beolvas_szoveg(b.text), 0) << b.name;
-    vizsgalat v = vizsgalat_kezd(b.keret);
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, b.text), 0) << b.name;
+    vizsgalat v = vizsgalat_kezd(m, b.keret);
     ASSERT_EQ(vizsgal(v), 0) << b.name;
     std::ostringstream out;
     json_ir(out, "be", v);
@@ -235,8 +238,9 @@ TEST(Ellenorzes, TextAsTheFixtureHoldsIt) {
   const std::map<std::string, std::string> want = szovegek(fajl_szovege(path));
   std::set<std::string> tried;
   for (const bemenet& b : bemenetek()) {
-    ASSERT_EQ(beolvas_szoveg(b.text), 0) << b.name;
-    vizsgalat v = vizsgalat_kezd(b.keret);
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, b.text), 0) << b.name;
+    vizsgalat v = vizsgalat_kezd(m, b.keret);
     ASSERT_EQ(vizsgal(v), 0) << b.name;
     std::ostringstream out;
     vizsgalat_szoveg(out, "be", v, false);
@@ -254,8 +258,9 @@ TEST(Ellenorzes, TextAsTheFixtureHoldsIt) {
 TEST(Ellenorzes, ProjectionsOfTheFinalTableau) {
   int lossy = 0;
   for (uint32_t seed = 1; seed <= 300; ++seed) {
-    if (beolvas_szoveg(random_input(seed, 6, 6, 4, 6)) != 0) continue;
-    const json got = ellenorzes_json("be");
+    modell m;
+    if (beolvas_szoveg(m, random_input(seed, 6, 6, 4, 6)) != 0) continue;
+    const json got = ellenorzes_json(m, "be");
     if (got["lossless"]) {
       EXPECT_TRUE(got["counterexample"].is_null()) << seed;
       continue;
@@ -289,33 +294,38 @@ TEST(Ellenorzes, ProjectionsOfTheFinalTableau) {
 
 // Projections larger than their limit are not decided: null, not a part.
 TEST(Ellenorzes, ProjectionsPastTheirLimit) {
-  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n"), 0);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\n"), 0);
   korlatok keret;
   keret.ellenpelda = 7;  // the projections have 2 x 2 + 2 x 2 cells
-  EXPECT_TRUE(ellenorzes_json("be", keret)["counterexample"].is_null());
+  EXPECT_TRUE(ellenorzes_json(m, "be", keret)["counterexample"].is_null());
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\n"), 0);
   keret.ellenpelda = 8;
-  EXPECT_EQ(ellenorzes_json("be", keret)["counterexample"]["projections"].size(), 2u);
+  EXPECT_EQ(ellenorzes_json(m, "be", keret)["counterexample"]["projections"].size(), 2u);
 }
 
 // U = ABC, F = {A->B, B->C}, {AC, BC}: A, the only key, leaves it lossy.
 TEST(Ellenorzes, AKeyAloneLeavesItLossyAndTheModelAsItWas) {
-  ASSERT_EQ(beolvas_szoveg("A,C\nB,C\n\nA->B\nB->C\n"), 0);
-  const std::string model = modell(), cells = cellak();
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,C\nB,C\n\nA->B\nB->C\n"), 0);
+  const std::string model = modell_szovege(m), cells = cellak(m);
   bool lossless = true;
-  ASSERT_EQ(kiprobal({{0}}, lossless), 0);
+  std::string hiba;
+  ASSERT_EQ(kiprobal(m, {{0}}, lossless, hiba), 0);
   EXPECT_FALSE(lossless);
-  ASSERT_EQ(kiprobal({{0, 1}}, lossless), 0);
+  ASSERT_EQ(kiprobal(m, {{0, 1}}, lossless, hiba), 0);
   EXPECT_TRUE(lossless);
-  ASSERT_EQ(kiprobal({{0, 2}}, lossless), 0);
+  ASSERT_EQ(kiprobal(m, {{0, 2}}, lossless, hiba), 0);
   EXPECT_FALSE(lossless) << "a row already there adds nothing";
-  EXPECT_EQ(modell(), model);
-  EXPECT_EQ(cellak(), cells);
+  EXPECT_EQ(modell_szovege(m), model);
+  EXPECT_EQ(cellak(m), cells);
 }
 
 // Names that are not UTF-8 are read as ISO 8859-2, so the JSON is valid.
 TEST(Ellenorzes, NamesThatAreNotUtf8) {
-  ASSERT_EQ(beolvas_szoveg("\xE9,A\n\xC3\xA9,\xFF\xFE\n\nA->\xE9\n"), 0);
-  const std::string text = ellenorzes_json("dir/\xF5.txt").dump();
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "\xE9,A\n\xC3\xA9,\xFF\xFE\n\nA->\xE9\n"), 0);
+  const std::string text = ellenorzes_json(m, "dir/\xF5.txt").dump();
   ASSERT_TRUE(json::accept(text)) << text;
   const json got = json::parse(text);
   EXPECT_EQ(got["file"], "dir/\xC5\x91.txt");

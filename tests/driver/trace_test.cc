@@ -31,21 +31,24 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
     std::stringstream text;
     text << file.rdbuf();
 
-    ASSERT_EQ(beolvas_szoveg(text.str()), 0);
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, text.str()), 0);
     hajsza s;
-    ASSERT_EQ(elokeszit(s), 0);
+    std::string hiba;
+    ASSERT_EQ(elokeszit(s, m, hiba), 0);
     int merges = 0;
     for (std::vector<osszevonas> list; !vege(*s); list.clear()) {
       menet(*s, &list);
       merges += int(list.size());
     }
-    bool lossless = ak();
+    bool lossless = ak(m.tabla);
 
-    ASSERT_EQ(beolvas_szoveg(text.str()), 0);
+    modell again;
+    ASSERT_EQ(beolvas_szoveg(again, text.str()), 0);
     hajsza t;
-    ASSERT_EQ(elokeszit(t), 0);
+    ASSERT_EQ(elokeszit(t, again, hiba), 0);
     std::ostringstream out;
-    EXPECT_EQ(nyomkovet(out, *t), lossless) << name;
+    EXPECT_EQ(nyomkovet(out, again, *t), lossless) << name;
     const std::string trace = out.str();
     EXPECT_EQ(count(trace, ". menet\n"), menetek(*s)) << name;
     EXPECT_EQ(count(trace, " oszlop: "), merges) << name;
@@ -59,14 +62,16 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
 std::string bytes_of(const std::string& text, uint64_t k0, uint64_t k1, uint64_t mag,
                      int key_bits) {
   nevkulcs(k0, k1);
-  if (beolvas_szoveg(text) != 0) return "rejected: " + hiba;
+  modell m;
+  std::string hiba;
+  if (beolvas_szoveg(m, text, &hiba) != 0) return "rejected: " + hiba;
   beallitas b;
   b.mag = mag;
   b.kulcs_bitek = key_bits;
   hajsza s;
-  if (elokeszit(s, b) != 0) return "no room";
+  if (elokeszit(s, m, hiba, b) != 0) return "no room";
   std::ostringstream out;
-  const bool lossless = nyomkovet(out, *s);
+  const bool lossless = nyomkovet(out, m, *s);
   return out.str() + jelentes_szovege(text, lossless);
 }
 

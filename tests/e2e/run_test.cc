@@ -652,9 +652,10 @@ TEST(Check, JsonAsBuiltInMemory) {
   std::string want = "[\n";
   int counterexamples = 0;
   for (const std::string& in : inputs) {
-    urit();
+    modell m;
+    std::string hiba;
     const nlohmann::ordered_json object =
-        beolvas(in) == 0 ? ellenorzes_json(in) : hibas_json(in, hiba);
+        beolvas(m, in, hiba) == 0 ? ellenorzes_json(m, in) : hibas_json(in, hiba);
     counterexamples +=
         object.contains("counterexample") && !object["counterexample"].is_null();
     want += (in == inputs.front() ? "" : ",\n") + object.dump();

@@ -33,19 +33,21 @@ TEST(Beolvas, ReadsTheModel) {
       {"lone cr is a byte", "A\rB\n", "A\rB|A\rB|"},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(beolvas_szoveg(c.text), 0) << c.name;
-    EXPECT_EQ(modell(), c.model) << c.name;
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, c.text), 0) << c.name;
+    EXPECT_EQ(modell_szovege(m), c.model) << c.name;
   }
 }
 
 TEST(Beolvas, LastLineWithoutNewlineReadsAsWithOne) {
   for (const char* text : {"A,B\nB,C", "A,B\nB,C\n\nB->C", "A,B\nB,C\n\nB->C\n\nX"}) {
     std::string with_newline = std::string(text) + "\n";
-    ASSERT_EQ(beolvas_szoveg(with_newline), 0);
-    std::string model = modell(), cells = cellak();
-    ASSERT_EQ(beolvas_szoveg(text), 0);
-    EXPECT_EQ(modell(), model) << text;
-    EXPECT_EQ(cellak(), cells) << text;
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, with_newline), 0);
+    std::string model = modell_szovege(m), cells = cellak(m);
+    ASSERT_EQ(beolvas_szoveg(m, text), 0);
+    EXPECT_EQ(modell_szovege(m), model) << text;
+    EXPECT_EQ(cellak(m), cells) << text;
   }
 }
 
@@ -64,8 +66,10 @@ TEST(Beolvas, RejectsBadDependencies) {
       {"A\n\nA->\xE9\x01\n", "be:3: ismeretlen attributum: \"\\xE9\\x01\""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(beolvas_szoveg(c.text), 1) << c.text;
-    EXPECT_TRUE(tabla.jelek.empty()) << c.text;
+    modell m;
+    std::string hiba;
+    EXPECT_EQ(beolvas_szoveg(m, c.text, &hiba), 1) << c.text;
+    EXPECT_TRUE(m.tabla.jelek.empty()) << c.text;
     EXPECT_EQ(hiba, c.reason) << c.text;
   }
 }
@@ -73,38 +77,41 @@ TEST(Beolvas, RejectsBadDependencies) {
 // Dependencies name their attributes by column; the dependencies of one line
 // share its left side, written as it stands.
 TEST(Beolvas, DependenciesAreColumns) {
-  ASSERT_EQ(beolvas_szoveg("D,C,B,A\n\nB,A,B->D,C\nC->A\n"), 0);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "D,C,B,A\n\nB,A,B->D,C\nC->A\n"), 0);
+  const std::vector<fugg>& fuggosegek = m.fuggosegek;
   ASSERT_EQ(fuggosegek.size(), 3u);
   EXPECT_EQ(fuggosegek[0].jobb, 3);
   EXPECT_EQ(fuggosegek[1].jobb, 2);
   EXPECT_EQ(fuggosegek[2].jobb, 0);
   EXPECT_EQ(fuggosegek[0].bal.kezdet, fuggosegek[1].bal.kezdet);
-  const oszlopsor left = bal(fuggosegek[1]);
+  const oszlopsor left = bal(m, fuggosegek[1]);
   EXPECT_EQ(std::vector<int32_t>(left.begin(), left.end()),
             (std::vector<int32_t>{1, 0, 1}));
-  EXPECT_EQ(bal(fuggosegek[2]).size(), 1u);
-  EXPECT_EQ(bal(fuggosegek[2])[0], 2);
-  EXPECT_EQ(relaciok, (std::vector<std::vector<int32_t>>{{3, 2, 1, 0}}));
+  EXPECT_EQ(bal(m, fuggosegek[2]).size(), 1u);
+  EXPECT_EQ(bal(m, fuggosegek[2])[0], 2);
+  EXPECT_EQ(m.relaciok, (std::vector<std::vector<int32_t>>{{3, 2, 1, 0}}));
 }
 
 TEST(Beolvas, BuildsTheInitialTableau) {
-  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
-  EXPECT_EQ(cellak(), "a a b0;b1 a a");
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\n\nB->C\n"), 0);
+  EXPECT_EQ(cellak(m), "a a b0;b1 a a");
   for (int32_t c = 0; c < 3; ++c) {
-    for (int32_t j = 0; j < 2; ++j) EXPECT_EQ(cella(c, j).oszlop, c);
+    for (int32_t j = 0; j < 2; ++j) EXPECT_EQ(cella(m.tabla, c, j).oszlop, c);
   }
-  EXPECT_EQ(cella(2, 0).sor, 0);
-  EXPECT_EQ(cella(2, 0).jel, 'b');
-  EXPECT_EQ(cella(0, 0).sor, -1);
-  EXPECT_EQ(cella(0, 0).jel, 'a');
+  EXPECT_EQ(cella(m.tabla, 2, 0).sor, 0);
+  EXPECT_EQ(cella(m.tabla, 2, 0).jel, 'b');
+  EXPECT_EQ(cella(m.tabla, 0, 0).sor, -1);
+  EXPECT_EQ(cella(m.tabla, 0, 0).jel, 'a');
 }
 
 TEST(Beolvas, FailsOnWhatCannotBeRead) {
-  urit();
-  EXPECT_EQ(beolvas("/nonexistent/lossless-input"), 1);
+  modell m;
+  std::string hiba;
+  EXPECT_EQ(beolvas(m, "/nonexistent/lossless-input", hiba), 1);
   EXPECT_NE(hiba.find("nem nyithato meg"), std::string::npos) << hiba;
-  urit();
-  EXPECT_EQ(beolvas("/tmp"), 1);
+  EXPECT_EQ(beolvas(m, "/tmp", hiba), 1);
   EXPECT_NE(hiba.find("konyvtar"), std::string::npos) << hiba;
-  EXPECT_TRUE(oszlopok.empty());
+  EXPECT_TRUE(m.oszlopok.empty());
 }

@@ -2,19 +2,19 @@
 
 #include "input/model.h"
 
-std::vector<nyers_fd> nyers_f() {
+std::vector<nyers_fd> nyers_f(const modell& m) {
   std::vector<nyers_fd> out;
-  for (const fugg& d : fuggosegek) {
+  for (const fugg& d : m.fuggosegek) {
     maszk x = 0;
-    for (int32_t c : bal(d)) x |= maszk(1) << c;
+    for (int32_t c : bal(m, d)) x |= maszk(1) << c;
     out.push_back({x, d.jobb});
   }
   return out;
 }
 
-std::vector<maszk> nyers_sorok() {
+std::vector<maszk> nyers_sorok(const modell& m) {
   std::vector<maszk> out;
-  for (const std::vector<int32_t>& row : relaciok) {
+  for (const std::vector<int32_t>& row : m.relaciok) {
     maszk r = 0;
     for (int32_t c : row) r |= maszk(1) << c;
     out.push_back(r);

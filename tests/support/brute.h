@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "input/model.h"
+
 using maszk = uint32_t;
 
 struct nyers_fd {
@@ -13,10 +15,10 @@ struct nyers_fd {
   int jobb;
 };
 
-// The model's dependencies, in model order.
-std::vector<nyers_fd> nyers_f();
-// The model's rows as sets, in model order.
-std::vector<maszk> nyers_sorok();
+// m's dependencies, in model order.
+std::vector<nyers_fd> nyers_f(const modell& m);
+// m's rows as sets, in model order.
+std::vector<maszk> nyers_sorok(const modell& m);
 // X+ under f, applying members until none adds anything.
 maszk nyers_lezar(const std::vector<nyers_fd>& f, maszk x);
 // The minimal K within r with K+ holding r, in increasing mask order.

@@ -36,17 +36,17 @@ void pass(referencia_tabla& t, const std::vector<fd>& fds) {
 
 }  // namespace
 
-referencia referencia_chase() {
-  const size_t columns = oszlopok.size();
-  referencia_tabla t(relaciok.size(), std::vector<int>(columns));
-  for (size_t j = 0; j < relaciok.size(); ++j) {
+referencia referencia_chase(const modell& m) {
+  const size_t columns = m.oszlopok.size();
+  referencia_tabla t(m.relaciok.size(), std::vector<int>(columns));
+  for (size_t j = 0; j < m.relaciok.size(); ++j) {
     for (size_t i = 0; i < columns; ++i) t[j][i] = int(j);
-    for (int32_t c : relaciok[j]) t[j][size_t(c)] = -1;
+    for (int32_t c : m.relaciok[j]) t[j][size_t(c)] = -1;
   }
   std::vector<fd> fds;
-  for (const fugg& f : fuggosegek) {
+  for (const fugg& f : m.fuggosegek) {
     fd d{{}, f.jobb};
-    for (int32_t c : bal(f)) d.left.push_back(c);
+    for (int32_t c : bal(m, f)) d.left.push_back(c);
     fds.push_back(d);
   }
 
@@ -62,18 +62,19 @@ referencia referencia_chase() {
   return out;
 }
 
-referencia_tabla modell_tabla() {
-  referencia_tabla t(relaciok.size());
-  for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
-    for (int32_t j = 0; j < tabla.sorok; ++j) t[size_t(j)].push_back(cella(c, j).sor);
+referencia_tabla modell_tabla(const modell& m) {
+  referencia_tabla t(m.relaciok.size());
+  for (int32_t c = 0; c < m.tabla.oszlopszam; ++c) {
+    for (int32_t j = 0; j < m.tabla.sorok; ++j) {
+      t[size_t(j)].push_back(cella(m.tabla, c, j).sor);
+    }
   }
   return t;
 }
 
-bool referencia_kiegeszitve(const std::vector<std::vector<int32_t>>& extra) {
-  const size_t rows = relaciok.size();
-  relaciok.insert(relaciok.end(), extra.begin(), extra.end());
-  const bool lossless = referencia_chase().lossless;
-  relaciok.resize(rows);
-  return lossless;
+bool referencia_kiegeszitve(const modell& m,
+                            const std::vector<std::vector<int32_t>>& extra) {
+  modell wider = m;
+  wider.relaciok.insert(wider.relaciok.end(), extra.begin(), extra.end());
+  return referencia_chase(wider).lossless;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "input/model.h"
+
 // cells[row][column]: -1 for the a-symbol, else the row of the b-symbol.
 using referencia_tabla = std::vector<std::vector<int>>;
 
@@ -16,13 +18,13 @@ struct referencia {
   std::vector<referencia_tabla> after;  // the tableau after each pass
 };
 
-// Chases the model's sub-schemas and dependencies (relaciok, fuggosegek),
-// building its own tableau; tabla is not read.
-referencia referencia_chase();
+// Chases m's sub-schemas and dependencies, building its own tableau; m's
+// tableau is not read.
+referencia referencia_chase(const modell& m);
 
-// The model's tableau in the same form, for comparison.
-referencia_tabla modell_tabla();
+// m's tableau in the same form, for comparison.
+referencia_tabla modell_tabla(const modell& m);
 
-// The plain chase's verdict on the model's rows with the rows of extra after
-// them; the model is left as it was.
-bool referencia_kiegeszitve(const std::vector<std::vector<int32_t>>& extra);
+// The plain chase's verdict on m's rows with the rows of extra after them.
+bool referencia_kiegeszitve(const modell& m,
+                            const std::vector<std::vector<int32_t>>& extra);

@@ -46,11 +46,13 @@ json differences(const referencia_tabla& before, const referencia_tabla& after) 
 
 // The merge lines of lossless-trace, pass by pass.
 std::vector<std::vector<std::string>> trace_merges(const std::string& text) {
-  EXPECT_EQ(beolvas_szoveg(text), 0);
+  modell m;
+  EXPECT_EQ(beolvas_szoveg(m, text), 0);
   hajsza s;
-  EXPECT_EQ(elokeszit(s), 0);
+  std::string hiba;
+  EXPECT_EQ(elokeszit(s, m, hiba), 0);
   std::ostringstream out;
-  nyomkovet(out, *s);
+  nyomkovet(out, m, *s);
   std::vector<std::vector<std::string>> passes;
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
@@ -64,11 +66,12 @@ std::vector<std::vector<std::string>> trace_merges(const std::string& text) {
 }
 
 void agrees_with_the_commands(const std::string& text) {
-  ASSERT_EQ(beolvas_szoveg(text), 0) << text;
-  const json check = json(ellenorzes_json("bemenet", lap_keret()));
-  ASSERT_EQ(beolvas_szoveg(text), 0) << text;
-  const referencia_tabla initial = modell_tabla();
-  const referencia want = referencia_chase();
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0) << text;
+  const json check = json(ellenorzes_json(m, "bemenet", lap_keret()));
+  ASSERT_EQ(beolvas_szoveg(m, text), 0) << text;
+  const referencia_tabla initial = modell_tabla(m);
+  const referencia want = referencia_chase(m);
   const auto merges = trace_merges(text);
   const json doc = lap(text, "bemenet");
 
@@ -128,7 +131,8 @@ TEST(Lap, RandomInputs) {
   int compared = 0;
   for (uint32_t seed = 1; seed <= 400; ++seed) {
     const std::string text = random_input(seed, 7, 5, 4, 9);
-    if (beolvas_szoveg(text) != 0) continue;  // names an attribute of no row
+    modell m;
+    if (beolvas_szoveg(m, text) != 0) continue;  // names an attribute of no row
     agrees_with_the_commands(text);
     ++compared;
   }
@@ -244,8 +248,9 @@ TEST(Lap, ProjectionsWithinThePagesLimit) {
     text += "\n";
   }
   // 100 rows, each projected on 101 columns of 100 sub-schemas: 1,010,000.
-  ASSERT_EQ(beolvas_szoveg(text), 0);
-  vizsgalat v = vizsgalat_kezd();
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0);
+  vizsgalat v = vizsgalat_kezd(m);
   ASSERT_EQ(vizsgal(v), 0);
   EXPECT_EQ(v.ellenpelda, dontes::igen);
   const json check = json(lap_ellenorzes(text, "bemenet"));

@@ -1,4 +1,4 @@
-#include "chase/listing.h"
+#include "driver/listing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,16 @@
 
 namespace {
 
-std::string listing(void (*write)(std::ostream&)) {
+std::string listing(void (*write)(std::ostream&, const modell&), const modell& m) {
   std::ostringstream out;
-  write(out);
+  write(out, m);
   return out.str();
 }
 
 TEST(Kiirat, WritesDependenciesAndTableauToTheByte) {
-  ASSERT_EQ(beolvas_szoveg("A,B\nB,C\n\nB->C\n"), 0);
-  EXPECT_EQ(listing(kiirat),
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B\nB,C\n\nB->C\n"), 0);
+  EXPECT_EQ(listing(kiirat, m),
             "B->C\n"
             "\n"
             "    A       B       C       \n"
@@ -26,14 +27,16 @@ TEST(Kiirat, WritesDependenciesAndTableauToTheByte) {
 }
 
 TEST(Kiirat, EmptyModel) {
-  ASSERT_EQ(beolvas_szoveg(""), 0);
-  EXPECT_EQ(listing(rkiirat), "");
-  EXPECT_EQ(listing(tkiirat), "    \n");
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, ""), 0);
+  EXPECT_EQ(listing(rkiirat, m), "");
+  EXPECT_EQ(listing(tkiirat, m), "    \n");
 }
 
 TEST(Rkiirat, OneLinePerRightHandName) {
-  ASSERT_EQ(beolvas_szoveg("A,B,C,D,E\n\nA, B ,C->D,E\n"), 0);
-  EXPECT_EQ(listing(rkiirat), "A,B,C->D\nA,B,C->E\n");
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "A,B,C,D,E\n\nA, B ,C->D,E\n"), 0);
+  EXPECT_EQ(listing(rkiirat, m), "A,B,C->D\nA,B,C->E\n");
 }
 
 TEST(Tkiirat, SubscriptsAreOneBasedAfterTheChase) {
@@ -41,9 +44,11 @@ TEST(Tkiirat, SubscriptsAreOneBasedAfterTheChase) {
   // past 9 take more room without any attempt to align them.
   std::string text;
   for (int i = 0; i < 10; ++i) text += "X,A" + std::to_string(i) + "\n";
-  ASSERT_EQ(beolvas_szoveg(text + "Y\n\nX->Y\n"), 0);
-  feldolgoz();
-  std::string out = listing(tkiirat);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text + "Y\n\nX->Y\n"), 0);
+  std::string hiba;
+  feldolgoz(m, hiba);
+  std::string out = listing(tkiirat, m);
   EXPECT_NE(out.find("R1  a(  1)  b(1,2)  b(1,3)  b(1,4)"), std::string::npos) << out;
   EXPECT_NE(out.find("R10  b(10,1)  b(10,2)"), std::string::npos) << out;
   EXPECT_NE(out.find("a(  11)  b(1,12)  \nR11"), std::string::npos) << out;

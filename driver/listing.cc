@@ -1,0 +1,48 @@
+#include "driver/listing.h"
+
+void kiirat(std::ostream& out, const modell& m) {
+  rkiirat(out, m);
+  out << '\n';
+  tkiirat(out, m);
+}
+
+void fkiirat(std::ostream& out, const modell& m, const fugg& d,
+             const std::vector<std::string>& names) {
+  const char* comma = "";
+  for (int32_t c : bal(m, d)) {
+    out << comma << names[size_t(c)];
+    comma = ",";
+  }
+  out << "->" << names[size_t(d.jobb)];
+}
+
+void rkiirat(std::ostream& out, const modell& m) {
+  for (const fugg& d : m.fuggosegek) {
+    fkiirat(out, m, d, m.oszlopok);
+    out << '\n';
+  }
+}
+
+void ekiirat(std::ostream& out, const elem& cell) {
+  out << cell.jel << '(';
+  if (cell.sor == -1) {
+    out << "  ";
+  } else {
+    out << cell.sor + 1 << ',';
+  }
+  out << cell.oszlop + 1 << ')';
+}
+
+void tkiirat(std::ostream& out, const modell& m) {
+  out << "    ";
+  for (const std::string& name : m.oszlopok) out << name << "       ";
+  out << '\n';
+  for (int32_t j = 0; j < m.tabla.sorok; ++j) {
+    out << 'R' << j + 1 << "  ";
+    for (int32_t c = 0; c < m.tabla.oszlopszam; ++c) {
+      ekiirat(out, cella(m.tabla, c, j));
+      out << "  ";
+    }
+    out << '\n';
+  }
+}
