@@ -53,7 +53,7 @@ void oszlopokat_epit(allapot& s) {
   tarja<C>(s).cellak.resize(rows * columns);
   s.szavak = words;
   s.kozos_tar.assign(words * columns, 0);
-  s.atnevezve.assign((rows * columns + 63) / 64, 0);
+  s.menet.atnevezve.assign((rows * columns + 63) / 64, 0);
   s.oszlop.resize(columns);
   s.hiany.assign(rows, 0);
   for (size_t c = 0; c < columns; ++c) {
@@ -63,7 +63,7 @@ void oszlopokat_epit(allapot& s) {
     osztalyoz(o, oszlop_cellai<C>(s, int32_t(c)), s.sorok);
     for (size_t r = 0; r < rows; ++r) s.hiany[r] += o.jelek[r] >= 0;
   }
-  s.teljes = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
+  s.teljes_sorok = int32_t(std::count(s.hiany.begin(), s.hiany.end(), 0));
   s.latva.assign(rows, 0);
 }
 
@@ -129,13 +129,7 @@ int elokeszit(hajsza& s, modell& m, std::string& hiba, const beallitas& b) {
     s.reset(new allapot);
     s->m = &m;
     s->sejtbajt = sejtbajtja(tabla.sorok, b);
-    if (s->sejtbajt == 1) {
-      oszlopokat_epit<apro_sejt>(*s);
-    } else if (s->sejtbajt == 2) {
-      oszlopokat_epit<keskeny_sejt>(*s);
-    } else {
-      oszlopokat_epit<szeles_sejt>(*s);
-    }
+    sejtenkent(s->sejtbajt, [&](auto cell) { oszlopokat_epit<decltype(cell)>(*s); });
     fuggosegeket_epit(*s);
     uint64_t mag = b.mag;
     if (mag == 0) {
@@ -160,8 +154,8 @@ int elokeszit(hajsza& s, modell& m, std::string& hiba, const beallitas& b) {
 
 bool vege(const allapot& s) {
   if (s.oszlop.empty()) return true;
-  if (s.menetek > 0 && !s.valtozott) return true;
-  return s.teljes > 0;
+  if (s.menetek > 0 && !s.menet.valtozott) return true;
+  return s.teljes_sorok > 0;
 }
 
 int menetek(const allapot& s) {
@@ -169,7 +163,7 @@ int menetek(const allapot& s) {
 }
 
 bool valtozott(const allapot& s) {
-  return s.valtozott;
+  return s.menet.valtozott;
 }
 
 bool feldolgoz(modell& m, std::string& hiba) {
@@ -196,7 +190,7 @@ void hasznalokat_epit(allapot& s) {
       if (last[size_t(c)] == int32_t(f)) continue;
       last[size_t(c)] = int32_t(f);
       ++s.hasznalok_kezdet[size_t(c) + 1];
-      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
+      if (s.oszlop[size_t(c)].mozgasok.mozgott > s.fuggok[f].alkalmazva)
         bit_be(s.esedekes, int32_t(f));
     }
   }
@@ -253,7 +247,7 @@ std::string lefedes_hibaja(const allapot& s) {
 // move in a left-hand column. Once a pass changed nothing, none is due.
 template <class C>
 std::string fixpont_hibaja(const allapot& s) {
-  if (vege(s) && (s.menetek == 0 || s.valtozott)) return "";  // a complete row
+  if (vege(s) && (s.menetek == 0 || s.menet.valtozott)) return "";  // a complete row
   for (size_t f = 0; f < s.m->fuggosegek.size(); ++f) {
     if (!vege(s) && bit_eleme(s.esedekes, int32_t(f))) continue;
     std::map<std::vector<int32_t>, int32_t> classes;  // left-hand classes -> right-hand
@@ -270,58 +264,31 @@ std::string fixpont_hibaja(const allapot& s) {
   return "";
 }
 
-// What is wrong with table t, of one layout, or "": its entries counted,
-// and, when it is teljes for kepviselet k's rows, an entry on the probe path
-// of each row's key of the row itself or of an uncovered row of its group.
-template <class C, bool tarolt>
-std::string tabla_hibaja(const allapot& s, const csoportkereso<C>& k,
-                         const csoporttabla& t, bool teljes) {
-  constexpr size_t words = hely_szavai<C, tarolt>;
-  size_t taken = 0;
-  for (size_t at = 0; at < t.helyek.size(); at += words)
-    taken += !szabad_hely<C, tarolt>(&t.helyek[at]);
-  if (taken != t.foglalt) return "a group table's entries miscounted";
-  if (t.tarolt && t.kulcsok.size() != t.foglalt * (1 + k.szelesseg))
-    return "a group table's stored keys miscounted";
-  for (int32_t r = 0; r < s.sorok && teljes; ++r) {
-    uint64_t key;
-    if (lefedve(k, r) || !kulcs(k, r, key)) continue;
-    size_t at;
-    bool self;
-    if (bejar<C, tarolt>(k, t, key, r, at, self) < 0 && !self)
-      return "row " + std::to_string(r) + " has no entry of its group";
-  }
-  return "";
-}
-
 // What is wrong with the group tables, or "": the budget kept, the tables
-// given up empty; and each table as tabla_hibaja sees it, teljes for the
-// kepviselet of each dependency that is not due.
+// given up empty; and each table as csoporttabla_hibaja sees it, up to
+// date for the kepviselet of each dependency that is not due.
 template <class C>
 std::string csoportok_hibaja(const allapot& s) {
   csoportok& g = const_cast<csoportok&>(s.csoportok);  // read, not changed
-  const csoportszamlalo counted = g.szamlalo;
   if (g.hasznalt > g.keret) return "the group tables take more than their budget";
   for (const csoporttabla& t : g.tablak) {
     if (t.elhagyva && (!t.helyek.empty() || !t.kulcsok.empty()))
       return "a table given up still holds slots";
   }
-  const bool due_kept = !vege(s) || (s.menetek > 0 && !s.valtozott);
+  const bool due_kept = !vege(s) || (s.menetek > 0 && !s.menet.valtozott);
   std::string wrong;
   for (size_t f = 0; f < s.m->fuggosegek.size() && wrong.empty(); ++f) {
     const int32_t i = s.fuggok[f].csoportjai;
     const csoporttabla* const t = tablaja(g, i);
     if (!t) continue;
-    const bool teljes = due_kept && !bit_eleme(s.esedekes, int32_t(f)) &&
-                        s.fuggok[f].jobb >= 0 && g.kepviseletek[size_t(i)].teljes;
+    const bool naprakesz = due_kept && !bit_eleme(s.esedekes, int32_t(f)) &&
+                           s.fuggok[f].jobb >= 0 && g.kepviseletek[size_t(i)].naprakesz;
     csoportkereso<C> k;
     std::vector<const C*> left;
     keresot_kezd(k, g, i, oszlopsor{}, tarja<C>(s).cellak.data(), left);
-    wrong = k.tarolt ? tabla_hibaja<C, true>(s, k, *t, teljes)
-                     : tabla_hibaja<C, false>(s, k, *t, teljes);
+    wrong = csoporttabla_hibaja(k, *t, s.sorok, naprakesz);
     if (!wrong.empty()) wrong = "dependency " + std::to_string(f) + ": " + wrong;
   }
-  g.szamlalo = counted;
   return wrong;
 }
 
@@ -341,20 +308,36 @@ std::string sejtek_hibaja(const allapot& s) {
   return wrong;
 }
 
-}  // namespace
+// What is wrong with the due bits, or "": each dependency that a move
+// concerns is due.
+std::string esedekes_hibaja(const allapot& s) {
+  for (size_t f = 0; f < s.m->fuggosegek.size() && !vege(s); ++f) {
+    if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
+    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
+      if (s.oszlop[size_t(c)].mozgasok.mozgott > s.fuggok[f].alkalmazva)
+        return "dependency " + std::to_string(f) + " missed a move";
+    }
+  }
+  return "";
+}
 
-std::string ellenoriz(const allapot& s) {
-  const std::string wrong = s.sejtbajt == 1   ? sejtek_hibaja<apro_sejt>(s)
-                            : s.sejtbajt == 2 ? sejtek_hibaja<keskeny_sejt>(s)
-                                              : sejtek_hibaja<szeles_sejt>(s);
-  if (!wrong.empty()) return wrong;
-  if (std::any_of(s.atnevezve.begin(), s.atnevezve.end(),
+// What is wrong with the logs and the marks of the pass, or "".
+std::string naplok_hibaja(const allapot& s) {
+  if (std::any_of(s.menet.atnevezve.begin(), s.menet.atnevezve.end(),
                   [](uint64_t w) { return w != 0; }))
     return "a class still marked renamed";
   for (size_t c = 0; c < s.oszlop.size(); ++c) {
-    if (!s.oszlop[c].naplo.empty() && !s.oszlop[c].naplozott)
+    const oszlopallapot& o = s.oszlop[c];
+    if (!o.mozgasok.bejegyzesek.empty() && !o.naplozott)
       return "column " + std::to_string(c) + ": a log not listed";
+    const std::string wrong = naplo_hibaja(o.mozgasok, s.naplo_korlat);
+    if (!wrong.empty()) return "column " + std::to_string(c) + ": " + wrong;
   }
+  return "";
+}
+
+// What is wrong with the counts of b-cells and complete rows, or "".
+std::string szamok_hibaja(const allapot& s) {
   int32_t complete = 0;
   for (int32_t r = 0; r < s.sorok; ++r) {
     int32_t missing = 0;
@@ -363,13 +346,19 @@ std::string ellenoriz(const allapot& s) {
       return "row " + std::to_string(r) + ": b-cells miscounted";
     complete += missing == 0;
   }
-  if (complete != s.teljes) return "complete rows miscounted";
-  for (size_t f = 0; f < s.m->fuggosegek.size() && !vege(s); ++f) {
-    if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
-    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
-      if (s.oszlop[size_t(c)].mozgott > s.fuggok[f].alkalmazva)
-        return "dependency " + std::to_string(f) + " missed a move";
-    }
-  }
+  if (complete != s.teljes_sorok) return "complete rows miscounted";
   return "";
+}
+
+}  // namespace
+
+std::string ellenoriz(const allapot& s) {
+  std::string wrong = esedekes_hibaja(s);
+  if (wrong.empty()) wrong = naplok_hibaja(s);
+  if (wrong.empty()) wrong = szamok_hibaja(s);
+  if (wrong.empty()) {
+    wrong = sejtenkent(s.sejtbajt,
+                       [&](auto cell) { return sejtek_hibaja<decltype(cell)>(s); });
+  }
+  return wrong;
 }

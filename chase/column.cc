@@ -33,39 +33,6 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows) {
   }
 }
 
-// Once the log holds as many moves as it may, the older half is dropped: a
-// dependency that would need them groups every row again, which costs about
-// as much as reading them.
-void naplot_bovit(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
-  if (o.naplo.size() >= limit) {
-    const size_t half = o.naplo.size() / 2;
-    o.levagva = o.alap + o.naplo[half - 1].ido;
-    o.naplo.erase(o.naplo.begin(), o.naplo.begin() + half);
-  }
-  if (o.naplo.empty()) o.alap = ido;
-  if (o.naplo.size() == o.naplo.capacity()) {  // grow, but never past the limit
-    o.naplo.reserve(std::min(limit, std::max<size_t>(8, 2 * o.naplo.size())));
-  }
-  o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
-}
-
-// New moves are few and at the end, so the search gallops back from there.
-const atiras* ujak(const oszlopallapot& o, uint64_t since) {
-  const atiras* const begin = o.naplo.data();
-  const atiras* end = begin + o.naplo.size();
-  if (since < o.alap) return begin;
-  if (since - o.alap >= UINT32_MAX) return end;
-  const uint32_t after = uint32_t(since - o.alap);
-  size_t step = 1;
-  while (size_t(end - begin) > step && (end - step)->ido > after) {
-    end -= step;
-    step *= 2;
-  }
-  const atiras* from = size_t(end - begin) > step ? end - step : begin;
-  return std::upper_bound(from, end, after,
-                          [](uint32_t t, const atiras& a) { return t < a.ido; });
-}
-
 template <class C>
 bool kisebb(const C* cells, int32_t a, int32_t b) {
   int32_t x = cells[a].kov, y = cells[b].kov;
@@ -79,16 +46,6 @@ bool kisebb(const C* cells, int32_t a, int32_t b) {
 template <class C>
 void frissit(oszlopallapot& o, const C* cells, int32_t id) {
   for (int32_t r = cells[id].kov; r != id; r = cells[r].kov) o.jelek[r] = o.jelek[id];
-}
-
-void elfelejt(oszlopallapot& o, uint64_t seen) {
-  o.naplo.erase(o.naplo.begin(), o.naplo.begin() + (ujak(o, seen) - o.naplo.data()));
-  // Count from the oldest move kept, so that the distances stay within two
-  // passes.
-  if (o.naplo.empty()) return;
-  const uint32_t first = o.naplo.front().ido;
-  o.alap += first;
-  for (atiras& a : o.naplo) a.ido -= first;
 }
 
 template <class C>
@@ -127,9 +84,6 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
   }
   if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";
   if (o.kozos != shared) return "the number of rows in shared classes is wrong";
-  for (size_t i = 1; i < o.naplo.size(); ++i) {
-    if (o.naplo[i - 1].ido > o.naplo[i].ido) return "the log is out of order";
-  }
   return "";
 }
 

@@ -94,7 +94,8 @@ void elhagy(csoportok& g, csoporttabla& t) {
 // The entries of t whose key is their row's still, into live by row. Any
 // other entry's key holds a dead id and can match no more.
 template <class C, bool tarolt>
-void elok(const csoportkereso<C>& k, const csoporttabla& t, std::vector<karchely>& live) {
+void elo_bejegyzesek(const csoportkereso<C>& k, const csoporttabla& t,
+                     std::vector<karchely>& live) {
   constexpr size_t words = hely_szavai<C, tarolt>;
   live.clear();
   for (size_t at = 0; at < t.helyek.size(); at += words) {
@@ -150,7 +151,7 @@ bool helyet_csinal(csoportkereso<C>& k, csoportok& g, size_t rows) {
   // each entry kept and two for each row to come: the table fills again
   // after as many new groups as it holds.
   std::vector<karchely>& live = g.elok;
-  elok<C, tarolt>(k, t, live);
+  elo_bejegyzesek<C, tarolt>(k, t, live);
   const size_t kept = live.size();
   int bits = 5;
   while ((size_t(1) << bits) < std::max(4 * kept, 2 * (kept + rows))) ++bits;
@@ -283,6 +284,44 @@ bool tablat_kesz(csoportkereso<C>& k, csoportok& g, int32_t which, size_t rows) 
                   : helyet_csinal<C, false>(k, g, rows);
 }
 
+namespace {
+
+// csoporttabla_hibaja for a table of one layout.
+template <class C, bool tarolt>
+std::string tabla_hibaja(const csoportkereso<C>& k, const csoporttabla& t, int32_t rows,
+                         bool naprakesz) {
+  constexpr size_t words = hely_szavai<C, tarolt>;
+  size_t taken = 0;
+  for (size_t at = 0; at < t.helyek.size(); at += words)
+    taken += !szabad_hely<C, tarolt>(&t.helyek[at]);
+  if (taken != t.foglalt) return "a group table's entries miscounted";
+  if (2 * t.foglalt * words > t.helyek.size()) return "a group table fuller than half";
+  if (t.tarolt && t.kulcsok.size() != t.foglalt * (1 + k.szelesseg))
+    return "a group table's stored keys miscounted";
+  for (int32_t r = 0; r < rows && naprakesz; ++r) {
+    uint64_t key;
+    if (lefedve(k, r) || !kulcs(k, r, key)) continue;
+    size_t at;
+    bool self;
+    if (bejar<C, tarolt>(k, t, key, r, at, self) < 0 && !self)
+      return "row " + std::to_string(r) + " has no entry of its group";
+  }
+  return "";
+}
+
+}  // namespace
+
+template <class C>
+std::string csoporttabla_hibaja(const csoportkereso<C>& k, const csoporttabla& t,
+                                int32_t rows, bool naprakesz) {
+  // The look-ups of the check are not the chase's: its counts stay as they were.
+  const csoportszamlalo counted = *k.szamlalo;
+  const std::string wrong = k.tarolt ? tabla_hibaja<C, true>(k, t, rows, naprakesz)
+                                     : tabla_hibaja<C, false>(k, t, rows, naprakesz);
+  *k.szamlalo = counted;
+  return wrong;
+}
+
 template <class C>
 void karcra(csoportkereso<C>& k, csoportok& g, size_t rows) {
   k.karc = &g;
@@ -297,11 +336,13 @@ void karcot_urit(csoportok& g) {
   g.karc_foglalt.clear();
 }
 
-#define LOSSLESS_GROUPS(C)                                                      \
-  template void keresot_kezd(csoportkereso<C>&, csoportok&, int32_t, oszlopsor, \
-                             const C*, std::vector<const C*>&);                 \
-  template bool tablat_kesz(csoportkereso<C>&, csoportok&, int32_t, size_t);    \
-  template void karcra(csoportkereso<C>&, csoportok&, size_t);
+#define LOSSLESS_GROUPS(C)                                                               \
+  template void keresot_kezd(csoportkereso<C>&, csoportok&, int32_t, oszlopsor,          \
+                             const C*, std::vector<const C*>&);                          \
+  template bool tablat_kesz(csoportkereso<C>&, csoportok&, int32_t, size_t);             \
+  template void karcra(csoportkereso<C>&, csoportok&, size_t);                           \
+  template std::string csoporttabla_hibaja(const csoportkereso<C>&, const csoporttabla&, \
+                                           int32_t, bool);
 LOSSLESS_GROUPS(apro_sejt)
 LOSSLESS_GROUPS(keskeny_sejt)
 LOSSLESS_GROUPS(szeles_sejt)

@@ -26,10 +26,11 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
-#include "input/bits.h"
+#include "chase/bits.h"
 #include "input/model.h"
 
 // A row's place in the classes of a column: the id of its class, and the
@@ -83,7 +84,7 @@ struct kepviselet {
   // right-hand class. An application that groups every row in the scratch
   // table leaves it false; the next one that would look at moved rows alone
   // looks at every row to make it true.
-  bool teljes = false;
+  bool naprakesz = false;
 };
 
 // A slot of the scratch table: a key in full, and its group's row (-1: free).
@@ -194,6 +195,14 @@ void keresot_kezd(csoportkereso<C>& k, csoportok& g, int32_t which, oszlopsor wr
 // up, or is given up now for want of room in the budget: k has none then.
 template <class C>
 bool tablat_kesz(csoportkereso<C>& k, csoportok& g, int32_t which, size_t rows);
+// What is wrong with table t, looked up through k, or "" when it holds its
+// invariants: its entries counted, no more than half its slots taken; and,
+// when naprakesz, an entry on the probe path of each of the rows rows that
+// can have a group and are not covered: of the row itself or of an
+// uncovered row of its group.
+template <class C>
+std::string csoporttabla_hibaja(const csoportkereso<C>& k, const csoporttabla& t,
+                                int32_t rows, bool naprakesz);
 // A small table is read in full by most applications that use it, and
 // comes from far in the caches when many tables take turns: asks for all of
 // it at once.

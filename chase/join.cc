@@ -2,6 +2,7 @@
 // moves are logged, the dependencies with the column on their left side
 // become due, and cells that turn into a-cells are counted.
 #include <algorithm>
+#include <cassert>
 
 #include "chase/state.h"
 
@@ -25,19 +26,19 @@ void naplosnak(allapot& s, int32_t c) {
 // for the second.
 void utemez(allapot& s, int32_t c) {
   oszlopallapot& o = s.oszlop[c];
-  if (!o.bal_oldalon || o.mozgott == s.ido) return;
+  if (!o.bal_oldalon || o.mozgasok.mozgott == s.ido) return;
   if (s.hasznalok_kesz) {
     const int32_t* first = s.hasznalok.get() + s.hasznalok_kezdet[c];
     const int32_t* last = s.hasznalok.get() + s.hasznalok_kezdet[c + 1];
-    if (o.mozgott_menet == s.menetek) {
-      first = std::lower_bound(first, last, o.mozgott_fugg);
-      last = std::upper_bound(first, last, s.most);
+    if (o.mozgasok.mozgott_menet == s.menetek) {
+      first = std::lower_bound(first, last, o.mozgasok.mozgott_fugg);
+      last = std::upper_bound(first, last, s.most.fugg);
     }
     for (; first != last; ++first) bit_be(s.esedekes, *first);
   }
-  o.mozgott = s.ido;
-  o.mozgott_menet = s.menetek;
-  o.mozgott_fugg = s.most;
+  o.mozgasok.mozgott = s.ido;
+  o.mozgasok.mozgott_menet = s.menetek;
+  o.mozgasok.mozgott_fugg = s.most.fugg;
 }
 
 // The rows of class id, whose cells turn into a-cells, lack one b-cell less.
@@ -46,7 +47,7 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
   if (id == o.a_osztaly) return;
   int32_t row = id;
   do {
-    if (--s.hiany[row] == 0) ++s.teljes;
+    if (--s.hiany[row] == 0) ++s.teljes_sorok;
     row = cells[row].kov;
   } while (row != id);
 }
@@ -54,9 +55,9 @@ void a_lesz(allapot& s, const oszlopallapot& o, const C* cells, int32_t id) {
 // Lists class id of column c among the classes renamed in this pass.
 void atnevez(allapot& s, int32_t c, int32_t id) {
   const size_t bit = size_t(c) * size_t(s.sorok) + size_t(id);
-  if (bit_eleme(s.atnevezve.data(), bit)) return;
-  bit_be(s.atnevezve.data(), bit);
-  s.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(id));
+  if (bit_eleme(s.menet.atnevezve.data(), bit)) return;
+  bit_be(s.menet.atnevezve.data(), bit);
+  s.menet.atnevezett.push_back(uint64_t(c) << 32 | uint32_t(id));
 }
 
 // The symbol of class id: -1 for the a-class, else its lowest row, which is
@@ -81,6 +82,7 @@ void ringbe(C* cells, int32_t big, int32_t small, int32_t last, int32_t symbol) 
   } else {  // the rest of small's ring, then small, after big
     std::swap(cells[big].kov, cells[small].kov);
   }
+  assert(symbol < 0 || symbol == big || symbol == int32_t(cells[big].kov));
 }
 
 elem cellaja(int32_t c, int32_t symbol) {
@@ -116,11 +118,11 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   do {
     cells[row].osztaly = decltype(C::osztaly)(big);
     o.jelek[row] = symbol;
-    if (read) naploz(o, s.ido, row, s.naplo_korlat);
+    if (read) naploz(o.mozgasok, s.ido, row, s.naplo_korlat);
     last = row;
     row = cells[row].kov;
   } while (row != small);
-  if (big_alone && read) naploz(o, s.ido, big, s.naplo_korlat);
+  if (big_alone && read) naploz(o.mozgasok, s.ido, big, s.naplo_korlat);
   if (read) naplosnak(s, c);
   ringbe(cells, big, small, last, symbol);
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
@@ -132,16 +134,16 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   if (symbol < 0) o.a_osztaly = big;
   if (!o.valtozott) {
     o.valtozott = true;
-    s.valtozott_oszlopok.push_back(c);
+    s.menet.valtozott_oszlopok.push_back(c);
   }
-  s.valtozott = true;
+  s.menet.valtozott = true;
   utemez(s, c);
-  if (s.osszevonasok) {
+  if (s.menet.osszevonasok) {
     const bool x_first = x < y;
-    s.osszevonasok->push_back(osszevonas{s.most, std::min(x, y), std::max(x, y), c,
-                                         cellaja(c, x_first ? before_x : before_y),
-                                         cellaja(c, x_first ? before_y : before_x),
-                                         cellaja(c, symbol)});
+    s.menet.osszevonasok->push_back(
+        osszevonas{s.most.fugg, std::min(x, y), std::max(x, y), c,
+                   cellaja(c, x_first ? before_x : before_y),
+                   cellaja(c, x_first ? before_y : before_x), cellaja(c, symbol)});
   }
 }
 

@@ -12,9 +12,12 @@
 // rows looks at every row instead, to fill it again.
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "chase/bits.h"
 #include "chase/state.h"
-#include "input/bits.h"
 
 namespace {
 
@@ -99,19 +102,19 @@ inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
 // Word w of the bits of the rows that can have a group: those that share a
 // class in every left-hand column and that no other row stands for (by the
 // bits covered, when there are any).
-inline uint64_t jeloltek(const allapot& s, const uint64_t* covered, const oszlopsor& left,
-                         size_t w) {
+inline uint64_t jeloltek(const allapot& s, const uint64_t* covered,
+                         const std::vector<int32_t>& columns, size_t w) {
   uint64_t bits = covered ? ~covered[w] : ~uint64_t(0);
-  for (int32_t c : left) bits &= s.oszlop[c].kozos_sorok[w];
+  for (int32_t c : columns) bits &= s.oszlop[size_t(c)].kozos_sorok[w];
   return bits;
 }
 
 // Every row that can have a group: on a first application, and when
 // looking at the moves would cost more.
 template <modja m, class C>
-void mindet(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
+void mindet(allapot& s, alkalmazas<C>& a, const terv& t) {
   for (size_t w = 0; w < s.szavak; ++w) {
-    for (uint64_t bits = jeloltek(s, a.kereso.lefedett, left, w); bits != 0;
+    for (uint64_t bits = jeloltek(s, a.kereso.lefedett, t.oszlopai, w); bits != 0;
          bits &= bits - 1)
       megnez<m>(s, a, int32_t(w * 64) + __builtin_ctzll(bits));
   }
@@ -120,13 +123,11 @@ void mindet(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
 // The rows moved in the left-hand columns since the last application, each
 // once.
 template <modja m, class C>
-void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
+void mozgottakat(allapot& s, alkalmazas<C>& a, const terv& t) {
   uint64_t* const seen = s.latva.data();
-  for (size_t i = 0; i < left.size(); ++i) {
-    if (!s.uj_atirasok[i]) continue;
-    const oszlopallapot& o = s.oszlop[left[i]];
-    const atiras* const end = o.naplo.data() + o.naplo.size();
-    for (const atiras* entry = s.uj_atirasok[i]; entry != end; ++entry) {
+  for (size_t i = 0; i < t.oszlopai.size(); ++i) {
+    const atiras* const end = naplo_vege(s.oszlop[size_t(t.oszlopai[i])].mozgasok);
+    for (const atiras* entry = t.ujak[i]; entry != end; ++entry) {
       if (seen[entry->sor] == s.ido || lefedve(a.kereso, entry->sor)) continue;
       seen[entry->sor] = s.ido;
       megnez<m>(s, a, entry->sor);
@@ -134,158 +135,224 @@ void mozgottakat(allapot& s, alkalmazas<C>& a, const oszlopsor& left) {
   }
 }
 
-// The kepviselet of dependency f, of several left-hand columns, made on its
-// first need: -2 when the budget had no room for it.
-int32_t kepviselete(allapot& s, fuggallapot& d, int32_t f) {
-  if (d.csoportjai == -1) {
-    const int32_t made =
-        kepviseletet_ad(s.csoportok, bal(*s.m, s.m->fuggosegek[size_t(f)]), d.jobb);
-    d.csoportjai = made >= 0 ? made : -2;
+// The columns of dependency f's left side, each once, in the order written,
+// into t.oszlopai; t.bejart marks those met, by the application's number.
+void oszlopait_sorol(const allapot& s, oszlopsor left, terv& t) {
+  t.oszlopai.clear();
+  if (t.bejart.size() < s.oszlop.size()) t.bejart.assign(s.oszlop.size(), 0);
+  for (int32_t c : left) {
+    if (t.bejart[size_t(c)] == s.ido) continue;
+    t.bejart[size_t(c)] = s.ido;
+    t.oszlopai.push_back(c);
   }
-  return d.csoportjai;
 }
 
-// Applies dependency f. Only the rows moved in a left-hand column since its
-// last application can have come to agree with another row; all rows that
-// can have a group are looked at on a first application, when a log has
-// dropped moves that it would need, or when the moves outnumber them.
-template <class C>
-void alkalmaz(allapot& s, int32_t f) {
-  const oszlopsor left = bal(*s.m, s.m->fuggosegek[size_t(f)]);
-  fuggallapot& d = s.fuggok[size_t(f)];
-  const uint64_t since = d.alkalmazva;
-  d.alkalmazva = ++s.ido;
-  s.most = f;
+// Plans the application of dependency f, which last ran as application
+// since, writing nothing but t. It looks at nothing when no two rows can
+// agree on the left side; at every row that can have a group on a first
+// application, when a log has dropped moves it would need, or when the
+// moves outnumber those rows; else at the moved rows alone. A dependency of
+// several left-hand columns needs its kepviselet first (t.kepviselet_kell).
+void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
+  const modell& m = *s.m;
+  const fuggallapot& d = s.fuggok[size_t(f)];
+  const oszlopsor left = bal(m, m.fuggosegek[size_t(f)]);
+  t.f = f;
+  t.mit = tennivalo::semmi;
+  t.kepviselet_kell = false;
   int32_t first = left[0], single = left[0];
   bool whole = since == 0;
   for (int32_t c : left) {
-    const oszlopallapot& o = s.oszlop[c];
+    const oszlopallapot& o = s.oszlop[size_t(c)];
     if (c != single) single = -1;
-    if (o.kozos < s.oszlop[first].kozos) first = c;
-    whole = whole || o.levagva > since;
+    if (o.kozos < s.oszlop[size_t(first)].kozos) first = c;
+    whole = whole || o.mozgasok.levagva > since;
   }
   // The rows that can have a group are at most those that share a class in
   // the column where fewest do.
-  size_t candidates = size_t(s.oszlop[first].kozos);
-  if (candidates == 0) return;  // no two rows agree on the left side
+  t.jeloltek = size_t(s.oszlop[size_t(first)].kozos);
+  if (t.jeloltek == 0) return;  // no two rows agree on the left side
+  t.egyetlen = single;
+  t.kepv = single >= 0 ? -1 : d.csoportjai;
+  if (t.kepv == -1 && single < 0) {
+    t.kepviselet_kell = true;
+    return;
+  }
+  oszlopait_sorol(s, left, t);
   // Where rows stand for others, the candidates are counted exactly when
   // that costs about as much as looking at a few rows: with none left,
   // nothing can change, and the group table is not even read.
-  const int32_t rep = single >= 0 ? -1 : kepviselete(s, d, f);
-  const uint64_t* const covered = lefedettje(s.csoportok, rep);
+  const uint64_t* const covered = lefedettje(s.csoportok, t.kepv);
   if (covered && s.szavak <= 16) {
     size_t count = 0;
     for (size_t w = 0; w < s.szavak; ++w)
-      count += size_t(__builtin_popcountll(jeloltek(s, covered, left, w)));
+      count += size_t(__builtin_popcountll(jeloltek(s, covered, t.oszlopai, w)));
     if (count == 0) return;
-    candidates = std::min(candidates, count);
+    t.jeloltek = std::min(t.jeloltek, count);
   }
   // The logs are read only when the moves may be fewer than the candidates:
   // else every candidate is looked at anyway. Those of this pass count
-  // without a read.
+  // without a read, once for each time the left side names the column.
   size_t moved = 0;
   for (size_t i = 0; i < left.size() && !whole; ++i) {
-    const oszlopallapot& o = s.oszlop[left[i]];
-    moved += size_t(o.naplozva - o.menet_elott);
-    whole = moved > candidates;
+    const naplo& n = s.oszlop[size_t(left[i])].mozgasok;
+    moved += size_t(n.naplozva - n.menet_elott);
+    whole = moved > t.jeloltek;
   }
   moved = 0;
-  s.uj_atirasok.clear();
-  for (size_t i = 0; i < left.size() && !whole; ++i) {
-    oszlopallapot& o = s.oszlop[left[i]];
-    if (o.olvasva == s.ido) {  // named twice
-      s.uj_atirasok.push_back(nullptr);
-      continue;
-    }
-    o.olvasva = s.ido;
+  t.ujak.clear();
+  for (size_t i = 0; i < t.oszlopai.size() && !whole; ++i) {
+    const naplo& n = s.oszlop[size_t(t.oszlopai[i])].mozgasok;
     // A column where nothing moved since leaves its log unread.
-    s.uj_atirasok.push_back(o.mozgott > since ? ujak(o, since)
-                                              : o.naplo.data() + o.naplo.size());
-    moved += size_t(o.naplo.data() + o.naplo.size() - s.uj_atirasok.back());
-    whole = moved > candidates;
+    t.ujak.push_back(n.mozgott > since ? ujak(n, since) : naplo_vege(n));
+    moved += size_t(naplo_vege(n) - t.ujak.back());
+    whole = moved > t.jeloltek;
   }
-  alkalmazas<C> a{f, oszlop_cellai<C>(s, d.jobb), nullptr, {}};
-  std::vector<const C*>& left_cells = tarja<C>(s).bal;
+  t.mozgasok = moved;
+  t.mit = whole ? tennivalo::mind : tennivalo::mozgottak;
+  // The moves can be looked up only in a table that is up to date; one that
+  // is not is filled by looking at every row. Else every row is grouped
+  // afresh in the scratch table, whose rows stay nearer at hand.
   if (single >= 0) {
-    a.egyetlen = oszlop_cellai<C>(s, single);
-    left_cells.assign(1, a.egyetlen);
+    t.hol = kereses::osztalyban;
+  } else if (t.kepv >= 0 && !whole) {
+    t.hol = kereses::sajat_tablaban;
+    if (!s.csoportok.kepviseletek[size_t(t.kepv)].naprakesz) t.mit = tennivalo::mind;
   } else {
-    csoportok& g = s.csoportok;
-    keresot_kezd(a.kereso, g, rep, left, tarja<C>(s).cellak.data(), left_cells);
-    // The moves can be looked up only in a table with an entry for each
-    // group (teljes); one without is filled by looking at every row. Else,
-    // and when the table is given up for the budget, every row is grouped
-    // afresh in the scratch table, whose rows stay nearer at hand.
-    kepviselet* const x = rep >= 0 ? &g.kepviseletek[size_t(rep)] : nullptr;
-    bool own = false;
-    if (x && !whole) {
-      own = tablat_kesz(a.kereso, g, rep, x->teljes ? moved : candidates);
-      whole = own && !x->teljes;
+    t.hol = kereses::karcban;
+    t.mit = tennivalo::mind;
+  }
+}
+
+// The look-up mode of an application that finds groups with k.
+template <class C>
+modja modjat(const terv& t, const csoportkereso<C>& k) {
+  if (t.hol == kereses::osztalyban) return EGY;
+  if (k.tarolt) return TAROLT;
+  return k.szelesseg == 2 ? KETTO : k.szelesseg == 3 ? HAROM : TOBB;
+}
+
+// Carries out a plan in look-up mode m.
+template <modja m, class C>
+void futtat(allapot& s, alkalmazas<C>& a, const terv& t) {
+  if (t.mit == tennivalo::mind) {
+    mindet<m>(s, a, t);
+  } else {
+    mozgottakat<m>(s, a, t);
+  }
+}
+
+// Carries out plan t: makes room in the dependency's table (or, when the
+// budget has none, groups every row in the scratch table instead), then
+// looks its rows up.
+template <class C>
+void vegrehajt(allapot& s, terv& t) {
+  alkalmazas<C> a{t.f, oszlop_cellai<C>(s, s.fuggok[size_t(t.f)].jobb), nullptr, {}};
+  std::vector<const C*>& key_cells = tarja<C>(s).bal;
+  csoportok& g = s.csoportok;
+  if (t.hol == kereses::osztalyban) {
+    a.egyetlen = oszlop_cellai<C>(s, t.egyetlen);
+    key_cells.assign(1, a.egyetlen);
+  } else {
+    const oszlopsor left = bal(*s.m, s.m->fuggosegek[size_t(t.f)]);
+    keresot_kezd(a.kereso, g, t.kepv, left, tarja<C>(s).cellak.data(), key_cells);
+    kepviselet* const x = t.kepv >= 0 ? &g.kepviseletek[size_t(t.kepv)] : nullptr;
+    if (t.hol == kereses::sajat_tablaban &&
+        !tablat_kesz(a.kereso, g, t.kepv,
+                     t.mit == tennivalo::mind ? t.jeloltek : t.mozgasok)) {
+      t.hol = kereses::karcban;  // the table was given up
+      t.mit = tennivalo::mind;
     }
-    if (own) {
-      x->teljes = true;
+    if (t.hol == kereses::sajat_tablaban) {
+      x->naprakesz = true;
       tablat_elore(*a.kereso.sajat);
     } else {
-      whole = true;
-      if (x) x->teljes = false;
-      karcra(a.kereso, g, candidates);
+      if (x) x->naprakesz = false;
+      karcra(a.kereso, g, t.jeloltek);
     }
   }
-  const size_t width = a.kereso.szelesseg;
-  const modja m = single >= 0       ? EGY
-                  : a.kereso.tarolt ? TAROLT
-                  : width == 2      ? KETTO
-                  : width == 3      ? HAROM
-                                    : TOBB;
   const size_t column_bytes = size_t(s.sorok) * sizeof(C);
-  if (whole && column_bytes <= 4096) {
+  if (t.mit == tennivalo::mind && column_bytes <= 4096) {
     // Most candidates will be read: ask for small columns whole rather than
     // one miss at a time as the walk reaches each.
-    for (const C* cells : left_cells) elore(cells, column_bytes);
+    for (const C* cells : key_cells) elore(cells, column_bytes);
     elore(a.jobb, column_bytes);
   }
-  if (whole) {
-    if (m == EGY) mindet<EGY>(s, a, left);
-    if (m == KETTO) mindet<KETTO>(s, a, left);
-    if (m == HAROM) mindet<HAROM>(s, a, left);
-    if (m == TOBB) mindet<TOBB>(s, a, left);
-    if (m == TAROLT) mindet<TAROLT>(s, a, left);
-  } else {
-    if (m == EGY) mozgottakat<EGY>(s, a, left);
-    if (m == KETTO) mozgottakat<KETTO>(s, a, left);
-    if (m == HAROM) mozgottakat<HAROM>(s, a, left);
-    if (m == TOBB) mozgottakat<TOBB>(s, a, left);
-    if (m == TAROLT) mozgottakat<TAROLT>(s, a, left);
+  switch (modjat(t, a.kereso)) {
+    case EGY:
+      futtat<EGY>(s, a, t);
+      break;
+    case KETTO:
+      futtat<KETTO>(s, a, t);
+      break;
+    case HAROM:
+      futtat<HAROM>(s, a, t);
+      break;
+    case TOBB:
+      futtat<TOBB>(s, a, t);
+      break;
+    case TAROLT:
+      futtat<TAROLT>(s, a, t);
+      break;
   }
-  if (a.kereso.karc) karcot_urit(s.csoportok);
+  if (a.kereso.karc) karcot_urit(g);
+}
+
+// The kepviselet of dependency f, of several left-hand columns, made on its
+// first need: -2 when the budget had no room for it.
+void kepviseletet_keszit(allapot& s, int32_t f) {
+  fuggallapot& d = s.fuggok[size_t(f)];
+  const int32_t made =
+      kepviseletet_ad(s.csoportok, bal(*s.m, s.m->fuggosegek[size_t(f)]), d.jobb);
+  d.csoportjai = made >= 0 ? made : -2;
+}
+
+// Applies dependency f: numbers the application, plans it, and carries the
+// plan out.
+template <class C>
+void alkalmaz(allapot& s, int32_t f) {
+  fuggallapot& d = s.fuggok[size_t(f)];
+  const uint64_t since = d.alkalmazva;
+  d.alkalmazva = ++s.ido;
+  s.most.fugg = f;
+  terv& t = s.most.tervezet;
+  tervez(s, f, since, t);
+  if (t.kepviselet_kell) {
+    kepviseletet_keszit(s, f);
+    tervez(s, f, since, t);
+  }
+  if (t.mit != tennivalo::semmi) vegrehajt<C>(s, t);
 }
 
 // The first due dependency from f on, or -1.
-int32_t kovetkezo(const allapot& s, int32_t f) {
+int32_t kovetkezo_esedekes(const allapot& s, int32_t f) {
   return kovetkezo_bit(s.esedekes, f);
 }
 
-// Writes the changed cells of tabla, and forgets the moves that every
-// dependency has seen: those before the pass began, since each dependency
-// that a move concerns runs after it, in its pass or the next.
+// Ends a pass: writes the changed cells of the tableau, and forgets the
+// moves that every dependency has seen: those before the pass began, since
+// each dependency that a move concerns runs after it, in its pass or the
+// next.
 template <class C>
-void lezar(allapot& s, uint64_t start) {
-  for (uint64_t renamed : s.atnevezett) {
+void menetet_zar(allapot& s, uint64_t start) {
+  menetnyi& p = s.menet;
+  for (uint64_t renamed : p.atnevezett) {
     const int32_t c = int32_t(renamed >> 32), id = int32_t(uint32_t(renamed));
-    bit_ki(s.atnevezve.data(), size_t(c) * size_t(s.sorok) + size_t(id));
+    bit_ki(p.atnevezve.data(), size_t(c) * size_t(s.sorok) + size_t(id));
     const C* const cells = oszlop_cellai<C>(s, c);
     // A class joined into another since has had its rows moved and written.
-    if (cells[id].osztaly == id) frissit(s.oszlop[c], cells, id);
+    if (cells[id].osztaly == id) frissit(s.oszlop[size_t(c)], cells, id);
   }
-  s.atnevezett.clear();
-  for (int32_t c : s.valtozott_oszlopok) s.oszlop[c].valtozott = false;
-  s.valtozott_oszlopok.clear();
+  p.atnevezett.clear();
+  for (int32_t c : p.valtozott_oszlopok) s.oszlop[size_t(c)].valtozott = false;
+  p.valtozott_oszlopok.clear();
+  p.osszevonasok = nullptr;
   size_t kept = 0;
   for (int32_t c : s.naplos_oszlopok) {
-    oszlopallapot& o = s.oszlop[c];
-    elfelejt(o, start);
-    o.menet_elott = o.naplozva;
-    if (o.naplo.empty()) {
+    oszlopallapot& o = s.oszlop[size_t(c)];
+    elfelejt(o.mozgasok, start);
+    o.mozgasok.menet_elott = o.mozgasok.naplozva;
+    if (o.mozgasok.bejegyzesek.empty()) {
       o.naplozott = false;
     } else {
       s.naplos_oszlopok[kept++] = c;
@@ -297,20 +364,19 @@ void lezar(allapot& s, uint64_t start) {
 template <class C>
 void vegigmegy(allapot& s, std::vector<osszevonas>* osszevonasok) {
   const uint64_t start = s.ido;
-  s.valtozott = false;
-  s.osszevonasok = osszevonasok;
-  for (int32_t f = kovetkezo(s, 0); f >= 0; f = kovetkezo(s, f + 1)) {
+  s.menet.valtozott = false;
+  s.menet.osszevonasok = osszevonasok;
+  for (int32_t f = kovetkezo_esedekes(s, 0); f >= 0; f = kovetkezo_esedekes(s, f + 1)) {
     bit_ki(s.esedekes, f);
     fuggallapot& d = s.fuggok[size_t(f)];
     if (d.jobb < 0) continue;
-    if (s.oszlop[d.jobb].osztalyszam == 1) {
+    if (s.oszlop[size_t(d.jobb)].osztalyszam == 1) {
       d.jobb = -1;  // one symbol fills the column: nothing left to join
       continue;
     }
     alkalmaz<C>(s, f);
   }
-  lezar<C>(s, start);
-  s.osszevonasok = nullptr;
+  menetet_zar<C>(s, start);
   ++s.menetek;
   if (!s.hasznalok_kesz && !vege(s)) hasznalokat_epit(s);
 }
@@ -318,11 +384,13 @@ void vegigmegy(allapot& s, std::vector<osszevonas>* osszevonasok) {
 }  // namespace
 
 void menet(allapot& s, std::vector<osszevonas>* osszevonasok) {
-  if (s.sejtbajt == 1) {
-    vegigmegy<apro_sejt>(s, osszevonasok);
-  } else if (s.sejtbajt == 2) {
-    vegigmegy<keskeny_sejt>(s, osszevonasok);
-  } else {
-    vegigmegy<szeles_sejt>(s, osszevonasok);
+  sejtenkent(s.sejtbajt, [&](auto cell) { vegigmegy<decltype(cell)>(s, osszevonasok); });
+#ifdef LOSSLESS_VERIFY
+  const std::string wrong = ellenoriz(s);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "the chase's state after pass %d: %s\n", s.menetek,
+                 wrong.c_str());
+    std::abort();
   }
+#endif
 }

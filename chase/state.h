@@ -9,24 +9,17 @@
 // visits only the dependencies that such a move concerns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "chase/bits.h"
 #include "chase/chase.h"
 #include "chase/groups.h"
-#include "input/bits.h"
-
-// A row that an application of a dependency moved into another class of
-// some column. The application's number is kept as its distance from the
-// log's alap: a log spans two passes at most, fewer applications than 32
-// bits can count.
-struct atiras {
-  uint32_t ido;
-  int32_t sor;
-};
+#include "chase/log.h"
 
 // The classes of one column's cells. A class is known by one of its rows,
 // its id. The column's sejt cells are kept apart from it (see sejttar);
@@ -42,48 +35,39 @@ struct atiras {
 //   the a-symbol, -1 if none. The b-symbol k is the lowest row of its
 //   class, as a join takes the lower of two b-symbols and each row starts
 //   with its own; and k is the class's id or the row after it in the ring,
-//   so that a join finds it there (min(id, kov[id])) without reading tabla.
-//   A join writes the cells of the rows it moves; the other cells of a class
-//   whose symbol changed lag behind it during a pass (allapot::atnevezett
+//   so that a join finds it there (min(id, kov[id])) without reading the
+//   tableau. A join writes the cells of the rows it moves; the other cells
+//   of a class whose symbol changed lag behind it during a pass (menetnyi
 //   lists it), and frissit brings them up to date at its end.
 // - osztalyszam counts the classes; kozos counts the rows in classes of two
 //   rows or more. In a column on some dependency's left side, kozos_sorok
 //   has the bit of each such row set; classes only grow, so a bit once set
 //   stays set.
-// - naplo lists the rows moved into another class, by application, oldest
-//   first, each numbered from alap; levagva is the last application whose
-//   moves were dropped from it (0: none). A row whose class grew from one
-//   row to two is listed too, since it can agree with another row from then
-//   on. Only a column on some dependency's left side keeps a log: the log
-//   is there for the dependencies to read.
+// - mozgasok logs the rows moved into another class (see chase/log.h); a row
+//   whose class grew from one row to two is logged too, since it can agree
+//   with another row from then on. Only a column on some dependency's left
+//   side keeps a log: the log is there for the dependencies to read.
 //
 // The first cache line holds what a join reads of its column, and what an
 // application reads of a left-hand column where nothing moved since its
-// last one; the log comes after.
+// last one; the log's entries come after.
 struct alignas(64) oszlopallapot {
   int32_t osztalyszam = 0;
   int32_t kozos = 0;
   int32_t a_osztaly = -1;
-  // This pass: whether the column changed at all.
-  bool valtozott = false;
+  bool valtozott = false;           // in this pass
   bool naplozott = false;           // listed among the columns with a log
   bool bal_oldalon = false;         // on the left side of a dependency that can act
-  int32_t* jelek = nullptr;         // the column's cells in tabla
+  int32_t* jelek = nullptr;         // the column's cells in the tableau
   uint64_t* kozos_sorok = nullptr;  // [row / 64]
-  uint64_t levagva = 0;
-  uint64_t olvasva = 0;  // the application that last read the log
-  // The last application that moved a row here, and its pass and
-  // dependency, for finding the dependencies that the move concerns.
-  uint64_t mozgott = 0;
-  int32_t mozgott_menet = -1;
-  int32_t mozgott_fugg = -1;
-  std::vector<atiras> naplo;
-  uint64_t alap = 0;
-  // Moves logged ever, and before this pass: a dependency runs once a pass,
-  // so the moves of this pass are all new to it, dropped or not.
-  uint64_t naplozva = 0;
-  uint64_t menet_elott = 0;
+  naplo mozgasok;
 };
+static_assert(std::is_standard_layout_v<oszlopallapot>, "offsetof below");
+static_assert(offsetof(oszlopallapot, mozgasok) + offsetof(naplo, bejegyzesek) <= 64,
+              "what a quiet left-hand column is read for fits its first cache line");
+static_assert(sizeof(apro_sejt) == 2 && sizeof(keskeny_sejt) == 4 &&
+                  sizeof(szeles_sejt) == 8,
+              "a cache line holds 32, 16 or 8 cells of a column");
 
 // What the chase keeps of one dependency.
 struct fuggallapot {
@@ -95,68 +79,97 @@ struct fuggallapot {
 };
 
 // The cells of every column, one column after another, in a type that
-// numbers the tableau's rows; and the left-hand columns' cells of the
-// application under way.
+// numbers the tableau's rows; and, for the application under way, the cells
+// of the columns its group keys are made of.
 template <class C>
 struct sejttar {
   std::vector<C> cellak;  // [column * rows + row]
   std::vector<const C*> bal;
 };
 
+// What one pass keeps: whether it changed anything and which columns, the
+// classes whose symbol changed (as column << 32 | id, each once, by its bit
+// in atnevezve, [column * rows + id]: all their cells are written when the
+// pass ends), and where its merges go. menetet_zar empties it at the end of
+// the pass, all but valtozott, which tells until the next pass whether the
+// last one changed the tableau.
+struct menetnyi {
+  bool valtozott = false;
+  std::vector<int32_t> valtozott_oszlopok;
+  std::vector<uint64_t> atnevezett;
+  std::vector<uint64_t> atnevezve;
+  std::vector<osszevonas>* osszevonasok = nullptr;
+};
+
+// What an application of a dependency does, decided before it does
+// anything (tervez, in pass.cc): look at nothing, at the rows moved in its
+// left-hand columns since it last ran, or at every row that can have a
+// group; and where it finds a row's group: the row's class (a left side of
+// one column), the dependency's group table, or the scratch table.
+enum class tennivalo : uint8_t { semmi, mozgottak, mind };
+enum class kereses : uint8_t { osztalyban, sajat_tablaban, karcban };
+struct terv {
+  int32_t f = -1;
+  tennivalo mit = tennivalo::semmi;
+  kereses hol = kereses::karcban;
+  bool kepviselet_kell = false;     // planned no further: its kepviselet comes first
+  int32_t egyetlen = -1;            // the left-hand column, when there is one
+  int32_t kepv = -1;                // its kepviselet, as fuggallapot::csoportjai
+  size_t jeloltek = 0;              // rows that can have a group, at most
+  size_t mozgasok = 0;              // moves to read, when it looks at moved rows
+  std::vector<int32_t> oszlopai;    // the left-hand columns, each once, as written
+  std::vector<const atiras*> ujak;  // where each one's log has moves not seen
+  std::vector<uint64_t> bejart;     // [column]: the application that listed it
+};
+
+// The application under way: its dependency and its plan (tervezet).
+struct alkalmazasnyi {
+  int32_t fugg = -1;
+  terv tervezet;
+};
+
+// The state of one chase, from elokeszit to its last pass.
 struct allapot {
   allapot() = default;
   allapot(const allapot&) = delete;  // the columns point into it
   allapot& operator=(const allapot&) = delete;
 
   modell* m = nullptr;  // the model chased; it outlives the state
+
+  // The tableau's classes. The cells are kept in the narrowest type that
+  // numbers the rows (sejtbajt bytes an id); the other two are empty.
   int32_t sorok = 0;
   std::vector<oszlopallapot> oszlop;
-  // The cells, in the narrowest type that numbers the rows (sejtbajt bytes
-  // an id); the others are empty.
   int sejtbajt = 4;
   sejttar<apro_sejt> apro_tar;
   sejttar<keskeny_sejt> keskeny_tar;
   sejttar<szeles_sejt> szeles_tar;
   std::vector<uint64_t> kozos_tar;
-  size_t szavak = 0;  // 64-bit words for a bit of each row
+  size_t szavak = 0;                     // 64-bit words for a bit of each row
+  std::vector<int32_t> hiany;            // [row]: cells not a
+  int32_t teljes_sorok = 0;              // rows with an a-cell in every column
+  std::vector<int32_t> naplos_oszlopok;  // columns whose log is not empty
+  size_t naplo_korlat = 0;               // the moves a column's log may hold
 
-  // Dependency f: fuggok[f], and its bit in esedekes, set while a row has
-  // moved in a left-hand column since its last application (or it never
-  // ran).
+  // The dependencies. Dependency f: fuggok[f], and its bit in esedekes, set
+  // while a row has moved in a left-hand column since its last application
+  // (or it never ran). [column]: the dependencies with the column on their
+  // left side, in file order: hasznalok[hasznalok_kezdet[c] ..
+  // hasznalok_kezdet[c + 1]). The first pass needs no such list, since every
+  // dependency is due in it; the room is taken at the start and filled when
+  // a second pass comes.
   std::vector<fuggallapot> fuggok;
   bitkeszlet esedekes;
-  // [column]: the dependencies with the column on their left side, in file
-  // order: hasznalok[hasznalok_kezdet[c] .. hasznalok_kezdet[c + 1]). The
-  // first pass needs no such list, since every dependency is due in it;
-  // the room is taken at the start and filled when a second pass comes.
   std::vector<uint32_t> hasznalok_kezdet;
   std::unique_ptr<int32_t[]> hasznalok;
   bool hasznalok_kesz = false;
-  uint64_t ido = 0;  // applications so far
-
-  std::vector<int32_t> hiany;   // [row]: cells not a
-  int32_t teljes = 0;           // rows with an a-cell in every column
+  struct csoportok csoportok;
+  uint64_t ido = 0;             // applications so far
   std::vector<uint64_t> latva;  // [row]: the application that last looked at it
 
-  struct csoportok csoportok;
-  size_t naplo_korlat = 0;  // the moves a column's log may hold
-
   int menetek = 0;
-  bool valtozott = false;
-  std::vector<int32_t> valtozott_oszlopok;  // this pass
-  // This pass: the classes whose symbol changed, as column << 32 | id, each
-  // once (its bit in atnevezve, [column * rows + id]); all their cells are
-  // written at its end.
-  std::vector<uint64_t> atnevezett;
-  std::vector<uint64_t> atnevezve;
-  std::vector<int32_t> naplos_oszlopok;  // columns whose log is not empty
-
-  // The application under way: its dependency, where merges go, and where
-  // its left-hand logs' new moves start (its left-hand columns' cells are in
-  // sejttar::bal).
-  int32_t most = -1;
-  std::vector<osszevonas>* osszevonasok = nullptr;
-  std::vector<const atiras*> uj_atirasok;  // where each left-hand log's new moves start
+  menetnyi menet;      // the pass under way, or the last one
+  alkalmazasnyi most;  // the application under way
 };
 
 // The cells of type C of a state, const or not.
@@ -177,6 +190,15 @@ inline auto* oszlop_cellai(S& s, int32_t c) {
   return tarja<C>(s).cellak.data() + size_t(c) * size_t(s.sorok);
 }
 
+// Calls f with a value of the cells' type of a state whose ids take bytes
+// bytes: the one place where the width becomes a type.
+template <class F>
+decltype(auto) sejtenkent(int bytes, F&& f) {
+  if (bytes == 1) return f(apro_sejt{});
+  if (bytes == 2) return f(keskeny_sejt{});
+  return f(szeles_sejt{});
+}
+
 // Column operations (column.cc); cells are the column's.
 // Puts the rows of a column into classes by the symbols in jelek, where
 // each b-symbol is the lowest row that carries it, as in every tableau the
@@ -187,25 +209,9 @@ void osztalyoz(oszlopallapot& o, C* cells, int32_t rows);
 // smaller.
 template <class C>
 bool kisebb(const C* cells, int32_t a, int32_t b);
-// Logs that row moved in the column by application ido: in place while
-// there is room, else through naplot_bovit.
-void naplot_bovit(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit);
-inline void naploz(oszlopallapot& o, uint64_t ido, int32_t row, size_t limit) {
-  ++o.naplozva;
-  // Room is only ever reserved up to the limit: a log with room is below it.
-  if (!o.naplo.empty() && o.naplo.size() < o.naplo.capacity()) {
-    o.naplo.push_back(atiras{uint32_t(ido - o.alap), row});
-  } else {
-    naplot_bovit(o, ido, row, limit);
-  }
-}
-// The first move of the log after application since.
-const atiras* ujak(const oszlopallapot& o, uint64_t since);
 // Writes the symbol of class id to all its cells.
 template <class C>
 void frissit(oszlopallapot& o, const C* cells, int32_t id);
-// Forgets the moves of applications up to seen.
-void elfelejt(oszlopallapot& o, uint64_t seen);
 // What is wrong with the column's invariants, or "" when they hold; after
 // frissit, also with cells that lag behind their class's symbol.
 template <class C>

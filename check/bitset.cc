@@ -1,6 +1,6 @@
 #include "check/bitset.h"
 
-#include "input/bits.h"
+#include "chase/bits.h"
 
 halmaz ures_halmaz(size_t oszlopszam) {
   return halmaz{std::vector<uint64_t>(szoszam(oszlopszam), 0)};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "chase/state.h"
 #include "support/model_text.h"
 
 namespace {
@@ -152,6 +155,42 @@ TEST(Menet, ReportsEachMergeThatChangedTheTableau) {
   merges.clear();
   menet(*s, &merges);
   EXPECT_TRUE(merges.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Two models in one process, their chases run pass by pass in turn: each
+// makes the passes and the tableaux it makes alone.
+const eset& named(const std::string& name) {
+  for (const eset& c : esetek) {
+    if (name == c.name) return c;
+  }
+  return esetek[0];
+}
+
+TEST(Feldolgoz, TwoModelsChasedInTurn) {
+  const eset& a = named("ends where pair renaming cycles");
+  const eset& b = named("old entries along a chain");
+  ASSERT_NE(a.passes, b.passes);
+  modell ma, mb;
+  ASSERT_EQ(beolvas_szoveg(ma, a.text), 0);
+  ASSERT_EQ(beolvas_szoveg(mb, b.text), 0);
+  hajsza sa, sb;
+  std::string hiba;
+  ASSERT_EQ(elokeszit(sa, ma, hiba), 0);
+  ASSERT_EQ(elokeszit(sb, mb, hiba), 0);
+  while (!vege(*sa) || !vege(*sb)) {
+    if (!vege(*sa)) menet(*sa, nullptr);
+    if (!vege(*sb)) menet(*sb, nullptr);
+    EXPECT_EQ(ellenoriz(*sa), "");
+    EXPECT_EQ(ellenoriz(*sb), "");
+  }
+  EXPECT_EQ(menetek(*sa), a.passes);
+  EXPECT_EQ(menetek(*sb), b.passes);
+  EXPECT_EQ(cellak(ma), a.cells);
+  EXPECT_EQ(cellak(mb), b.cells);
 }
 
 }  // namespace

@@ -212,6 +212,45 @@ TYPED_TEST(Layouts, ARebuildKeepsTheLiveEntries) {
   }
 }
 
+// The table's own check: its counts, and an entry for each row of a table
+// marked up to date; it fails on each kind of damage, in both layouts.
+TYPED_TEST(Layouts, TheTableCheckFindsDamage) {
+  cells<TypeParam> t(12, 2);
+  for (int32_t r = 0; r < 12; r += 3) {
+    t.join(0, {r, r + 1, r + 2});
+    t.join(1, {r, r + 1, r + 2});
+  }
+  for (int key_bits : {-1, 0}) {
+    SCOPED_TRACE(key_bits);
+    lookups<TypeParam> l(t, {0, 1}, key_bits);
+    for (int32_t r = 0; r < 12; ++r) l.of(r);
+    csoporttabla& table = *l.k.sajat;
+    EXPECT_EQ(csoporttabla_hibaja(l.k, table, t.rows, true), "");
+    ++table.foglalt;
+    EXPECT_EQ(csoporttabla_hibaja(l.k, table, t.rows, false),
+              "a group table's entries miscounted");
+    --table.foglalt;
+    // The first group's entry lost: its rows are reached by nothing (and a
+    // table that keeps keys apart holds one key too many).
+    const size_t words = table.helyek.size() >> table.hely_bitek;
+    for (size_t at = 0; at < table.helyek.size(); at += words) {
+      if (table.helyek[at + words - 1] == szabad) continue;
+      table.helyek[at + words - 1] = szabad;
+      break;
+    }
+    --table.foglalt;
+    if (table.tarolt) {
+      EXPECT_EQ(csoporttabla_hibaja(l.k, table, t.rows, false),
+                "a group table's stored keys miscounted");
+    } else {
+      EXPECT_EQ(csoporttabla_hibaja(l.k, table, t.rows, false), "");
+      EXPECT_NE(
+          csoporttabla_hibaja(l.k, table, t.rows, true).find("has no entry of its group"),
+          std::string::npos);
+    }
+  }
+}
+
 // Tables and bits stay within their budget: past it a kepviselet is not
 // made, or its table is given up and its memory returned.
 TEST(Groups, TheBudgetIsKept) {

@@ -90,7 +90,7 @@ TEST(Property, ManyRowsFewChanges) {
 TEST(Property, ShortLogs) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     beallitas short_log;
-    short_log.naplo_korlat = 2 + seed % 5;
+    short_log.naplo_korlat = 1 + seed % 6;  // from a log of one move
     compare(random_input(seed, 60, 8, 3, 30), short_log);
   }
 }
