@@ -210,15 +210,31 @@ void hasznalokat_epit(allapot& s) {
 
 namespace {
 
-// Whether rows r and q agree on dependency f's left side and right-hand
-// column.
+// The rows in the order of their classes in columns, one column after
+// another: rows that agree on all of them come together.
 template <class C>
-bool egyeznek(const allapot& s, size_t f, int32_t r, int32_t q) {
-  const auto same = [&](int32_t c) {
+std::vector<int32_t> csoportonkent(const allapot& s,
+                                   const std::vector<int32_t>& columns) {
+  std::vector<int32_t> rows(size_t(s.sorok));
+  for (int32_t r = 0; r < s.sorok; ++r) rows[size_t(r)] = r;
+  std::sort(rows.begin(), rows.end(), [&](int32_t r, int32_t q) {
+    for (int32_t c : columns) {
+      const auto a = oszlop_cellai<C>(s, c)[r].osztaly,
+                 b = oszlop_cellai<C>(s, c)[q].osztaly;
+      if (a != b) return a < b;
+    }
+    return r < q;
+  });
+  return rows;
+}
+
+// Whether rows r and q agree in every one of columns.
+template <class C>
+bool egyeznek(const allapot& s, const std::vector<int32_t>& columns, int32_t r,
+              int32_t q) {
+  return std::all_of(columns.begin(), columns.end(), [&](int32_t c) {
     return oszlop_cellai<C>(s, c)[r].osztaly == oszlop_cellai<C>(s, c)[q].osztaly;
-  };
-  const oszlopsor left = bal(*s.m, s.m->fuggosegek[f]);
-  return std::all_of(left.begin(), left.end(), same) && same(s.fuggok[f].jobb);
+  });
 }
 
 // What is wrong with the rows that another row stands for, or "": each
@@ -229,13 +245,18 @@ std::string lefedes_hibaja(const allapot& s) {
   for (size_t f = 0; f < s.m->fuggosegek.size(); ++f) {
     const uint64_t* covered = lefedettje(s.csoportok, s.fuggok[f].csoportjai);
     if (s.fuggok[f].jobb < 0 || !covered) continue;
-    for (int32_t r = 0; r < s.sorok; ++r) {
-      if (!bit_eleme(covered, r)) continue;
-      bool found = false;
-      for (int32_t q = 0; q < s.sorok && !found; ++q)
-        found = q != r && !bit_eleme(covered, q) && egyeznek<C>(s, f, r, q);
-      if (!found)
-        return "dependency " + std::to_string(f) + ": row " + std::to_string(r) +
+    std::vector<int32_t> columns;
+    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) columns.push_back(c);
+    columns.push_back(s.fuggok[f].jobb);
+    const std::vector<int32_t> rows = csoportonkent<C>(s, columns);
+    for (size_t from = 0, to = 0; from < rows.size(); from = to) {
+      bool stood_for = false, standing = false;
+      for (to = from; to < rows.size() && egyeznek<C>(s, columns, rows[from], rows[to]);
+           ++to) {
+        (bit_eleme(covered, size_t(rows[to])) ? stood_for : standing) = true;
+      }
+      if (stood_for && !standing)
+        return "dependency " + std::to_string(f) + ": row " + std::to_string(rows[from]) +
                " stood for by no row of its group";
     }
   }
@@ -250,15 +271,15 @@ std::string fixpont_hibaja(const allapot& s) {
   if (vege(s) && (s.menetek == 0 || s.menet.valtozott)) return "";  // a complete row
   for (size_t f = 0; f < s.m->fuggosegek.size(); ++f) {
     if (!vege(s) && bit_eleme(s.esedekes, int32_t(f))) continue;
-    std::map<std::vector<int32_t>, int32_t> classes;  // left-hand classes -> right-hand
-    for (int32_t r = 0; r < s.sorok; ++r) {
-      std::vector<int32_t> key;
-      for (int32_t c : bal(*s.m, s.m->fuggosegek[f]))
-        key.push_back(oszlop_cellai<C>(s, c)[r].osztaly);
-      const int32_t right = oszlop_cellai<C>(s, s.m->fuggosegek[f].jobb)[r].osztaly;
-      if (classes.emplace(key, right).first->second != right)
+    const oszlopsor left = bal(*s.m, s.m->fuggosegek[f]);
+    const std::vector<int32_t> columns(left.begin(), left.end());
+    const std::vector<int32_t> right{s.m->fuggosegek[f].jobb};
+    const std::vector<int32_t> rows = csoportonkent<C>(s, columns);
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (egyeznek<C>(s, columns, rows[i - 1], rows[i]) &&
+          !egyeznek<C>(s, right, rows[i - 1], rows[i]))
         return "dependency " + std::to_string(f) + " not due, but row " +
-               std::to_string(r) + " disagrees with its group";
+               std::to_string(rows[i]) + " disagrees with its group";
     }
   }
   return "";

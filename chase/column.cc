@@ -1,7 +1,6 @@
 // The classes of one column: building them, comparing their sizes, writing
 // the changed cells back, and checking what they promise.
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "chase/state.h"
@@ -51,16 +50,19 @@ void frissit(oszlopallapot& o, const C* cells, int32_t id) {
 template <class C>
 std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
                           bool frissitve) {
-  std::map<int32_t, int32_t> sizes;  // id -> rows
+  std::vector<int32_t> sizes(size_t(rows), 0);  // [id]: rows of the class
+  int32_t classes = 0;
   for (int32_t r = 0; r < rows; ++r) {
     const int32_t id = cells[r].osztaly;
     if (id < 0 || id >= rows || cells[id].osztaly != id) return "an id outside its class";
-    ++sizes[id];
+    classes += sizes[size_t(id)]++ == 0;
     if (frissitve && o.jelek[r] != o.jelek[id]) return "a cell lags behind its class";
   }
-  std::map<int32_t, int32_t> symbols;
+  std::vector<char> symbols(size_t(rows) + 1, 0);  // [symbol + 1]: carried by a class
   int32_t shared = 0;
-  for (const auto& [id, size] : sizes) {
+  for (int32_t id = 0; id < rows; ++id) {
+    const int32_t size = sizes[size_t(id)];
+    if (size == 0) continue;
     int32_t length = 1, lowest = id;
     for (int32_t r = cells[id].kov; r != id && length <= size; r = cells[r].kov) {
       if (r < 0 || r >= rows) return "a ring through a row outside the tableau";
@@ -70,7 +72,8 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
     }
     if (length != size) return "a ring longer or shorter than its class";
     const int32_t symbol = o.jelek[id];
-    if (symbols[symbol]++ > 0) return "two classes with one symbol";
+    if (symbol < -1 || symbol >= rows) return "a symbol outside the tableau";
+    if (symbols[size_t(symbol + 1)]++ > 0) return "two classes with one symbol";
     if ((symbol < 0) != (id == o.a_osztaly)) return "the a-class's id is wrong";
     if (symbol >= 0 && symbol != lowest)
       return "a b-symbol that is not its class's lowest row";
@@ -79,10 +82,10 @@ std::string oszlop_hibaja(const oszlopallapot& o, const C* cells, int32_t rows,
     if (size > 1) shared += size;
   }
   for (int32_t r = 0; r < rows && o.bal_oldalon; ++r) {
-    if (bit_eleme(o.kozos_sorok, r) != (sizes[cells[r].osztaly] > 1))
+    if (bit_eleme(o.kozos_sorok, size_t(r)) != (sizes[size_t(cells[r].osztaly)] > 1))
       return "a row's shared bit is wrong";
   }
-  if (o.osztalyszam != int32_t(sizes.size())) return "the number of classes is wrong";
+  if (o.osztalyszam != classes) return "the number of classes is wrong";
   if (o.kozos != shared) return "the number of rows in shared classes is wrong";
   return "";
 }

@@ -100,7 +100,9 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   C* const cells = oszlop_cellai<C>(s, c);
   int32_t big = cells[x].osztaly, small = cells[y].osztaly;
   if (big == small) return;
+  assert(cells[big].osztaly == big && cells[small].osztaly == small && o.osztalyszam > 1);
   const int32_t before_x = jele(o, cells, big), before_y = jele(o, cells, small);
+  assert(before_x != before_y);
   const int32_t symbol = std::min(before_x, before_y);
   const bool swapped = kisebb(cells, big, small);
   if (swapped) std::swap(big, small);
@@ -126,6 +128,7 @@ void egyesit(allapot& s, int32_t c, int32_t x, int32_t y) {
   if (read) naplosnak(s, c);
   ringbe(cells, big, small, last, symbol);
   o.kozos += int32_t(big_alone) + int32_t(small_alone);
+  assert(o.kozos <= s.sorok);
   // Only a row's first join sets its bit: most joins leave the words unread.
   if (big_alone && read) bit_be(o.kozos_sorok, big);
   if (small_alone && read) bit_be(o.kozos_sorok, small);

@@ -10,6 +10,12 @@
 #include "check/analysis.h"
 #include "support/model_text.h"
 
+// Under AddressSanitizer, memory that its own operator new handed out before
+// this one took over may come back through this operator delete.
+extern "C" const char* __asan_default_options() {
+  return "alloc_dealloc_mismatch=0";
+}
+
 namespace {
 
 // Allocations left before one fails; negative: none fails. Only that one

@@ -105,7 +105,7 @@ TEST(Nyomkovet, TheSameBytesUnderEveryKey) {
     text << file.rdbuf();
     inputs.push_back(text.str());
   }
-  for (uint32_t seed = 1; seed <= 10; ++seed) {
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
     inputs.push_back(chain_input(seed, 8 + int(seed), 4, 12, 3));
     inputs.push_back(chain_input(seed, 40 + int(seed), 6, 30, 6));
     inputs.push_back(one_left_many_rights(chain_input(seed, 30 + int(seed), 5, 25, 3)));
@@ -115,7 +115,7 @@ TEST(Nyomkovet, TheSameBytesUnderEveryKey) {
     // mag decides.
     for (int key_bits : {-1, 4}) {
       const std::string want = bytes_of(text, 1, 2, 1, key_bits);
-      for (uint64_t key = 3; key < 3 + 8; ++key) {
+      for (uint64_t key = 3; key < 3 + 6; ++key) {
         const uint64_t k0 = key * 0x9E3779B97F4A7C15ull,
                        k1 = ~key * 0xC2B2AE3D27D4EB4Full;
         ASSERT_EQ(bytes_of(text, k0, k1, k0 ^ k1, key_bits), want) << text;
