@@ -74,7 +74,7 @@ std::string_view semak(sorok& in, std::vector<std::string_view>& names,
   std::vector<std::string_view> pieces;
   std::string_view line = atugor(in, kovetkezo(in));
   while (!line.empty()) {
-    darabol(line, ",", pieces);
+    darabol(line, pieces);
     starts.push_back(names.size());
     names.insert(names.end(), pieces.begin(), pieces.end());
     if (in.vege) return {};
@@ -154,8 +154,8 @@ int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_
     if (arrow == std::string_view::npos)
       return hibas(path, in.szam, "hianyzik a \"->\"", hiba);
     std::string_view rest = line.substr(arrow + 2);
-    darabol(line.substr(0, arrow), ",", left);
-    darabol(rest.substr(0, rest.find("->")), ",", right);  // a second arrow ends it
+    darabol(line.substr(0, arrow), left);
+    darabol(rest.substr(0, rest.find("->")), right);  // a second arrow ends it
     const uint32_t start = uint32_t(m.balok.size());
     right_columns.clear();
     if (!oszlopai(index, left, m.balok, unknown) ||
