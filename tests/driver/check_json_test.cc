@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "check/repair.h"
 #include "driver/check_text.h"
 #include "driver/json_output.h"
+#include "support/file_text.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 
@@ -150,13 +150,6 @@ struct bemenet {
   std::string name, text;
   korlatok keret;
 };
-
-std::string fajl_szovege(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 korlatok mind(uint64_t limit) {
   return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
