@@ -21,14 +21,12 @@ bool egyenlo(const oszlopsor& a, const oszlopsor& b) {
 }
 
 void elofordulasok(lezaro& e) {
-  e.elo_kezdet.assign(e.oszlopszam + 1, 0);
-  for (int32_t c : e.csoport_bal) ++e.elo_kezdet[size_t(c) + 1];
-  std::partial_sum(e.elo_kezdet.begin(), e.elo_kezdet.end(), e.elo_kezdet.begin());
-  e.elo.resize(e.csoport_bal.size());
-  std::vector<uint32_t> next(e.elo_kezdet.begin(), e.elo_kezdet.end() - 1);
+  listakat_kezd(e.elo, e.oszlopszam);
+  for (int32_t c : e.csoport_bal) szamol(e.elo, c);
+  helyet_foglal(e.elo);
   for (size_t g = 0; g + 1 < e.bal_kezdet.size(); ++g) {
     for (uint32_t i = e.bal_kezdet[g]; i < e.bal_kezdet[g + 1]; ++i) {
-      e.elo[next[size_t(e.csoport_bal[i])]++] = int32_t(g);
+      elhelyez(e.elo, e.csoport_bal[i], int32_t(g));
     }
   }
 }
@@ -156,9 +154,9 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
   }
   for (size_t i = 0; i < e.sor.size(); ++i) {
     const size_t c = size_t(e.sor[i]);
-    e.munka += 1 + e.elo_kezdet[c + 1] - e.elo_kezdet[c];
-    for (uint32_t k = e.elo_kezdet[c]; k < e.elo_kezdet[c + 1]; ++k) {
-      const size_t g = size_t(e.elo[k]);
+    e.munka += 1 + e.elo.kezdet[c + 1] - e.elo.kezdet[c];
+    for (uint32_t k = e.elo.kezdet[c]; k < e.elo.kezdet[c + 1]; ++k) {
+      const size_t g = size_t(e.elo.tagok[k]);
       if (e.kor[g] != e.most) {
         e.kor[g] = e.most;
         e.hatra[g] = e.bal_kezdet[g + 1] - e.bal_kezdet[g];

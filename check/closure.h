@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "check/bitset.h"
+#include "check/index.h"
 #include "check/rules.h"
 
 struct lezaro {
@@ -24,9 +25,7 @@ struct lezaro {
   std::vector<int32_t> ures_bal;  // groups with an empty left side
   std::vector<int32_t> jobb;      // [member]: its right-hand column
   std::vector<char> kihagy;       // [member]: left out, as if not in the list
-  // [column]: the groups whose left side holds it
-  std::vector<uint32_t> elo_kezdet;
-  std::vector<int32_t> elo;
+  listak elo;                     // [column]: the groups whose left side holds it
   // Scratch: group g's count of missing columns is hatra[g] when kor[g] is
   // the current round, most.
   std::vector<uint32_t> hatra, kor;

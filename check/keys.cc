@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "check/index.h"
+
 halmaz jobb_oszlopok(const lezaro& e) {
   halmaz out = ures_halmaz(e.oszlopszam);
   for (int32_t c : e.jobb) betesz(out, c);
@@ -43,13 +45,17 @@ bool van_benne(const kulcstar& t, const halmaz& s, uint64_t& munka) {
   return false;
 }
 
-// [column]: the groups of e with a member whose right side it is.
-std::vector<std::vector<int32_t>> jobb_csoportok(const lezaro& e) {
-  std::vector<std::vector<int32_t>> out(e.oszlopszam);
+// [column]: the groups of e with a member whose right side it is, in
+// order; a group with repeated members is there again, and passed over
+// (bejar looks at a group once for each key).
+listak jobb_csoportok(const lezaro& e) {
+  listak out;
+  listakat_kezd(out, e.oszlopszam);
+  for (int32_t m : e.tagok) szamol(out, e.jobb[size_t(m)]);
+  helyet_foglal(out);
   for (size_t g = 0; g + 1 < e.tag_kezdet.size(); ++g) {
     for (uint32_t t = e.tag_kezdet[g]; t < e.tag_kezdet[g + 1]; ++t) {
-      std::vector<int32_t>& groups = out[size_t(e.jobb[size_t(e.tagok[t])])];
-      if (groups.empty() || groups.back() != int32_t(g)) groups.push_back(int32_t(g));
+      elhelyez(out, e.jobb[size_t(e.tagok[t])], int32_t(g));
     }
   }
   return out;
@@ -69,13 +75,15 @@ void jelolt(const lezaro& e, size_t g, const halmaz& k, halmaz& s) {
 // Lucchesi and Osborn's loop over the keys as they are found. Returns 1
 // when e's work passed hatar.
 int bejar(lezaro& e, const halmaz& jobbak, uint64_t hatar, kulcstar& found) {
-  const std::vector<std::vector<int32_t>> by_right = jobb_csoportok(e);
+  const listak by_right = jobb_csoportok(e);
   std::vector<size_t> seen(e.tag_kezdet.size(), 0);
   halmaz s;
   for (size_t i = 0; i < found.kulcsok.size(); ++i) {
     const halmaz k = found.kulcsok[i];
     for (int32_t c = kovetkezo(k, 0); c >= 0; c = kovetkezo(k, c + 1)) {
-      for (int32_t g : by_right[size_t(c)]) {
+      for (uint32_t r = by_right.kezdet[size_t(c)]; r < by_right.kezdet[size_t(c) + 1];
+           ++r) {
+        const int32_t g = by_right.tagok[r];
         if (seen[size_t(g)] == i + 1) continue;
         seen[size_t(g)] = i + 1;
         if (e.munka > hatar) return 1;

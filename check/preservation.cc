@@ -1,7 +1,6 @@
 #include "check/preservation.h"
 
 #include <algorithm>
-#include <numeric>
 
 sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
                            size_t oszlopszam) {
@@ -15,19 +14,17 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
       std::unique(m.sorok.begin(), m.sorok.end(),
                   [](const halmaz& a, const halmaz& b) { return a.szavak == b.szavak; }),
       m.sorok.end());
-  m.sorai_kezdet.assign(oszlopszam + 1, 0);
+  listakat_kezd(m.sorai, oszlopszam);
   for (const halmaz& row : m.sorok) {
     for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
-      ++m.sorai_kezdet[size_t(c) + 1];
+      szamol(m.sorai, c);
     }
   }
-  std::partial_sum(m.sorai_kezdet.begin(), m.sorai_kezdet.end(), m.sorai_kezdet.begin());
-  m.sorai.resize(m.sorai_kezdet.back());
-  std::vector<uint32_t> next(m.sorai_kezdet.begin(), m.sorai_kezdet.end() - 1);
+  helyet_foglal(m.sorai);
   for (size_t r = 0; r < m.sorok.size(); ++r) {
     const halmaz& row = m.sorok[r];
     for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
-      m.sorai[next[size_t(c)]++] = int32_t(r);
+      elhelyez(m.sorai, c, int32_t(r));
     }
   }
   m.sorban.assign(m.sorok.size(), 0);
@@ -41,8 +38,9 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
 namespace {
 
 void sorba(sorkeszlet& m, int32_t c) {
-  for (uint32_t i = m.sorai_kezdet[size_t(c)]; i < m.sorai_kezdet[size_t(c) + 1]; ++i) {
-    const int32_t r = m.sorai[i];
+  const listak& rows = m.sorai;
+  for (uint32_t i = rows.kezdet[size_t(c)]; i < rows.kezdet[size_t(c) + 1]; ++i) {
+    const int32_t r = rows.tagok[i];
     if (!m.sorban[size_t(r)]) {
       m.sorban[size_t(r)] = 1;
       m.sor.push_back(r);
@@ -76,8 +74,9 @@ void z_lezar(sorkeszlet& m, lezaro& e, halmaz& z) {
 
 // Whether some row holds X and A: then X->A is in that row's projection.
 bool beagyazott(const sorkeszlet& m, oszlopsor x, int32_t a) {
-  for (uint32_t i = m.sorai_kezdet[size_t(a)]; i < m.sorai_kezdet[size_t(a) + 1]; ++i) {
-    const halmaz& row = m.sorok[size_t(m.sorai[i])];
+  const listak& rows = m.sorai;
+  for (uint32_t i = rows.kezdet[size_t(a)]; i < rows.kezdet[size_t(a) + 1]; ++i) {
+    const halmaz& row = m.sorok[size_t(rows.tagok[i])];
     if (std::all_of(x.begin(), x.end(), [&](int32_t c) { return eleme(row, c); })) {
       return true;
     }
