@@ -118,3 +118,9 @@ int kulcsok(lezaro& e, uint64_t keret, std::vector<halmaz>& out) {
   std::sort(out.begin(), out.end(), elobb);
   return result;
 }
+
+halmaz prim_oszlopok(const std::vector<halmaz>& keys, size_t oszlopszam) {
+  halmaz out = ures_halmaz(oszlopszam);
+  for (const halmaz& k : keys) egyesit(out, k);
+  return out;
+}

@@ -162,8 +162,7 @@ int sema_formaja(lezaro& e, const halmaz& jobbak, const halmaz& balok, uint64_t 
   nf.kulcsok_kesz = keys == 0;
   if (!nf.kulcsok_kesz) nf.kulcsok.clear();
   s.primek_ismertek = nf.kulcsok_kesz;
-  s.primek = ures_halmaz(e.oszlopszam);
-  for (const halmaz& k : nf.kulcsok) egyesit(s.primek, k);
+  s.primek = prim_oszlopok(nf.kulcsok, e.oszlopszam);
   s.rj = s.r;
   metsz(s.rj, jobbak);
   if (ures(s.rj)) {

@@ -1,6 +1,7 @@
 #include "driver/check_json.h"
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/encoding.h"
 
 using json = nlohmann::ordered_json;
@@ -90,9 +91,7 @@ json fuggosegek_json(const nevek& n, const vizsgalat& v) {
 
 json primek(const nevek& n, const vizsgalat& v) {
   if (!v.kulcsok_kesz) return nullptr;
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
-  return nevsor(n, elemei(prime));
+  return nevsor(n, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
 }
 
 json fedes_json(const nevek& n, const vizsgalat& v) {

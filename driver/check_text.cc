@@ -1,6 +1,7 @@
 #include "driver/check_text.h"
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/report.h"
 #include "driver/table.h"
 #include "driver/trace.h"
@@ -203,10 +204,8 @@ void kulcsok(std::ostream& out, const vizsgalat& v) {
         << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
     return;
   }
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
   out << "Elsodleges attributumok: ";
-  nevsort_ir(out, v.m->oszlopok, elemei(prime));
+  nevsort_ir(out, v.m->oszlopok, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
   out << '\n';
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/encoding.h"
 
 namespace {
@@ -131,9 +132,7 @@ void primeket_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
     out << "null";
     return;
   }
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
-  nevsort_ir(out, n, elemei(prime));
+  nevsort_ir(out, n, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
 }
 
 void fedest_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
