@@ -4,21 +4,18 @@
 
 #include "check/counterexample.h"
 #include "check/keys.h"
+#include "driver/check_json.h"
 #include "driver/encoding.h"
 
 namespace {
 
-// Each name as the JSON text of its string, escaped as the in-memory
-// document's dump escapes it; made once, as F may name a name millions of
-// times.
 using nevek = std::vector<std::string>;
 
-nevek json_nevei(const modell& m) {
-  nevek n;
-  n.reserve(m.oszlopok.size());
-  for (const std::string& name : m.oszlopok) {
-    n.push_back(nlohmann::ordered_json(json_szoveg(name)).dump());
-  }
+// Each name as the JSON text of its string, escaped as the in-memory
+// document's dump escapes it; made once, as json_nevei's strings are.
+nevek json_szovegei(const modell& m) {
+  nevek n = json_nevei(m);
+  for (std::string& name : n) name = nlohmann::ordered_json(name).dump();
   return n;
 }
 
@@ -184,7 +181,7 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 }  // namespace
 
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
-  const nevek n = json_nevei(*v.m);
+  const nevek n = json_szovegei(*v.m);
   out << "{\"file\":" << szoveg_json(file) << ",\"attributes\":";
   nevsort_ir(out, n, mind(n.size()));
   out << ",\"schemas\":[";
