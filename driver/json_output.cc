@@ -4,23 +4,24 @@
 
 #include "check/counterexample.h"
 #include "check/keys.h"
-#include "driver/check_json.h"
 #include "driver/encoding.h"
 
 namespace {
 
-using nevek = std::vector<std::string>;
-
-// Each name as the JSON text of its string, escaped as the in-memory
-// document's dump escapes it; made once, as json_nevei's strings are.
-nevek json_szovegei(const modell& m) {
-  nevek n = json_nevei(m);
-  for (std::string& name : n) name = nlohmann::ordered_json(name).dump();
-  return n;
+// text as the JSON text of a string, quoted and escaped as the in-memory
+// document's dump does it.
+std::string json_idezet(std::string_view text) {
+  return nlohmann::ordered_json(json_szoveg(text)).dump();
 }
 
-std::string szoveg_json(const std::string& text) {
-  return nlohmann::ordered_json(json_szoveg(text)).dump();
+using nevek = std::vector<std::string>;
+
+// Each name so; made once, as F may name a name millions of times.
+nevek json_idezetei(const modell& m) {
+  nevek n;
+  n.reserve(m.oszlopok.size());
+  for (const std::string& name : m.oszlopok) n.push_back(json_idezet(name));
+  return n;
 }
 
 template <typename Columns>
@@ -181,8 +182,8 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 }  // namespace
 
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
-  const nevek n = json_szovegei(*v.m);
-  out << "{\"file\":" << szoveg_json(file) << ",\"attributes\":";
+  const nevek n = json_idezetei(*v.m);
+  out << "{\"file\":" << json_idezet(file) << ",\"attributes\":";
   nevsort_ir(out, n, mind(n.size()));
   out << ",\"schemas\":[";
   for (size_t i = 0; i < v.semak.size(); ++i) {
