@@ -80,7 +80,7 @@ void fedest_keres(vizsgalat& v) {
 }
 
 // All preserved: nem when one is not, else nyitott when one is not decided.
-dontes mind(const std::vector<dontes>& each) {
+dontes osszesit(const std::vector<dontes>& each) {
   if (std::count(each.begin(), each.end(), dontes::nem) > 0) return dontes::nem;
   if (std::count(each.begin(), each.end(), dontes::nyitott) > 0) return dontes::nyitott;
   return dontes::igen;
@@ -88,7 +88,7 @@ dontes mind(const std::vector<dontes>& each) {
 
 void megorzest_keres(vizsgalat& v) {
   megorzes(v.sorok, v.motor, v.f, v.keret.megorzes, v.megorzott);
-  v.megorzo = mind(v.megorzott);
+  v.megorzo = osszesit(v.megorzott);
 }
 
 void javitast_keres(vizsgalat& v) {

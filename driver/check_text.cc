@@ -95,12 +95,6 @@ void sorok_tablaja(std::ostream& out, const vizsgalat& v,
   }
 }
 
-std::vector<int32_t> mind(size_t n) {
-  std::vector<int32_t> out(n);
-  for (size_t i = 0; i < n; ++i) out[i] = int32_t(i);
-  return out;
-}
-
 void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
   out << 'R' << i + 1 << " (";
   nevsort_ir(out, v.m->oszlopok, v.semak[i]);
@@ -110,7 +104,7 @@ void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
 void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << "Bemenet: " << file << '\n';
   out << "Attributumok: ";
-  nevsort_ir(out, v.m->oszlopok, mind(v.m->oszlopok.size()));
+  nevsort_ir(out, v.m->oszlopok, sorszamok(v.m->oszlopok.size()));
   out << "\nRelaciosemak:\n";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     out << behuz;
@@ -122,7 +116,8 @@ void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
 void illesztes(std::ostream& out, const vizsgalat& v, bool utf8) {
   out << "\n1. Vesztesegmentes illesztes\n";
   out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
-  sorok_tablaja(out, v, mind(v.m->oszlopok.size()), mind(v.m->relaciok.size()), true);
+  sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(v.m->relaciok.size()),
+                true);
   magyarazat(out, *v.m, v.vesztesegmentes);
   out << itelet(v.vesztesegmentes, utf8) << '\n';
 }

@@ -78,14 +78,8 @@ void ertekeket_ir(std::ostream& out, const tablazat& t, const Columns& columns,
   out << row;
 }
 
-std::vector<int32_t> mind(size_t n) {
-  std::vector<int32_t> out(n);
-  for (size_t i = 0; i < n; ++i) out[i] = int32_t(i);
-  return out;
-}
-
 void tablat_ir(std::ostream& out, const tablazat& t) {
-  const std::vector<int32_t> columns = mind(size_t(t.oszlopszam));
+  const std::vector<int32_t> columns = sorszamok(size_t(t.oszlopszam));
   out << '[';
   for (int32_t j = 0; j < t.sorok; ++j) {
     if (j > 0) out << ',';
@@ -184,7 +178,7 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   const nevek n = json_idezetei(*v.m);
   out << "{\"file\":" << json_idezet(file) << ",\"attributes\":";
-  nevsort_ir(out, n, mind(n.size()));
+  nevsort_ir(out, n, sorszamok(n.size()));
   out << ",\"schemas\":[";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     if (i > 0) out << ',';
