@@ -106,7 +106,7 @@ void javitast_keres(vizsgalat& v) {
 namespace {
 
 int lepes_futtat(vizsgalat& v) {
-  switch (v.kovetkezo) {
+  switch (v.kovetkezo_lepes) {
     case lepes::illesztes:
       if (illeszt(v) != 0) return 1;
       break;
@@ -131,7 +131,7 @@ int lepes_futtat(vizsgalat& v) {
     case lepes::kesz:
       return 0;
   }
-  v.kovetkezo = lepes(int(v.kovetkezo) + 1);
+  v.kovetkezo_lepes = lepes(int(v.kovetkezo_lepes) + 1);
   return 0;
 }
 
@@ -144,13 +144,13 @@ int lep(vizsgalat& v) {
     // Sets of columns, tableau copies and the repair's chases can ask for a
     // lot; a step that cannot have it ends the judgement of this input.
     v.hiba = std::string("a vizsgalat nem fer el a memoriaban (") +
-             lepes_neve(v.kovetkezo) + ")";
+             lepes_neve(v.kovetkezo_lepes) + ")";
     return 1;
   }
 }
 
 int vizsgal(vizsgalat& v) {
-  while (v.kovetkezo != lepes::kesz) {
+  while (v.kovetkezo_lepes != lepes::kesz) {
     if (lep(v) != 0) return 1;
   }
   return 0;

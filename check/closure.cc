@@ -145,7 +145,8 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
     e.most = 1;
   }
   e.sor.clear();
-  for (int32_t c = kovetkezo(x, 0); c >= 0; c = kovetkezo(x, c + 1)) e.sor.push_back(c);
+  for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1))
+    e.sor.push_back(c);
   for (size_t i = 0, n = e.sor.size(); i < n; ++i) {
     if (egyesevel(e, z, e.sor[i], goal)) return true;
   }
@@ -169,7 +170,7 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
 
 }  // namespace
 
-bool lezar(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
+bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
   size_t hianyzik = 0;
   if (cel) {
     for (size_t i = 0; i < x.szavak.size(); ++i) {
@@ -201,7 +202,7 @@ void egyes_lezartak(lezaro& e, uint64_t keret) {
       return;
     }
     betesz(x, int32_t(c));
-    lezar(e, x, z);
+    lezartja(e, x, z);
     e.egyes[c] = std::move(z);
     kivesz(x, int32_t(c));
   }
@@ -209,7 +210,7 @@ void egyes_lezartak(lezaro& e, uint64_t keret) {
 
 bool egyesbol(const lezaro& e, const halmaz& x, int32_t a) {
   if (e.egyes.empty()) return false;
-  for (int32_t c = kovetkezo(x, 0); c >= 0; c = kovetkezo(x, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1)) {
     if (eleme(e.egyes[size_t(c)], a)) return true;
   }
   return false;

@@ -48,7 +48,7 @@ lezaro lezarot_epit(const szabalyok& f, size_t oszlopszam);
 
 // z := x+. Given cel, it stops as soon as z holds all of cel, so z may then
 // be less than x+. Returns whether z holds cel (true without cel).
-bool lezar(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel = nullptr);
+bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel = nullptr);
 // Whether a is in x+, stopping as soon as it is found.
 bool meghataroz(lezaro& e, const halmaz& x, int32_t a);
 

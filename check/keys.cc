@@ -11,7 +11,7 @@ halmaz jobb_oszlopok(const lezaro& e) {
 }
 
 bool szukit(lezaro& e, const halmaz& jobbak, uint64_t hatar, halmaz& s) {
-  for (int32_t c = kovetkezo(s, 0); c >= 0; c = kovetkezo(s, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(s, 0); c >= 0; c = kovetkezo_oszlop(s, c + 1)) {
     if (!eleme(jobbak, c)) continue;
     if (e.munka > hatar) return false;
     kivesz(s, c);
@@ -31,12 +31,12 @@ struct kulcstar {
 };
 
 void felvesz(kulcstar& t, const halmaz& k) {
-  t.legkisebb[size_t(kovetkezo(k, 0))].push_back(int32_t(t.kulcsok.size()));
+  t.legkisebb[size_t(kovetkezo_oszlop(k, 0))].push_back(int32_t(t.kulcsok.size()));
   t.kulcsok.push_back(k);
 }
 
 bool van_benne(const kulcstar& t, const halmaz& s, uint64_t& munka) {
-  for (int32_t c = kovetkezo(s, 0); c >= 0; c = kovetkezo(s, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(s, 0); c >= 0; c = kovetkezo_oszlop(s, c + 1)) {
     for (int32_t k : t.legkisebb[size_t(c)]) {
       munka += s.szavak.size();
       if (resze(t.kulcsok[size_t(k)], s)) return true;
@@ -80,7 +80,7 @@ int bejar(lezaro& e, const halmaz& jobbak, uint64_t hatar, kulcstar& found) {
   halmaz s;
   for (size_t i = 0; i < found.kulcsok.size(); ++i) {
     const halmaz k = found.kulcsok[i];
-    for (int32_t c = kovetkezo(k, 0); c >= 0; c = kovetkezo(k, c + 1)) {
+    for (int32_t c = kovetkezo_oszlop(k, 0); c >= 0; c = kovetkezo_oszlop(k, c + 1)) {
       for (uint32_t r = by_right.kezdet[size_t(c)]; r < by_right.kezdet[size_t(c) + 1];
            ++r) {
         const int32_t g = by_right.tagok[r];
@@ -121,6 +121,6 @@ int kulcsok(lezaro& e, uint64_t keret, std::vector<halmaz>& out) {
 
 halmaz prim_oszlopok(const std::vector<halmaz>& keys, size_t oszlopszam) {
   halmaz out = ures_halmaz(oszlopszam);
-  for (const halmaz& k : keys) egyesit(out, k);
+  for (const halmaz& k : keys) unio(out, k);
   return out;
 }

@@ -16,14 +16,14 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
       m.sorok.end());
   listakat_kezd(m.sorai, oszlopszam);
   for (const halmaz& row : m.sorok) {
-    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
+    for (int32_t c = kovetkezo_oszlop(row, 0); c >= 0; c = kovetkezo_oszlop(row, c + 1)) {
       szamol(m.sorai, c);
     }
   }
   helyet_foglal(m.sorai);
   for (size_t r = 0; r < m.sorok.size(); ++r) {
     const halmaz& row = m.sorok[r];
-    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
+    for (int32_t c = kovetkezo_oszlop(row, 0); c >= 0; c = kovetkezo_oszlop(row, c + 1)) {
       elhelyez(m.sorai, c, int32_t(r));
     }
   }
@@ -50,20 +50,22 @@ void sorba(sorkeszlet& m, int32_t c) {
 
 // z := Z of z, a row at a time: a row is visited again only when Z gains a
 // column of it.
-void z_lezar(sorkeszlet& m, lezaro& e, halmaz& z) {
+void z_lezartja(sorkeszlet& m, lezaro& e, halmaz& z) {
   m.sor.clear();
   size_t missing = e.oszlopszam - szamossag(z);
-  for (int32_t c = kovetkezo(z, 0); c >= 0; c = kovetkezo(z, c + 1)) sorba(m, c);
+  for (int32_t c = kovetkezo_oszlop(z, 0); c >= 0; c = kovetkezo_oszlop(z, c + 1))
+    sorba(m, c);
   for (size_t i = 0; i < m.sor.size() && missing > 0; ++i) {
     const halmaz& row = m.sorok[size_t(m.sor[i])];
     m.sorban[size_t(m.sor[i])] = 0;  // it may come again
     m.metszet = z;
     metsz(m.metszet, row);
     e.munka += 2 * z.szavak.size();
-    lezar(e, m.metszet, m.lezart, &row);
+    lezartja(e, m.metszet, m.lezart, &row);
     metsz(m.lezart, row);
     elvesz(m.lezart, z);
-    for (int32_t c = kovetkezo(m.lezart, 0); c >= 0; c = kovetkezo(m.lezart, c + 1)) {
+    for (int32_t c = kovetkezo_oszlop(m.lezart, 0); c >= 0;
+         c = kovetkezo_oszlop(m.lezart, c + 1)) {
       betesz(z, c);
       sorba(m, c);
       --missing;
@@ -95,10 +97,10 @@ bool z_kezdete(sorkeszlet& m, lezaro& e, oszlopsor x, halmaz& z) {
       halmaz& single = m.egyes_z[size_t(c)];
       single = ures_halmaz(e.oszlopszam);
       betesz(single, c);
-      z_lezar(m, e, single);
+      z_lezartja(m, e, single);
       m.van_z[size_t(c)] = 1;
     }
-    egyesit(z, m.egyes_z[size_t(c)]);
+    unio(z, m.egyes_z[size_t(c)]);
     e.munka += z.szavak.size();
   }
   return x.size() == 1;
@@ -128,7 +130,7 @@ int megorzes(sorkeszlet& m, lezaro& e, const szabalyok& f, uint64_t keret,
       last = x;
     }
     if (!eleme(z, a) && !whole) {
-      z_lezar(m, e, z);
+      z_lezartja(m, e, z);
       whole = true;
     }
     out[k] = eleme(z, a) ? dontes::igen : dontes::nem;

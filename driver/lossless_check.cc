@@ -38,8 +38,8 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
               std::string& hiba) {
   try {
     v = vizsgalat_kezd(m);
-    while (v.kovetkezo != lepes::kesz) {
-      mutat(h, file, lepes_neve(v.kovetkezo));
+    while (v.kovetkezo_lepes != lepes::kesz) {
+      mutat(h, file, lepes_neve(v.kovetkezo_lepes));
       if (lep(v) != 0) {
         hiba = v.hiba;
         return 1;

@@ -20,7 +20,7 @@ struct sorok {
   int szam = 0;  // number of the line last read, from 1
 };
 
-std::string_view kovetkezo(sorok& in) {
+std::string_view kovetkezo_sor(sorok& in) {
   size_t end = in.rest.find('\n');
   std::string_view line = in.rest.substr(0, end);
   if (end == std::string_view::npos) {
@@ -36,7 +36,7 @@ std::string_view kovetkezo(sorok& in) {
 
 // Skips empty lines, stopping at the end of the input.
 std::string_view atugor(sorok& in, std::string_view line) {
-  while (line.empty() && !in.vege) line = kovetkezo(in);
+  while (line.empty() && !in.vege) line = kovetkezo_sor(in);
   return line;
 }
 
@@ -72,13 +72,13 @@ int hibas(const std::string& path, int line, const std::string& reason,
 std::string_view semak(sorok& in, std::vector<std::string_view>& names,
                        std::vector<size_t>& starts) {
   std::vector<std::string_view> pieces;
-  std::string_view line = atugor(in, kovetkezo(in));
+  std::string_view line = atugor(in, kovetkezo_sor(in));
   while (!line.empty()) {
     darabol(line, pieces);
     starts.push_back(names.size());
     names.insert(names.end(), pieces.begin(), pieces.end());
     if (in.vege) return {};
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   return atugor(in, line);
 }
@@ -137,7 +137,7 @@ void meretez(modell& m, sorok in, std::string_view line) {
     ++lines;
     names += size_t(std::count(line.begin(), line.end(), ',')) + 1;
     if (in.vege) break;
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   m.fuggosegek.reserve(lines);
   m.balok.reserve(names);
@@ -166,7 +166,7 @@ int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_
       m.fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
     }
     if (in.vege) break;
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   return 0;
 }
