@@ -81,9 +81,9 @@ bool celba(const celpont& c, int32_t r) {
 
 // Puts column r, not yet in z, into z and the queue; returns true when that
 // reaches the goal.
-bool felvesz(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
+bool lezartba(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
   betesz(z, r);
-  e.sor.push_back(r);
+  e.varolista.push_back(r);
   --goal.hiany;
   if (celba(goal, r)) --goal.hianyzik;
   return elerte(goal);
@@ -113,7 +113,7 @@ bool egyesevel(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
   // Their own left-hand occurrences still count down the groups.
   for (size_t i = 0; i < added.size(); ++i) {
     for (uint64_t w = added[i]; w; w &= w - 1) {
-      e.sor.push_back(int32_t(i * 64 + size_t(__builtin_ctzll(w))));
+      e.varolista.push_back(int32_t(i * 64 + size_t(__builtin_ctzll(w))));
     }
   }
   return false;
@@ -127,7 +127,7 @@ bool elsut(lezaro& e, int32_t g, halmaz& z, celpont& goal) {
     if (e.kihagy[size_t(m)]) continue;
     const int32_t r = e.jobb[size_t(m)];
     if (eleme(z, r)) continue;
-    if (felvesz(e, z, r, goal) || egyesevel(e, z, r, goal)) return true;
+    if (lezartba(e, z, r, goal) || egyesevel(e, z, r, goal)) return true;
   }
   return false;
 }
@@ -144,17 +144,17 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
     std::fill(e.kor.begin(), e.kor.end(), 0);
     e.most = 1;
   }
-  e.sor.clear();
+  e.varolista.clear();
   for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1))
-    e.sor.push_back(c);
-  for (size_t i = 0, n = e.sor.size(); i < n; ++i) {
-    if (egyesevel(e, z, e.sor[i], goal)) return true;
+    e.varolista.push_back(c);
+  for (size_t i = 0, n = e.varolista.size(); i < n; ++i) {
+    if (egyesevel(e, z, e.varolista[i], goal)) return true;
   }
   for (int32_t g : e.ures_bal) {
     if (elsut(e, g, z, goal)) return true;
   }
-  for (size_t i = 0; i < e.sor.size(); ++i) {
-    const size_t c = size_t(e.sor[i]);
+  for (size_t i = 0; i < e.varolista.size(); ++i) {
+    const size_t c = size_t(e.varolista[i]);
     e.munka += 1 + e.elo.kezdet[c + 1] - e.elo.kezdet[c];
     for (uint32_t k = e.elo.kezdet[c]; k < e.elo.kezdet[c + 1]; ++k) {
       const size_t g = size_t(e.elo.tagok[k]);

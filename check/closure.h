@@ -30,7 +30,8 @@ struct lezaro {
   // the current round, most.
   std::vector<uint32_t> hatra, kor;
   uint32_t most = 0;
-  std::vector<int32_t> sor;
+  // The closure's columns as they came, each followed once.
+  std::vector<int32_t> varolista;
   halmaz zarat;  // meghataroz's closure
   halmaz uj;     // columns a closure gained at once
   // The closures of single columns, when known (an empty set where not

@@ -30,7 +30,7 @@ struct kulcstar {
   std::vector<std::vector<int32_t>> legkisebb;
 };
 
-void felvesz(kulcstar& t, const halmaz& k) {
+void kulcsot_tarol(kulcstar& t, const halmaz& k) {
   t.legkisebb[size_t(kovetkezo_oszlop(k, 0))].push_back(int32_t(t.kulcsok.size()));
   t.kulcsok.push_back(k);
 }
@@ -47,7 +47,7 @@ bool van_benne(const kulcstar& t, const halmaz& s, uint64_t& munka) {
 
 // [column]: the groups of e with a member whose right side it is, in
 // order; a group with repeated members is there again, and passed over
-// (bejar looks at a group once for each key).
+// (tobbi_kulcs looks at a group once for each key).
 listak jobb_csoportok(const lezaro& e) {
   listak out;
   listakat_kezd(out, e.oszlopszam);
@@ -74,7 +74,7 @@ void jelolt(const lezaro& e, size_t g, const halmaz& k, halmaz& s) {
 
 // Lucchesi and Osborn's loop over the keys as they are found. Returns 1
 // when e's work passed hatar.
-int bejar(lezaro& e, const halmaz& jobbak, uint64_t hatar, kulcstar& found) {
+int tobbi_kulcs(lezaro& e, const halmaz& jobbak, uint64_t hatar, kulcstar& found) {
   const listak by_right = jobb_csoportok(e);
   std::vector<size_t> seen(e.tag_kezdet.size(), 0);
   halmaz s;
@@ -91,7 +91,7 @@ int bejar(lezaro& e, const halmaz& jobbak, uint64_t hatar, kulcstar& found) {
         e.munka += s.szavak.size();
         if (van_benne(found, s, e.munka)) continue;
         if (!szukit(e, jobbak, hatar, s)) return 1;
-        felvesz(found, s);
+        kulcsot_tarol(found, s);
       }
     }
   }
@@ -112,8 +112,8 @@ int kulcsok(lezaro& e, uint64_t keret, std::vector<halmaz>& out) {
     return 0;
   }
   kulcstar found{{}, std::vector<std::vector<int32_t>>(e.oszlopszam)};
-  felvesz(found, s);
-  const int result = bejar(e, jobbak, hatar, found);
+  kulcsot_tarol(found, s);
+  const int result = tobbi_kulcs(e, jobbak, hatar, found);
   out = std::move(found.kulcsok);
   std::sort(out.begin(), out.end(), elobb);
   return result;

@@ -27,7 +27,7 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
       elhelyez(m.sorai, c, int32_t(r));
     }
   }
-  m.sorban.assign(m.sorok.size(), 0);
+  m.varolistan.assign(m.sorok.size(), 0);
   if (oszlopszam * szoszam(oszlopszam) <= (size_t(64) << 20) / sizeof(uint64_t)) {
     m.egyes_z.resize(oszlopszam);
     m.van_z.assign(oszlopszam, 0);
@@ -37,13 +37,13 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
 
 namespace {
 
-void sorba(sorkeszlet& m, int32_t c) {
+void varolistara(sorkeszlet& m, int32_t c) {
   const listak& rows = m.sorai;
   for (uint32_t i = rows.kezdet[size_t(c)]; i < rows.kezdet[size_t(c) + 1]; ++i) {
     const int32_t r = rows.tagok[i];
-    if (!m.sorban[size_t(r)]) {
-      m.sorban[size_t(r)] = 1;
-      m.sor.push_back(r);
+    if (!m.varolistan[size_t(r)]) {
+      m.varolistan[size_t(r)] = 1;
+      m.varolista.push_back(r);
     }
   }
 }
@@ -51,13 +51,13 @@ void sorba(sorkeszlet& m, int32_t c) {
 // z := Z of z, a row at a time: a row is visited again only when Z gains a
 // column of it.
 void z_lezartja(sorkeszlet& m, lezaro& e, halmaz& z) {
-  m.sor.clear();
+  m.varolista.clear();
   size_t missing = e.oszlopszam - szamossag(z);
   for (int32_t c = kovetkezo_oszlop(z, 0); c >= 0; c = kovetkezo_oszlop(z, c + 1))
-    sorba(m, c);
-  for (size_t i = 0; i < m.sor.size() && missing > 0; ++i) {
-    const halmaz& row = m.sorok[size_t(m.sor[i])];
-    m.sorban[size_t(m.sor[i])] = 0;  // it may come again
+    varolistara(m, c);
+  for (size_t i = 0; i < m.varolista.size() && missing > 0; ++i) {
+    const halmaz& row = m.sorok[size_t(m.varolista[i])];
+    m.varolistan[size_t(m.varolista[i])] = 0;  // it may come again
     m.metszet = z;
     metsz(m.metszet, row);
     e.munka += 2 * z.szavak.size();
@@ -67,11 +67,11 @@ void z_lezartja(sorkeszlet& m, lezaro& e, halmaz& z) {
     for (int32_t c = kovetkezo_oszlop(m.lezart, 0); c >= 0;
          c = kovetkezo_oszlop(m.lezart, c + 1)) {
       betesz(z, c);
-      sorba(m, c);
+      varolistara(m, c);
       --missing;
     }
   }
-  for (int32_t r : m.sor) m.sorban[size_t(r)] = 0;
+  for (int32_t r : m.varolista) m.varolistan[size_t(r)] = 0;
 }
 
 // Whether some row holds X and A: then X->A is in that row's projection.

@@ -20,8 +20,8 @@ struct sorkeszlet {
   std::vector<halmaz> egyes_z;
   std::vector<char> van_z;
   // Scratch of one Z.
-  std::vector<char> sorban;
-  std::vector<int32_t> sor;
+  std::vector<char> varolistan;    // [row]: on varolista
+  std::vector<int32_t> varolista;  // rows to visit
   halmaz metszet, lezart;
 };
 

@@ -14,13 +14,13 @@ namespace {
 // Hands out the lines of a file held in memory. vege is set by the read that
 // reaches the end: the read of a last line without a newline, or the read
 // after a final newline, which yields an empty line.
-struct sorok {
+struct sorolvaso {
   std::string_view rest;
   bool vege = false;
   int szam = 0;  // number of the line last read, from 1
 };
 
-std::string_view kovetkezo_sor(sorok& in) {
+std::string_view kovetkezo_sor(sorolvaso& in) {
   size_t end = in.rest.find('\n');
   std::string_view line = in.rest.substr(0, end);
   if (end == std::string_view::npos) {
@@ -35,7 +35,7 @@ std::string_view kovetkezo_sor(sorok& in) {
 }
 
 // Skips empty lines, stopping at the end of the input.
-std::string_view atugor(sorok& in, std::string_view line) {
+std::string_view atugor(sorolvaso& in, std::string_view line) {
   while (line.empty() && !in.vege) line = kovetkezo_sor(in);
   return line;
 }
@@ -69,8 +69,8 @@ int hibas(const std::string& path, int line, const std::string& reason,
 // one after another, and where each line's names start. Returns the first
 // line of the dependency section, or an empty line when the input ends with
 // the schema section.
-std::string_view semak(sorok& in, std::vector<std::string_view>& names,
-                       std::vector<size_t>& starts) {
+std::string_view semakat_olvas(sorolvaso& in, std::vector<std::string_view>& names,
+                               std::vector<size_t>& starts) {
   std::vector<std::string_view> pieces;
   std::string_view line = atugor(in, kovetkezo_sor(in));
   while (!line.empty()) {
@@ -131,7 +131,7 @@ bool oszlopai(const nevindex& index, const std::vector<std::string_view>& names,
 
 // Counts the lines of the dependency section that starts at line, and the
 // commas in them, so that the lists can be allocated once.
-void meretez(modell& m, sorok in, std::string_view line) {
+void meretez(modell& m, sorolvaso in, std::string_view line) {
   size_t lines = 0, names = 0;
   while (!line.empty()) {
     ++lines;
@@ -143,8 +143,8 @@ void meretez(modell& m, sorok in, std::string_view line) {
   m.balok.reserve(names);
 }
 
-int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_view line,
-                     const nevindex& index, std::string& hiba) {
+int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
+                       std::string_view line, const nevindex& index, std::string& hiba) {
   meretez(m, in, line);
   std::vector<std::string_view> left, right;
   std::vector<int32_t> right_columns;
@@ -187,16 +187,16 @@ int beolvas(modell& m, const std::string& path, std::string& hiba) {
 int elemez(modell& m, std::string_view content, const std::string& path,
            std::string& hiba) {
   m = modell{};
-  sorok in{content};
+  sorolvaso in{content};
   std::string_view line;
   nevindex index;
   {
     std::vector<std::string_view> names;
     std::vector<size_t> starts;
-    line = semak(in, names, starts);
+    line = semakat_olvas(in, names, starts);
     sorokat_epit(m, names, starts, index);
   }
-  if (fuggosegek_sorai(m, path, in, line, index, hiba) != 0) return 1;
+  if (fuggosegeket_olvas(m, path, in, line, index, hiba) != 0) return 1;
   if (tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;

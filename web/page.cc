@@ -28,7 +28,7 @@ json hibas_sor(const std::string& name, const std::string& hiba) {
   return line;
 }
 
-json hibas(const std::string& name, const std::string& hiba) {
+json hibas_lap(const std::string& name, const std::string& hiba) {
   json doc = {{"error_line", hibas_sor(name, hiba)}, {"error", hiba}};
   for (const char* key :
        {"attributes", "schemas", "dependencies", "steps", "steps_capped", "lossless",
@@ -64,7 +64,7 @@ json leir(modell& m, std::string_view input, const std::string& name,
           const lapkorlat& k) {
   std::string hiba;
   hajsza s;
-  if (elokeszit(s, m, hiba) != 0) return hibas(name, name + ": " + hiba);
+  if (elokeszit(s, m, hiba) != 0) return hibas_lap(name, name + ": " + hiba);
   // As typed when they are UTF-8, else read as ISO 8859-2, as
   // lossless-check's JSON has them.
   const std::vector<std::string> names = json_nevei(m);
@@ -113,7 +113,7 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k,
   {
     modell m;
     std::string hiba;
-    if (elemez(m, input, name, hiba) != 0) return hibas(name, hiba);
+    if (elemez(m, input, name, hiba) != 0) return hibas_lap(name, hiba);
     doc = leir(m, input, name, k);
     if (!doc["error"].is_null()) return doc;
   }
