@@ -3,8 +3,8 @@
 //
 // Built as a counting sort is, in two rounds over the same (key, number)
 // pairs: every pair is counted (szamol), room is made (helyet_foglal), and
-// every pair is placed (elhelyez) in the order it comes. No list grows, and
-// the whole index takes two arrays, however many keys there are.
+// every pair is placed (elhelyez) in the order it comes. No list grows: all
+// of them share one array, allocated once, however many keys there are.
 #pragma once
 
 #include <cstddef>

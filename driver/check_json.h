@@ -9,8 +9,8 @@
 
 #include "check/analysis.h"
 
-// Each column's name as a JSON string holds it (json_szoveg): made once, as
-// a document may name a name millions of times.
+// Each column's name as a JSON string holds it (json_szoveg), so that each
+// is converted once while a document may name it millions of times.
 std::vector<std::string> json_nevei(const modell& m);
 
 // The tableau as rows of cells, "a" for an a-symbol and "b<k>" for the
