@@ -85,7 +85,7 @@ inline elem cella(const tablazat& t, int32_t c, int32_t r) {
 }
 
 // The numbers 0 .. n - 1: all the columns, or all the rows, of a model, for
-// what lists some of them and at times all.
+// the writers, which list some of them and at times all of them.
 std::vector<int32_t> sorszamok(size_t n);
 
 // Builds the initial tableau of m's columns and rows in m.tabla. Returns 0,
