@@ -80,7 +80,7 @@ void fedest_keres(vizsgalat& v) {
 }
 
 // All preserved: nem when one is not, else nyitott when one is not decided.
-dontes mind(const std::vector<dontes>& each) {
+dontes osszesit(const std::vector<dontes>& each) {
   if (std::count(each.begin(), each.end(), dontes::nem) > 0) return dontes::nem;
   if (std::count(each.begin(), each.end(), dontes::nyitott) > 0) return dontes::nyitott;
   return dontes::igen;
@@ -88,7 +88,7 @@ dontes mind(const std::vector<dontes>& each) {
 
 void megorzest_keres(vizsgalat& v) {
   megorzes(v.sorok, v.motor, v.f, v.keret.megorzes, v.megorzott);
-  v.megorzo = mind(v.megorzott);
+  v.megorzo = osszesit(v.megorzott);
 }
 
 void javitast_keres(vizsgalat& v) {
@@ -106,7 +106,7 @@ void javitast_keres(vizsgalat& v) {
 namespace {
 
 int lepes_futtat(vizsgalat& v) {
-  switch (v.kovetkezo) {
+  switch (v.kovetkezo_lepes) {
     case lepes::illesztes:
       if (illeszt(v) != 0) return 1;
       break;
@@ -131,7 +131,7 @@ int lepes_futtat(vizsgalat& v) {
     case lepes::kesz:
       return 0;
   }
-  v.kovetkezo = lepes(int(v.kovetkezo) + 1);
+  v.kovetkezo_lepes = lepes(int(v.kovetkezo_lepes) + 1);
   return 0;
 }
 
@@ -144,13 +144,13 @@ int lep(vizsgalat& v) {
     // Sets of columns, tableau copies and the repair's chases can ask for a
     // lot; a step that cannot have it ends the judgement of this input.
     v.hiba = std::string("a vizsgalat nem fer el a memoriaban (") +
-             lepes_neve(v.kovetkezo) + ")";
+             lepes_neve(v.kovetkezo_lepes) + ")";
     return 1;
   }
 }
 
 int vizsgal(vizsgalat& v) {
-  while (v.kovetkezo != lepes::kesz) {
+  while (v.kovetkezo_lepes != lepes::kesz) {
     if (lep(v) != 0) return 1;
   }
   return 0;

@@ -31,7 +31,7 @@ enum class lepes : int8_t {
 struct vizsgalat {
   modell* m = nullptr;  // the model judged; it outlives the judgement
   korlatok keret;
-  lepes kovetkezo = lepes::illesztes;
+  lepes kovetkezo_lepes = lepes::illesztes;
   std::string hiba;  // why the judgement could not go on
 
   // Each row's columns in column order, each once.

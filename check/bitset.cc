@@ -33,7 +33,7 @@ bool ures(const halmaz& h) {
   return true;
 }
 
-void egyesit(halmaz& a, const halmaz& b) {
+void unio(halmaz& a, const halmaz& b) {
   for (size_t i = 0; i < a.szavak.size(); ++i) a.szavak[i] |= b.szavak[i];
 }
 
@@ -51,13 +51,14 @@ size_t szamossag(const halmaz& h) {
   return n;
 }
 
-int32_t kovetkezo(const halmaz& h, int32_t c) {
+int32_t kovetkezo_oszlop(const halmaz& h, int32_t c) {
   return kovetkezo_bit(h.szavak.data(), h.szavak.size(), c);
 }
 
 std::vector<int32_t> elemei(const halmaz& h) {
   std::vector<int32_t> out;
-  for (int32_t c = kovetkezo(h, 0); c >= 0; c = kovetkezo(h, c + 1)) out.push_back(c);
+  for (int32_t c = kovetkezo_oszlop(h, 0); c >= 0; c = kovetkezo_oszlop(h, c + 1))
+    out.push_back(c);
   return out;
 }
 

@@ -32,14 +32,14 @@ inline void kivesz(halmaz& h, int32_t c) {
 bool resze(const halmaz& a, const halmaz& b);  // a is a subset of b
 bool metszik(const halmaz& a, const halmaz& b);
 bool ures(const halmaz& h);
-void egyesit(halmaz& a, const halmaz& b);  // a := a | b
-void metsz(halmaz& a, const halmaz& b);    // a := a & b
-void elvesz(halmaz& a, const halmaz& b);   // a := a - b
+void unio(halmaz& a, const halmaz& b);    // a := a | b
+void metsz(halmaz& a, const halmaz& b);   // a := a & b
+void elvesz(halmaz& a, const halmaz& b);  // a := a - b
 size_t szamossag(const halmaz& h);
 
 // The least column of h that is c or above, or -1:
-// for (int32_t c = kovetkezo(h, 0); c >= 0; c = kovetkezo(h, c + 1)).
-int32_t kovetkezo(const halmaz& h, int32_t c);
+// for (int32_t c = kovetkezo_oszlop(h, 0); c >= 0; c = kovetkezo_oszlop(h, c + 1)).
+int32_t kovetkezo_oszlop(const halmaz& h, int32_t c);
 // The columns of h in column order.
 std::vector<int32_t> elemei(const halmaz& h);
 

@@ -21,14 +21,12 @@ bool egyenlo(const oszlopsor& a, const oszlopsor& b) {
 }
 
 void elofordulasok(lezaro& e) {
-  e.elo_kezdet.assign(e.oszlopszam + 1, 0);
-  for (int32_t c : e.csoport_bal) ++e.elo_kezdet[size_t(c) + 1];
-  std::partial_sum(e.elo_kezdet.begin(), e.elo_kezdet.end(), e.elo_kezdet.begin());
-  e.elo.resize(e.csoport_bal.size());
-  std::vector<uint32_t> next(e.elo_kezdet.begin(), e.elo_kezdet.end() - 1);
+  listakat_kezd(e.elo, e.oszlopszam);
+  for (int32_t c : e.csoport_bal) szamol(e.elo, c);
+  helyet_foglal(e.elo);
   for (size_t g = 0; g + 1 < e.bal_kezdet.size(); ++g) {
     for (uint32_t i = e.bal_kezdet[g]; i < e.bal_kezdet[g + 1]; ++i) {
-      e.elo[next[size_t(e.csoport_bal[i])]++] = int32_t(g);
+      elhelyez(e.elo, e.csoport_bal[i], int32_t(g));
     }
   }
 }
@@ -83,9 +81,9 @@ bool celba(const celpont& c, int32_t r) {
 
 // Puts column r, not yet in z, into z and the queue; returns true when that
 // reaches the goal.
-bool felvesz(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
+bool lezartba(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
   betesz(z, r);
-  e.sor.push_back(r);
+  e.varolista.push_back(r);
   --goal.hiany;
   if (celba(goal, r)) --goal.hianyzik;
   return elerte(goal);
@@ -115,7 +113,7 @@ bool egyesevel(lezaro& e, halmaz& z, int32_t r, celpont& goal) {
   // Their own left-hand occurrences still count down the groups.
   for (size_t i = 0; i < added.size(); ++i) {
     for (uint64_t w = added[i]; w; w &= w - 1) {
-      e.sor.push_back(int32_t(i * 64 + size_t(__builtin_ctzll(w))));
+      e.varolista.push_back(int32_t(i * 64 + size_t(__builtin_ctzll(w))));
     }
   }
   return false;
@@ -129,7 +127,7 @@ bool elsut(lezaro& e, int32_t g, halmaz& z, celpont& goal) {
     if (e.kihagy[size_t(m)]) continue;
     const int32_t r = e.jobb[size_t(m)];
     if (eleme(z, r)) continue;
-    if (felvesz(e, z, r, goal) || egyesevel(e, z, r, goal)) return true;
+    if (lezartba(e, z, r, goal) || egyesevel(e, z, r, goal)) return true;
   }
   return false;
 }
@@ -146,19 +144,20 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
     std::fill(e.kor.begin(), e.kor.end(), 0);
     e.most = 1;
   }
-  e.sor.clear();
-  for (int32_t c = kovetkezo(x, 0); c >= 0; c = kovetkezo(x, c + 1)) e.sor.push_back(c);
-  for (size_t i = 0, n = e.sor.size(); i < n; ++i) {
-    if (egyesevel(e, z, e.sor[i], goal)) return true;
+  e.varolista.clear();
+  for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1))
+    e.varolista.push_back(c);
+  for (size_t i = 0, n = e.varolista.size(); i < n; ++i) {
+    if (egyesevel(e, z, e.varolista[i], goal)) return true;
   }
   for (int32_t g : e.ures_bal) {
     if (elsut(e, g, z, goal)) return true;
   }
-  for (size_t i = 0; i < e.sor.size(); ++i) {
-    const size_t c = size_t(e.sor[i]);
-    e.munka += 1 + e.elo_kezdet[c + 1] - e.elo_kezdet[c];
-    for (uint32_t k = e.elo_kezdet[c]; k < e.elo_kezdet[c + 1]; ++k) {
-      const size_t g = size_t(e.elo[k]);
+  for (size_t i = 0; i < e.varolista.size(); ++i) {
+    const size_t c = size_t(e.varolista[i]);
+    e.munka += 1 + e.elo.kezdet[c + 1] - e.elo.kezdet[c];
+    for (uint32_t k = e.elo.kezdet[c]; k < e.elo.kezdet[c + 1]; ++k) {
+      const size_t g = size_t(e.elo.tagok[k]);
       if (e.kor[g] != e.most) {
         e.kor[g] = e.most;
         e.hatra[g] = e.bal_kezdet[g + 1] - e.bal_kezdet[g];
@@ -171,7 +170,7 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
 
 }  // namespace
 
-bool lezar(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
+bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
   size_t hianyzik = 0;
   if (cel) {
     for (size_t i = 0; i < x.szavak.size(); ++i) {
@@ -203,7 +202,7 @@ void egyes_lezartak(lezaro& e, uint64_t keret) {
       return;
     }
     betesz(x, int32_t(c));
-    lezar(e, x, z);
+    lezartja(e, x, z);
     e.egyes[c] = std::move(z);
     kivesz(x, int32_t(c));
   }
@@ -211,7 +210,7 @@ void egyes_lezartak(lezaro& e, uint64_t keret) {
 
 bool egyesbol(const lezaro& e, const halmaz& x, int32_t a) {
   if (e.egyes.empty()) return false;
-  for (int32_t c = kovetkezo(x, 0); c >= 0; c = kovetkezo(x, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1)) {
     if (eleme(e.egyes[size_t(c)], a)) return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "check/bitset.h"
+#include "check/index.h"
 #include "check/rules.h"
 
 struct lezaro {
@@ -24,14 +25,13 @@ struct lezaro {
   std::vector<int32_t> ures_bal;  // groups with an empty left side
   std::vector<int32_t> jobb;      // [member]: its right-hand column
   std::vector<char> kihagy;       // [member]: left out, as if not in the list
-  // [column]: the groups whose left side holds it
-  std::vector<uint32_t> elo_kezdet;
-  std::vector<int32_t> elo;
+  listak elo;                     // [column]: the groups whose left side holds it
   // Scratch: group g's count of missing columns is hatra[g] when kor[g] is
   // the current round, most.
   std::vector<uint32_t> hatra, kor;
   uint32_t most = 0;
-  std::vector<int32_t> sor;
+  // The closure's columns as they came, each followed once.
+  std::vector<int32_t> varolista;
   halmaz zarat;  // meghataroz's closure
   halmaz uj;     // columns a closure gained at once
   // The closures of single columns, when known (an empty set where not
@@ -49,7 +49,7 @@ lezaro lezarot_epit(const szabalyok& f, size_t oszlopszam);
 
 // z := x+. Given cel, it stops as soon as z holds all of cel, so z may then
 // be less than x+. Returns whether z holds cel (true without cel).
-bool lezar(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel = nullptr);
+bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel = nullptr);
 // Whether a is in x+, stopping as soon as it is found.
 bool meghataroz(lezaro& e, const halmaz& x, int32_t a);
 

@@ -22,3 +22,7 @@ bool szukit(lezaro& e, const halmaz& jobbak, uint64_t hatar, halmaz& s);
 // columns. Returns 0, or 1 when the work passed keret: the keys found are
 // keys all the same, but there may be more.
 int kulcsok(lezaro& e, uint64_t keret, std::vector<halmaz>& out);
+
+// The prime columns: those in some key of keys, a list of sets of
+// oszlopszam columns.
+halmaz prim_oszlopok(const std::vector<halmaz>& keys, size_t oszlopszam);

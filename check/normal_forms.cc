@@ -53,8 +53,8 @@ bool parok(lezaro& e, sema& s, uint64_t hatar) {
   bool any = false, nonprime = false;
   halmaz y, z, pair = ures_halmaz(e.oszlopszam);
   const halmaz& r = s.r;
-  for (int32_t a = kovetkezo(r, 0); a >= 0; a = kovetkezo(r, a + 1)) {
-    for (int32_t b = kovetkezo(r, a + 1); b >= 0; b = kovetkezo(r, b + 1)) {
+  for (int32_t a = kovetkezo_oszlop(r, 0); a >= 0; a = kovetkezo_oszlop(r, a + 1)) {
+    for (int32_t b = kovetkezo_oszlop(r, a + 1); b >= 0; b = kovetkezo_oszlop(r, b + 1)) {
       if (!eleme(s.rj, a) && !eleme(s.rj, b)) continue;
       if (e.munka > hatar) return false;
       y = r;
@@ -64,7 +64,7 @@ bool parok(lezaro& e, sema& s, uint64_t hatar) {
       if (!a_in || !b_in) {
         betesz(pair, a);
         betesz(pair, b);
-        lezar(e, y, z, &pair);
+        lezartja(e, y, z, &pair);
         kivesz(pair, a);
         kivesz(pair, b);
         a_in = eleme(z, a);
@@ -102,15 +102,15 @@ int felsorol(lezaro& e, sema& s, uint64_t hatar) {
     if (e.munka > hatar) return 1;
     x.szavak.assign(s.r.szavak.size(), 0);
     maszkot_betesz(x, columns, mask);
-    if (lezar(e, x, z, &s.r)) continue;
+    if (lezartja(e, x, z, &s.r)) continue;
     el(sets, mask);
     metsz(z, s.r);
     elvesz(z, x);
     if (ures(z)) continue;
-    feljegyez(s.barmely, x, kovetkezo(z, 0));
+    feljegyez(s.barmely, x, kovetkezo_oszlop(z, 0));
     if (s.primek_ismertek) {
       elvesz(z, s.primek);
-      if (!ures(z)) feljegyez(s.nem_prim, x, kovetkezo(z, 0));
+      if (!ures(z)) feljegyez(s.nem_prim, x, kovetkezo_oszlop(z, 0));
     }
     if (kesz(s)) return 0;
   }
@@ -125,14 +125,14 @@ int felsorol(lezaro& e, sema& s, uint64_t hatar) {
 bool masodik(lezaro& e, const sema& s, const std::vector<halmaz>& keys, serto& out) {
   halmaz y, z;
   for (const halmaz& k : keys) {
-    for (int32_t b = kovetkezo(k, 0); b >= 0; b = kovetkezo(k, b + 1)) {
+    for (int32_t b = kovetkezo_oszlop(k, 0); b >= 0; b = kovetkezo_oszlop(k, b + 1)) {
       y = k;
       kivesz(y, b);
-      lezar(e, y, z);
+      lezartja(e, y, z);
       metsz(z, s.r);
       elvesz(z, s.primek);
       if (!ures(z)) {
-        feljegyez(out, y, kovetkezo(z, 0));
+        feljegyez(out, y, kovetkezo_oszlop(z, 0));
         return true;
       }
     }
@@ -147,7 +147,7 @@ void tanut_szukit(lezaro& e, const serto& s, normalforma& nf) {
   nf.serto_bal = s.bal;
   nf.serto_jobb = s.jobb;
   halmaz& x = nf.serto_bal;
-  for (int32_t c = kovetkezo(x, 0); c >= 0; c = kovetkezo(x, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(x, 0); c >= 0; c = kovetkezo_oszlop(x, c + 1)) {
     kivesz(x, c);
     if (!meghataroz(e, x, s.jobb)) betesz(x, c);
   }
@@ -162,8 +162,7 @@ int sema_formaja(lezaro& e, const halmaz& jobbak, const halmaz& balok, uint64_t 
   nf.kulcsok_kesz = keys == 0;
   if (!nf.kulcsok_kesz) nf.kulcsok.clear();
   s.primek_ismertek = nf.kulcsok_kesz;
-  s.primek = ures_halmaz(e.oszlopszam);
-  for (const halmaz& k : nf.kulcsok) egyesit(s.primek, k);
+  s.primek = prim_oszlopok(nf.kulcsok, e.oszlopszam);
   s.rj = s.r;
   metsz(s.rj, jobbak);
   if (ures(s.rj)) {

@@ -1,7 +1,6 @@
 #include "check/preservation.h"
 
 #include <algorithm>
-#include <numeric>
 
 sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
                            size_t oszlopszam) {
@@ -15,22 +14,20 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
       std::unique(m.sorok.begin(), m.sorok.end(),
                   [](const halmaz& a, const halmaz& b) { return a.szavak == b.szavak; }),
       m.sorok.end());
-  m.sorai_kezdet.assign(oszlopszam + 1, 0);
+  listakat_kezd(m.sorai, oszlopszam);
   for (const halmaz& row : m.sorok) {
-    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
-      ++m.sorai_kezdet[size_t(c) + 1];
+    for (int32_t c = kovetkezo_oszlop(row, 0); c >= 0; c = kovetkezo_oszlop(row, c + 1)) {
+      szamol(m.sorai, c);
     }
   }
-  std::partial_sum(m.sorai_kezdet.begin(), m.sorai_kezdet.end(), m.sorai_kezdet.begin());
-  m.sorai.resize(m.sorai_kezdet.back());
-  std::vector<uint32_t> next(m.sorai_kezdet.begin(), m.sorai_kezdet.end() - 1);
+  helyet_foglal(m.sorai);
   for (size_t r = 0; r < m.sorok.size(); ++r) {
     const halmaz& row = m.sorok[r];
-    for (int32_t c = kovetkezo(row, 0); c >= 0; c = kovetkezo(row, c + 1)) {
-      m.sorai[next[size_t(c)]++] = int32_t(r);
+    for (int32_t c = kovetkezo_oszlop(row, 0); c >= 0; c = kovetkezo_oszlop(row, c + 1)) {
+      elhelyez(m.sorai, c, int32_t(r));
     }
   }
-  m.sorban.assign(m.sorok.size(), 0);
+  m.varolistan.assign(m.sorok.size(), 0);
   if (oszlopszam * szoszam(oszlopszam) <= (size_t(64) << 20) / sizeof(uint64_t)) {
     m.egyes_z.resize(oszlopszam);
     m.van_z.assign(oszlopszam, 0);
@@ -40,44 +37,48 @@ sorkeszlet sorkeszlet_epit(const std::vector<std::vector<int32_t>>& relaciok,
 
 namespace {
 
-void sorba(sorkeszlet& m, int32_t c) {
-  for (uint32_t i = m.sorai_kezdet[size_t(c)]; i < m.sorai_kezdet[size_t(c) + 1]; ++i) {
-    const int32_t r = m.sorai[i];
-    if (!m.sorban[size_t(r)]) {
-      m.sorban[size_t(r)] = 1;
-      m.sor.push_back(r);
+void varolistara(sorkeszlet& m, int32_t c) {
+  const listak& rows = m.sorai;
+  for (uint32_t i = rows.kezdet[size_t(c)]; i < rows.kezdet[size_t(c) + 1]; ++i) {
+    const int32_t r = rows.tagok[i];
+    if (!m.varolistan[size_t(r)]) {
+      m.varolistan[size_t(r)] = 1;
+      m.varolista.push_back(r);
     }
   }
 }
 
 // z := Z of z, a row at a time: a row is visited again only when Z gains a
 // column of it.
-void z_lezar(sorkeszlet& m, lezaro& e, halmaz& z) {
-  m.sor.clear();
+void z_lezartja(sorkeszlet& m, lezaro& e, halmaz& z) {
+  m.varolista.clear();
   size_t missing = e.oszlopszam - szamossag(z);
-  for (int32_t c = kovetkezo(z, 0); c >= 0; c = kovetkezo(z, c + 1)) sorba(m, c);
-  for (size_t i = 0; i < m.sor.size() && missing > 0; ++i) {
-    const halmaz& row = m.sorok[size_t(m.sor[i])];
-    m.sorban[size_t(m.sor[i])] = 0;  // it may come again
+  for (int32_t c = kovetkezo_oszlop(z, 0); c >= 0; c = kovetkezo_oszlop(z, c + 1))
+    varolistara(m, c);
+  for (size_t i = 0; i < m.varolista.size() && missing > 0; ++i) {
+    const halmaz& row = m.sorok[size_t(m.varolista[i])];
+    m.varolistan[size_t(m.varolista[i])] = 0;  // it may come again
     m.metszet = z;
     metsz(m.metszet, row);
     e.munka += 2 * z.szavak.size();
-    lezar(e, m.metszet, m.lezart, &row);
+    lezartja(e, m.metszet, m.lezart, &row);
     metsz(m.lezart, row);
     elvesz(m.lezart, z);
-    for (int32_t c = kovetkezo(m.lezart, 0); c >= 0; c = kovetkezo(m.lezart, c + 1)) {
+    for (int32_t c = kovetkezo_oszlop(m.lezart, 0); c >= 0;
+         c = kovetkezo_oszlop(m.lezart, c + 1)) {
       betesz(z, c);
-      sorba(m, c);
+      varolistara(m, c);
       --missing;
     }
   }
-  for (int32_t r : m.sor) m.sorban[size_t(r)] = 0;
+  for (int32_t r : m.varolista) m.varolistan[size_t(r)] = 0;
 }
 
 // Whether some row holds X and A: then X->A is in that row's projection.
 bool beagyazott(const sorkeszlet& m, oszlopsor x, int32_t a) {
-  for (uint32_t i = m.sorai_kezdet[size_t(a)]; i < m.sorai_kezdet[size_t(a) + 1]; ++i) {
-    const halmaz& row = m.sorok[size_t(m.sorai[i])];
+  const listak& rows = m.sorai;
+  for (uint32_t i = rows.kezdet[size_t(a)]; i < rows.kezdet[size_t(a) + 1]; ++i) {
+    const halmaz& row = m.sorok[size_t(rows.tagok[i])];
     if (std::all_of(x.begin(), x.end(), [&](int32_t c) { return eleme(row, c); })) {
       return true;
     }
@@ -96,10 +97,10 @@ bool z_kezdete(sorkeszlet& m, lezaro& e, oszlopsor x, halmaz& z) {
       halmaz& single = m.egyes_z[size_t(c)];
       single = ures_halmaz(e.oszlopszam);
       betesz(single, c);
-      z_lezar(m, e, single);
+      z_lezartja(m, e, single);
       m.van_z[size_t(c)] = 1;
     }
-    egyesit(z, m.egyes_z[size_t(c)]);
+    unio(z, m.egyes_z[size_t(c)]);
     e.munka += z.szavak.size();
   }
   return x.size() == 1;
@@ -129,7 +130,7 @@ int megorzes(sorkeszlet& m, lezaro& e, const szabalyok& f, uint64_t keret,
       last = x;
     }
     if (!eleme(z, a) && !whole) {
-      z_lezar(m, e, z);
+      z_lezartja(m, e, z);
       whole = true;
     }
     out[k] = eleme(z, a) ? dontes::igen : dontes::nem;

@@ -9,20 +9,19 @@
 #include <vector>
 
 #include "check/closure.h"
+#include "check/index.h"
 #include "check/tristate.h"
 
 struct sorkeszlet {
   std::vector<halmaz> sorok;  // the rows as sets, each set once
-  // [column]: the rows that hold it, sorai[sorai_kezdet[c] .. sorai_kezdet[c + 1])
-  std::vector<uint32_t> sorai_kezdet;
-  std::vector<int32_t> sorai;
+  listak sorai;               // [column]: the rows that hold it
   // The Z of single columns, computed when first needed; kept only when
   // they fit in 64 MB.
   std::vector<halmaz> egyes_z;
   std::vector<char> van_z;
   // Scratch of one Z.
-  std::vector<char> sorban;
-  std::vector<int32_t> sor;
+  std::vector<char> varolistan;    // [row]: on varolista
+  std::vector<int32_t> varolista;  // rows to visit
   halmaz metszet, lezart;
 };
 

@@ -54,10 +54,10 @@ bool megvan(const std::vector<std::vector<int32_t>>& rows,
 }
 
 // The schemas of the synthesis, leaving out any that is already a row.
-std::vector<std::vector<int32_t>> jeloltek(const modell& m,
-                                           const std::vector<halmaz>& keys,
-                                           const szabalyok& tagok,
-                                           const std::vector<dontes>& megorzott) {
+std::vector<std::vector<int32_t>> szintezis_semai(const modell& m,
+                                                  const std::vector<halmaz>& keys,
+                                                  const szabalyok& tagok,
+                                                  const std::vector<dontes>& megorzott) {
   std::vector<std::vector<int32_t>> out;
   auto add = [&](std::vector<int32_t> schema) {
     if (!megvan(out, schema) && !megvan(m.relaciok, schema)) out.push_back(schema);
@@ -99,7 +99,7 @@ javitas_allapot javit(const modell& m, const std::vector<halmaz>& keys,
       return javitas_allapot::kesz;
     }
   }
-  std::vector<std::vector<int32_t>> added = jeloltek(m, keys, tagok, megorzott);
+  std::vector<std::vector<int32_t>> added = szintezis_semai(m, keys, tagok, megorzott);
   if (!probal(p, added, lossless, stop)) return stop;
   if (!lossless) {  // the argument above rules it out; but check, never assume
     hiba = "a kibovitett felbontas sem vesztesegmentes";

@@ -15,7 +15,7 @@ bool feloszt(lezaro& e, const halmaz& r, const halmaz& jobbak, const halmaz& bal
              uint64_t hatar, halmaz& core, std::vector<int32_t>& szabad) {
   core = ures_halmaz(e.oszlopszam);
   halmaz rest;
-  for (int32_t c = kovetkezo(r, 0); c >= 0; c = kovetkezo(r, c + 1)) {
+  for (int32_t c = kovetkezo_oszlop(r, 0); c >= 0; c = kovetkezo_oszlop(r, c + 1)) {
     if (e.munka > hatar) return false;
     if (eleme(jobbak, c)) {
       rest = r;
@@ -38,7 +38,7 @@ int sema_kulcsai(lezaro& e, const halmaz& r, const halmaz& jobbak, const halmaz&
   halmaz core, x, z;
   std::vector<int32_t> szabad;
   if (!feloszt(e, r, jobbak, balok, hatar, core, szabad)) return 1;
-  if (lezar(e, core, z, &r)) {
+  if (lezartja(e, core, z, &r)) {
     out.push_back(core);
     return 0;
   }
@@ -52,7 +52,7 @@ int sema_kulcsai(lezaro& e, const halmaz& r, const halmaz& jobbak, const halmaz&
     if (e.munka > hatar) return 1;
     x = core;
     maszkot_betesz(x, szabad, mask);
-    if (lezar(e, x, z, &r)) {
+    if (lezartja(e, x, z, &r)) {
       out.push_back(x);
     } else {
       el(sets, mask);

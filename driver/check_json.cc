@@ -1,9 +1,32 @@
 #include "driver/check_json.h"
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/encoding.h"
 
 using json = nlohmann::ordered_json;
+
+std::vector<std::string> json_nevei(const modell& m) {
+  std::vector<std::string> names;
+  names.reserve(m.oszlopok.size());
+  for (const std::string& name : m.oszlopok) names.push_back(json_szoveg(name));
+  return names;
+}
+
+template <typename Json>
+Json tabla_json(const tablazat& t) {
+  Json out = Json::array();
+  for (int32_t j = 0; j < t.sorok; ++j) {
+    Json row = Json::array();
+    for (int32_t c = 0; c < t.oszlopszam; ++c)
+      row.push_back(ertek(oszlop_jelei(t, c)[j]));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+template nlohmann::json tabla_json<nlohmann::json>(const tablazat& t);
+template nlohmann::ordered_json tabla_json<nlohmann::ordered_json>(const tablazat& t);
 
 json hibas_json(const std::string& file, const std::string& reason) {
   return json{{"file", json_szoveg(file)}, {"error", json_szoveg(reason)}};
@@ -11,14 +34,7 @@ json hibas_json(const std::string& file, const std::string& reason) {
 
 namespace {
 
-// Names are converted once, as F may name them millions of times.
 using nevek = std::vector<std::string>;
-
-nevek json_nevei(const modell& m) {
-  nevek n;
-  for (const std::string& name : m.oszlopok) n.push_back(json_szoveg(name));
-  return n;
-}
 
 template <typename Columns>
 json nevsor(const nevek& n, const Columns& columns) {
@@ -40,17 +56,6 @@ json harmas(dontes d) {
 
 json fuggoseg(const nevek& n, oszlopsor left, int32_t right) {
   return json{{"left", nevsor(n, left)}, {"right", n[size_t(right)]}};
-}
-
-json tabla_json(const tablazat& t) {
-  json out = json::array();
-  for (int32_t j = 0; j < t.sorok; ++j) {
-    json row = json::array();
-    for (int32_t c = 0; c < t.oszlopszam; ++c)
-      row.push_back(ertek(oszlop_jelei(t, c)[j]));
-    out.push_back(std::move(row));
-  }
-  return out;
 }
 
 // Dependency k of v.f: {"left", "right", "preserved"}.
@@ -90,9 +95,7 @@ json fuggosegek_json(const nevek& n, const vizsgalat& v) {
 
 json primek(const nevek& n, const vizsgalat& v) {
   if (!v.kulcsok_kesz) return nullptr;
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
-  return nevsor(n, elemei(prime));
+  return nevsor(n, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
 }
 
 json fedes_json(const nevek& n, const vizsgalat& v) {
@@ -140,7 +143,7 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   out["lossless"] = v.vesztesegmentes;
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
-  out["final_tableau"] = tabla_json(v.vegso);
+  out["final_tableau"] = tabla_json<json>(v.vegso);
   out["counterexample"] = ellenpelda_json(v);
   out["dependencies"] = fuggosegek_json(n, v);
   out["preserving"] = harmas(v.megorzo);

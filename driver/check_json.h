@@ -9,6 +9,18 @@
 
 #include "check/analysis.h"
 
+// Each column's name as a JSON string holds it (json_szoveg), so that each
+// is converted once while a document may name it millions of times.
+std::vector<std::string> json_nevei(const modell& m);
+
+// The tableau as rows of cells, "a" for an a-symbol and "b<k>" for the
+// b-symbol of row k, counted from 1: the final tableau here, and every
+// tableau of the page, whose document is an nlohmann::json (keys sorted)
+// where this one is an nlohmann::ordered_json (keys as made). Made for
+// those two.
+template <typename Json>
+Json tabla_json(const tablazat& t);
+
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
 // The object of a judgement run to its end.

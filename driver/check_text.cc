@@ -1,6 +1,7 @@
 #include "driver/check_text.h"
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/report.h"
 #include "driver/table.h"
 #include "driver/trace.h"
@@ -53,7 +54,7 @@ void kulcslistat_ir(std::ostream& out, const std::vector<std::string>& n,
   }
 }
 
-std::string sema(const vizsgalat& v, size_t i) {
+std::string sema_szoveg(const vizsgalat& v, size_t i) {
   return "R" + std::to_string(i + 1) + " (" + nevsor(v.m->oszlopok, v.semak[i]) + ")";
 }
 
@@ -94,22 +95,16 @@ void sorok_tablaja(std::ostream& out, const vizsgalat& v,
   }
 }
 
-std::vector<int32_t> mind(size_t n) {
-  std::vector<int32_t> out(n);
-  for (size_t i = 0; i < n; ++i) out[i] = int32_t(i);
-  return out;
-}
-
 void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
   out << 'R' << i + 1 << " (";
   nevsort_ir(out, v.m->oszlopok, v.semak[i]);
   out << ')';
 }
 
-void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
+void fejlecet_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << "Bemenet: " << file << '\n';
   out << "Attributumok: ";
-  nevsort_ir(out, v.m->oszlopok, mind(v.m->oszlopok.size()));
+  nevsort_ir(out, v.m->oszlopok, sorszamok(v.m->oszlopok.size()));
   out << "\nRelaciosemak:\n";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     out << behuz;
@@ -118,15 +113,16 @@ void fejlec(std::ostream& out, const std::string& file, const vizsgalat& v) {
   }
 }
 
-void illesztes(std::ostream& out, const vizsgalat& v, bool utf8) {
+void illesztest_ir(std::ostream& out, const vizsgalat& v, bool utf8) {
   out << "\n1. Vesztesegmentes illesztes\n";
   out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
-  sorok_tablaja(out, v, mind(v.m->oszlopok.size()), mind(v.m->relaciok.size()), true);
+  sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(v.m->relaciok.size()),
+                true);
   magyarazat(out, *v.m, v.vesztesegmentes);
   out << itelet(v.vesztesegmentes, utf8) << '\n';
 }
 
-void ellenpelda(std::ostream& out, const vizsgalat& v) {
+void ellenpeldat_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n2. Ellenpelda\n";
   if (v.vesztesegmentes) {
     out << "Nincs: az illesztes vesztesegmentes.\n";
@@ -162,7 +158,7 @@ void megorzes_sora(const vizsgalat& v, size_t k, std::vector<std::string>& row) 
 
 // A line for each dependency, of which there can be millions, then the
 // lost ones again.
-void megorzes(std::ostream& out, const vizsgalat& v) {
+void megorzest_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n3. Fuggosegek megorzese\n";
   if (darab(v.f) == 0) out << "Nincs fuggoseg.\n";
   std::vector<size_t> widths(2, 0);
@@ -191,7 +187,7 @@ void megorzes(std::ostream& out, const vizsgalat& v) {
   }
 }
 
-void kulcsok(std::ostream& out, const vizsgalat& v) {
+void kulcsokat_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n4. Kulcsok\n";
   for (const halmaz& k : v.kulcsok) {
     out << behuz;
@@ -203,14 +199,12 @@ void kulcsok(std::ostream& out, const vizsgalat& v) {
         << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
     return;
   }
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
   out << "Elsodleges attributumok: ";
-  nevsort_ir(out, v.m->oszlopok, elemei(prime));
+  nevsort_ir(out, v.m->oszlopok, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
   out << '\n';
 }
 
-void fedes(std::ostream& out, const vizsgalat& v) {
+void fedest_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n5. Minimalis fedes\n";
   if (!v.fedes_kesz) {
     out << "Nem dontott: a kereses elerte a korlatot (" << korlat(v.keret.fedes)
@@ -241,7 +235,7 @@ std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
 
 void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
   const normalforma& nf = v.formak[i];
-  row.assign({sema(v, i), forma_nevek[nf.forma], ""});
+  row.assign({sema_szoveg(v, i), forma_nevek[nf.forma], ""});
   if (nf.forma == 0) {
     row[2] = "(" + akadaly_szoveg(v, nf.ok) + ")";
   } else if (nf.van_serto) {
@@ -252,7 +246,7 @@ void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
 
 // The form of each sub-schema with the witness or what stopped it, then
 // the keys of each, which can be many.
-void formak(std::ostream& out, const vizsgalat& v) {
+void formakat_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n6. Normalformak\n";
   std::vector<size_t> widths(3, 0);
   std::vector<std::string> row;
@@ -278,7 +272,7 @@ void formak(std::ostream& out, const vizsgalat& v) {
   }
 }
 
-void javitas(std::ostream& out, const vizsgalat& v) {
+void javitast_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n7. Javitas\n";
   if (v.vesztesegmentes) {
     out << "Nem kell: az illesztes vesztesegmentes.\n";
@@ -316,12 +310,12 @@ void hibas_szoveg(std::ostream& out, const std::string& file, const std::string&
 
 void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgalat& v,
                       bool utf8) {
-  fejlec(out, file, v);
-  illesztes(out, v, utf8);
-  ellenpelda(out, v);
-  megorzes(out, v);
-  kulcsok(out, v);
-  fedes(out, v);
-  formak(out, v);
-  javitas(out, v);
+  fejlecet_ir(out, file, v);
+  illesztest_ir(out, v, utf8);
+  ellenpeldat_ir(out, v);
+  megorzest_ir(out, v);
+  kulcsokat_ir(out, v);
+  fedest_ir(out, v);
+  formakat_ir(out, v);
+  javitast_ir(out, v);
 }

@@ -3,26 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include "check/counterexample.h"
+#include "check/keys.h"
 #include "driver/encoding.h"
 
 namespace {
 
-// Each name as the JSON text of its string, escaped as the in-memory
-// document's dump escapes it; made once, as F may name a name millions of
-// times.
-using nevek = std::vector<std::string>;
-
-nevek json_nevei(const modell& m) {
-  nevek n;
-  n.reserve(m.oszlopok.size());
-  for (const std::string& name : m.oszlopok) {
-    n.push_back(nlohmann::ordered_json(json_szoveg(name)).dump());
-  }
-  return n;
+// text as the JSON text of a string, quoted and escaped as the in-memory
+// document's dump does it.
+std::string json_idezet(std::string_view text) {
+  return nlohmann::ordered_json(json_szoveg(text)).dump();
 }
 
-std::string szoveg_json(const std::string& text) {
-  return nlohmann::ordered_json(json_szoveg(text)).dump();
+using nevek = std::vector<std::string>;
+
+// Each name so; made once, as F may name a name millions of times.
+nevek json_idezetei(const modell& m) {
+  nevek n;
+  n.reserve(m.oszlopok.size());
+  for (const std::string& name : m.oszlopok) n.push_back(json_idezet(name));
+  return n;
 }
 
 template <typename Columns>
@@ -79,14 +78,8 @@ void ertekeket_ir(std::ostream& out, const tablazat& t, const Columns& columns,
   out << row;
 }
 
-std::vector<int32_t> mind(size_t n) {
-  std::vector<int32_t> out(n);
-  for (size_t i = 0; i < n; ++i) out[i] = int32_t(i);
-  return out;
-}
-
 void tablat_ir(std::ostream& out, const tablazat& t) {
-  const std::vector<int32_t> columns = mind(size_t(t.oszlopszam));
+  const std::vector<int32_t> columns = sorszamok(size_t(t.oszlopszam));
   out << '[';
   for (int32_t j = 0; j < t.sorok; ++j) {
     if (j > 0) out << ',';
@@ -131,9 +124,7 @@ void primeket_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
     out << "null";
     return;
   }
-  halmaz prime = ures_halmaz(v.m->oszlopok.size());
-  for (const halmaz& k : v.kulcsok) egyesit(prime, k);
-  nevsort_ir(out, n, elemei(prime));
+  nevsort_ir(out, n, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
 }
 
 void fedest_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
@@ -185,9 +176,9 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 }  // namespace
 
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
-  const nevek n = json_nevei(*v.m);
-  out << "{\"file\":" << szoveg_json(file) << ",\"attributes\":";
-  nevsort_ir(out, n, mind(n.size()));
+  const nevek n = json_idezetei(*v.m);
+  out << "{\"file\":" << json_idezet(file) << ",\"attributes\":";
+  nevsort_ir(out, n, sorszamok(n.size()));
   out << ",\"schemas\":[";
   for (size_t i = 0; i < v.semak.size(); ++i) {
     if (i > 0) out << ',';

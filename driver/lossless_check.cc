@@ -38,8 +38,8 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
               std::string& hiba) {
   try {
     v = vizsgalat_kezd(m);
-    while (v.kovetkezo != lepes::kesz) {
-      mutat(h, file, lepes_neve(v.kovetkezo));
+    while (v.kovetkezo_lepes != lepes::kesz) {
+      mutat(h, file, lepes_neve(v.kovetkezo_lepes));
       if (lep(v) != 0) {
         hiba = v.hiba;
         return 1;
@@ -94,7 +94,7 @@ void kiir(const std::string& file, const vizsgalat& v, const std::string& reason
 // Reads, judges and writes each input in turn. Returns the exit status: 1
 // when an input was rejected, or when an allocation failed while one was
 // written; its part is cut short then, so the run stops there.
-int mindet(int argc, char** argv, int first, bool json, haladas& h) {
+int bemenetenkent(int argc, char** argv, int first, bool json, haladas& h) {
   int status = 0;
   int i = first;
   try {
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   tartalekot_tart(argv[first]);
   haladas h;
   haladas_indit(h);
-  const int status = mindet(argc, argv, first, json, h);
+  const int status = bemenetenkent(argc, argv, first, json, h);
   haladas_vege(h);
   if (std::cout.flush()) return status;
   std::fputs("lossless-check: irasi hiba a szabvanyos kimeneten\n", stderr);

@@ -35,10 +35,3 @@ int olvas(const std::string& path, puffer& content, std::string& reason) {
   }
   return 0;
 }
-
-int olvas(const std::string& path, std::string& content, std::string& reason) {
-  puffer bytes;
-  if (olvas(path, bytes, reason) != 0) return 1;
-  content.assign(szovege(bytes));
-  return 0;
-}

@@ -26,4 +26,3 @@ inline std::string_view szovege(const puffer& p) {
 // the file cannot be opened or a read fails (a directory fails here too,
 // rather than reading as an empty file).
 int olvas(const std::string& path, puffer& content, std::string& reason);
-int olvas(const std::string& path, std::string& content, std::string& reason);

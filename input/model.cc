@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <new>
+#include <numeric>
 
 bool elfer(size_t bytes) {
   const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGE_SIZE);
@@ -15,6 +16,12 @@ int nem_fer_el(const modell& m, std::string& hiba) {
   hiba = "a tabla nem fer el a memoriaban: " + std::to_string(m.relaciok.size()) +
          " sor x " + std::to_string(m.oszlopok.size()) + " oszlop";
   return 1;
+}
+
+std::vector<int32_t> sorszamok(size_t n) {
+  std::vector<int32_t> out(n);
+  std::iota(out.begin(), out.end(), 0);
+  return out;
 }
 
 int tablat_epit(modell& m, std::string& hiba) {

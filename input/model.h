@@ -84,6 +84,10 @@ inline elem cella(const tablazat& t, int32_t c, int32_t r) {
   return elem{symbol < 0 ? 'a' : 'b', symbol, c};
 }
 
+// The numbers 0 .. n - 1: all the columns, or all the rows, of a model, for
+// the writers, which list some of them and at times all of them.
+std::vector<int32_t> sorszamok(size_t n);
+
 // Builds the initial tableau of m's columns and rows in m.tabla. Returns 0,
 // or 1 with hiba set by nem_fer_el when it cannot be allocated; the tableau
 // is empty then.

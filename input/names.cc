@@ -10,7 +10,7 @@ struct sipkulcs {
 };
 
 // The process's key: drawn at random on first use, unless a test fixed it.
-sipkulcs& kulcs() {
+sipkulcs& folyamat_kulcsa() {
   static sipkulcs key = [] {
     std::random_device device;
     auto word = [&] { return uint64_t(device()) << 32 | device(); };
@@ -23,7 +23,7 @@ sipkulcs& kulcs() {
 }  // namespace
 
 void nevkulcs(uint64_t k0, uint64_t k1) {
-  kulcs() = sipkulcs{k0, k1};
+  folyamat_kulcsa() = sipkulcs{k0, k1};
 }
 
 namespace {
@@ -59,7 +59,7 @@ inline uint64_t szo(const unsigned char* p, size_t n) {
 }  // namespace
 
 uint64_t nev_hash(std::string_view text) {
-  const sipkulcs key = kulcs();
+  const sipkulcs key = folyamat_kulcsa();
   uint64_t v0 = key.k0 ^ 0x736f6d6570736575ull, v1 = key.k1 ^ 0x646f72616e646f6dull;
   uint64_t v2 = key.k0 ^ 0x6c7967656e657261ull, v3 = key.k1 ^ 0x7465646279746573ull;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());

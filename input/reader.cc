@@ -14,13 +14,13 @@ namespace {
 // Hands out the lines of a file held in memory. vege is set by the read that
 // reaches the end: the read of a last line without a newline, or the read
 // after a final newline, which yields an empty line.
-struct sorok {
+struct sorolvaso {
   std::string_view rest;
   bool vege = false;
   int szam = 0;  // number of the line last read, from 1
 };
 
-std::string_view kovetkezo(sorok& in) {
+std::string_view kovetkezo_sor(sorolvaso& in) {
   size_t end = in.rest.find('\n');
   std::string_view line = in.rest.substr(0, end);
   if (end == std::string_view::npos) {
@@ -35,8 +35,8 @@ std::string_view kovetkezo(sorok& in) {
 }
 
 // Skips empty lines, stopping at the end of the input.
-std::string_view atugor(sorok& in, std::string_view line) {
-  while (line.empty() && !in.vege) line = kovetkezo(in);
+std::string_view atugor(sorolvaso& in, std::string_view line) {
+  while (line.empty() && !in.vege) line = kovetkezo_sor(in);
   return line;
 }
 
@@ -69,16 +69,16 @@ int hibas(const std::string& path, int line, const std::string& reason,
 // one after another, and where each line's names start. Returns the first
 // line of the dependency section, or an empty line when the input ends with
 // the schema section.
-std::string_view semak(sorok& in, std::vector<std::string_view>& names,
-                       std::vector<size_t>& starts) {
+std::string_view semakat_olvas(sorolvaso& in, std::vector<std::string_view>& names,
+                               std::vector<size_t>& starts) {
   std::vector<std::string_view> pieces;
-  std::string_view line = atugor(in, kovetkezo(in));
+  std::string_view line = atugor(in, kovetkezo_sor(in));
   while (!line.empty()) {
-    darabol(line, ",", pieces);
+    darabol(line, pieces);
     starts.push_back(names.size());
     names.insert(names.end(), pieces.begin(), pieces.end());
     if (in.vege) return {};
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   return atugor(in, line);
 }
@@ -131,20 +131,20 @@ bool oszlopai(const nevindex& index, const std::vector<std::string_view>& names,
 
 // Counts the lines of the dependency section that starts at line, and the
 // commas in them, so that the lists can be allocated once.
-void meretez(modell& m, sorok in, std::string_view line) {
+void meretez(modell& m, sorolvaso in, std::string_view line) {
   size_t lines = 0, names = 0;
   while (!line.empty()) {
     ++lines;
     names += size_t(std::count(line.begin(), line.end(), ',')) + 1;
     if (in.vege) break;
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   m.fuggosegek.reserve(lines);
   m.balok.reserve(names);
 }
 
-int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_view line,
-                     const nevindex& index, std::string& hiba) {
+int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
+                       std::string_view line, const nevindex& index, std::string& hiba) {
   meretez(m, in, line);
   std::vector<std::string_view> left, right;
   std::vector<int32_t> right_columns;
@@ -154,8 +154,8 @@ int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_
     if (arrow == std::string_view::npos)
       return hibas(path, in.szam, "hianyzik a \"->\"", hiba);
     std::string_view rest = line.substr(arrow + 2);
-    darabol(line.substr(0, arrow), ",", left);
-    darabol(rest.substr(0, rest.find("->")), ",", right);  // a second arrow ends it
+    darabol(line.substr(0, arrow), left);
+    darabol(rest.substr(0, rest.find("->")), right);  // a second arrow ends it
     const uint32_t start = uint32_t(m.balok.size());
     right_columns.clear();
     if (!oszlopai(index, left, m.balok, unknown) ||
@@ -166,7 +166,7 @@ int fuggosegek_sorai(modell& m, const std::string& path, sorok& in, std::string_
       m.fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
     }
     if (in.vege) break;
-    line = kovetkezo(in);
+    line = kovetkezo_sor(in);
   }
   return 0;
 }
@@ -187,16 +187,16 @@ int beolvas(modell& m, const std::string& path, std::string& hiba) {
 int elemez(modell& m, std::string_view content, const std::string& path,
            std::string& hiba) {
   m = modell{};
-  sorok in{content};
+  sorolvaso in{content};
   std::string_view line;
   nevindex index;
   {
     std::vector<std::string_view> names;
     std::vector<size_t> starts;
-    line = semak(in, names, starts);
+    line = semakat_olvas(in, names, starts);
     sorokat_epit(m, names, starts, index);
   }
-  if (fuggosegek_sorai(m, path, in, line, index, hiba) != 0) return 1;
+  if (fuggosegeket_olvas(m, path, in, line, index, hiba) != 0) return 1;
   if (tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;

@@ -14,39 +14,15 @@ std::string_view levag(std::string_view text) {
   return text;
 }
 
-std::string delws(std::string_view text) {
-  return std::string(levag(text));
-}
-
-std::vector<std::string_view> darabol(std::string_view text, std::string_view sep) {
-  std::vector<std::string_view> pieces;
-  darabol(text, sep, pieces);
-  return pieces;
-}
-
-void darabol(std::string_view text, std::string_view sep,
-             std::vector<std::string_view>& pieces) {
+void darabol(std::string_view text, std::vector<std::string_view>& pieces) {
   pieces.clear();
+  const char* const base = text.data();
   size_t start = 0;
-  if (sep.size() == 1) {  // the common case, by memchr
-    const char* const base = text.data();
-    while (const void* at = std::memchr(base + start, sep[0], text.size() - start)) {
-      const size_t end = size_t(static_cast<const char*>(at) - base);
-      pieces.push_back(levag(text.substr(start, end - start)));
-      start = end + 1;
-    }
-  } else if (!sep.empty()) {
-    for (size_t at = text.find(sep); at != std::string_view::npos;
-         at = text.find(sep, start)) {
-      pieces.push_back(levag(text.substr(start, at - start)));
-      start = at + sep.size();
-    }
+  // By memchr, which skips long names a word at a time.
+  while (const void* at = std::memchr(base + start, ',', text.size() - start)) {
+    const size_t end = size_t(static_cast<const char*>(at) - base);
+    pieces.push_back(levag(text.substr(start, end - start)));
+    start = end + 1;
   }
   pieces.push_back(levag(text.substr(start)));
-}
-
-std::vector<std::string> explode(std::string_view text, std::string_view sep) {
-  std::vector<std::string> pieces;
-  for (std::string_view piece : darabol(text, sep)) pieces.emplace_back(piece);
-  return pieces;
 }

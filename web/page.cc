@@ -28,7 +28,7 @@ json hibas_sor(const std::string& name, const std::string& hiba) {
   return line;
 }
 
-json hibas(const std::string& name, const std::string& hiba) {
+json hibas_lap(const std::string& name, const std::string& hiba) {
   json doc = {{"error_line", hibas_sor(name, hiba)}, {"error", hiba}};
   for (const char* key :
        {"attributes", "schemas", "dependencies", "steps", "steps_capped", "lossless",
@@ -36,14 +36,6 @@ json hibas(const std::string& name, const std::string& hiba) {
     doc[key] = nullptr;
   }
   return doc;
-}
-
-// The names as the page shows them: as typed when they are UTF-8, else
-// read as ISO 8859-2, as lossless-check's JSON has them.
-std::vector<std::string> nevei(const modell& m) {
-  std::vector<std::string> names;
-  for (const std::string& name : m.oszlopok) names.push_back(json_szoveg(name));
-  return names;
 }
 
 json semak(const modell& m, const std::vector<std::string>& names) {
@@ -72,8 +64,10 @@ json leir(modell& m, std::string_view input, const std::string& name,
           const lapkorlat& k) {
   std::string hiba;
   hajsza s;
-  if (elokeszit(s, m, hiba) != 0) return hibas(name, name + ": " + hiba);
-  const std::vector<std::string> names = nevei(m);
+  if (elokeszit(s, m, hiba) != 0) return hibas_lap(name, name + ": " + hiba);
+  // As typed when they are UTF-8, else read as ISO 8859-2, as
+  // lossless-check's JSON has them.
+  const std::vector<std::string> names = json_nevei(m);
   json doc = {{"error", nullptr},
               {"error_line", nullptr},
               {"attributes", names},
@@ -88,7 +82,7 @@ json leir(modell& m, std::string_view input, const std::string& name,
   doc["verdict"] = latin2_utf8(itelet(lossless));
   doc["passes"] = menetek(*s);
   doc["complete_row"] = lossless ? json(teljes_sor(m.tabla) + 1) : json();
-  doc["final_tableau"] = tabla_json(m.tabla);
+  doc["final_tableau"] = tabla_json<json>(m.tabla);
   doc["report"] = base64(jelentes_szovege(input, lossless));
   return doc;
 }
@@ -119,7 +113,7 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k,
   {
     modell m;
     std::string hiba;
-    if (elemez(m, input, name, hiba) != 0) return hibas(name, hiba);
+    if (elemez(m, input, name, hiba) != 0) return hibas_lap(name, hiba);
     doc = leir(m, input, name, k);
     if (!doc["error"].is_null()) return doc;
   }

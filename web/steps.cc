@@ -3,23 +3,10 @@
 #include <sstream>
 #include <vector>
 
+#include "driver/check_json.h"
 #include "driver/trace.h"
 
 using nlohmann::json;
-
-json tabla_json(const tablazat& tabla) {
-  json rows = json::array();
-  for (int32_t j = 0; j < tabla.sorok; ++j) {
-    json row = json::array();
-    for (int32_t c = 0; c < tabla.oszlopszam; ++c) {
-      const elem cell = cella(tabla, c, j);
-      row.push_back(cell.jel == 'a' ? std::string("a")
-                                    : "b" + std::to_string(cell.sor + 1));
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
 
 namespace {
 
@@ -60,7 +47,7 @@ json lepesek(const modell& m, allapot& s, const lapkorlat& k,
   size_t room = k.osszevonasok;
   json steps = json::array();
   steps.push_back({{"pass", 0},
-                   {"tableau", drawn ? tabla_json(tabla) : json()},
+                   {"tableau", drawn ? tabla_json<json>(tabla) : json()},
                    {"changed", drawn ? json::array() : json()},
                    {"merges", json::array()},
                    {"merge_count", 0}});
@@ -73,7 +60,7 @@ json lepesek(const modell& m, allapot& s, const lapkorlat& k,
     drawn = drawn && shown + cells <= k.tablacellak;
     if (drawn) shown += cells;
     json step = {{"pass", menetek(s)},
-                 {"tableau", drawn ? tabla_json(tabla) : json()},
+                 {"tableau", drawn ? tabla_json<json>(tabla) : json()},
                  {"changed", drawn ? valtozasok(before, tabla) : json()},
                  {"merges", sorai(m, merges, names, room)},
                  {"merge_count", merges.size()}};

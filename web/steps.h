@@ -16,10 +16,6 @@ struct lapkorlat {
   size_t osszevonasok = 5000;
 };
 
-// The tableau as rows of cells, "a" for an a-symbol and "b<k>" for the
-// b-symbol of row k, counted from 1.
-nlohmann::json tabla_json(const tablazat& tabla);
-
 // Runs the chase of m prepared in s to its end and returns its steps; sets
 // capped when some tableau or merge line was left out.
 //

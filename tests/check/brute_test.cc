@@ -54,7 +54,7 @@ std::vector<nyers_fd> nyersen(const szabalyok& f) {
 }
 
 bool kovetkezik(const std::vector<nyers_fd>& f, const nyers_fd& d) {
-  return nyers_lezar(f, d.bal) >> d.jobb & 1;
+  return nyers_lezartja(f, d.bal) >> d.jobb & 1;
 }
 
 void fedest_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,

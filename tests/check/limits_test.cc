@@ -6,15 +6,12 @@
 #include <algorithm>
 
 #include "check/analysis.h"
+#include "support/limits.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
 
 namespace {
-
-korlatok mind(uint64_t limit) {
-  return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
-}
 
 void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string& text) {
   ASSERT_EQ(small.vesztesegmentes, full.vesztesegmentes) << text;
@@ -68,7 +65,7 @@ TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
     for (uint64_t limit : {0, 30, 300, 3000}) {
       modell again;
       ASSERT_EQ(beolvas_szoveg(again, text), 0);
-      vizsgalat small = vizsgalat_kezd(again, mind(limit));
+      vizsgalat small = vizsgalat_kezd(again, egyforma_korlatok(limit));
       ASSERT_EQ(vizsgal(small), 0);
       kevesebbet(small, full, text);
       open += !small.fedes_kesz + !small.kulcsok_kesz;

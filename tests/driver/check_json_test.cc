@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +14,8 @@
 #include "check/repair.h"
 #include "driver/check_text.h"
 #include "driver/json_output.h"
+#include "support/file_text.h"
+#include "support/limits.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 
@@ -151,17 +152,6 @@ struct bemenet {
   korlatok keret;
 };
 
-std::string fajl_szovege(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-korlatok mind(uint64_t limit) {
-  return korlatok{limit, limit, limit, limit, limit, limit, limit, limit};
-}
-
 std::vector<bemenet> bemenetek() {
   std::vector<bemenet> out;
   for (const eset& c : esetek) out.push_back({c.name, c.text, {}});
@@ -174,7 +164,7 @@ std::vector<bemenet> bemenetek() {
         random_decomposition(seed, 4 + int(seed % 7), 1 + int(seed % 5), 5, 16, 3);
     for (uint64_t limit : {0, 30, 300}) {
       out.push_back({"seed " + std::to_string(seed) + " limit " + std::to_string(limit),
-                     text, mind(limit)});
+                     text, egyforma_korlatok(limit)});
     }
     out.push_back({"seed " + std::to_string(seed), text, {}});
   }
@@ -199,14 +189,21 @@ std::vector<bemenet> bemenetek() {
   return out;
 }
 
+// Reads b into m and judges it into v under b's limits.
+testing::AssertionResult megitel(const bemenet& b, modell& m, vizsgalat& v) {
+  if (beolvas_szoveg(m, b.text) != 0) return testing::AssertionFailure() << b.name;
+  v = vizsgalat_kezd(m, b.keret);
+  if (vizsgal(v) != 0) return testing::AssertionFailure() << b.name << ": " << v.hiba;
+  return testing::AssertionSuccess();
+}
+
 // The stream writer makes each part as it writes it, to the bytes of the
 // document built in memory.
 TEST(Ellenorzes, WrittenAsBuilt) {
   for (const bemenet& b : bemenetek()) {
     modell m;
-    ASSERT_EQ(beolvas_szoveg(m, b.text), 0) << b.name;
-    vizsgalat v = vizsgalat_kezd(m, b.keret);
-    ASSERT_EQ(vizsgal(v), 0) << b.name;
+    vizsgalat v;
+    ASSERT_TRUE(megitel(b, m, v));
     std::ostringstream out;
     json_ir(out, "be", v);
     EXPECT_EQ(out.str(), vizsgalat_json("be", v).dump()) << b.name;
@@ -239,9 +236,8 @@ TEST(Ellenorzes, TextAsTheFixtureHoldsIt) {
   std::set<std::string> tried;
   for (const bemenet& b : bemenetek()) {
     modell m;
-    ASSERT_EQ(beolvas_szoveg(m, b.text), 0) << b.name;
-    vizsgalat v = vizsgalat_kezd(m, b.keret);
-    ASSERT_EQ(vizsgal(v), 0) << b.name;
+    vizsgalat v;
+    ASSERT_TRUE(megitel(b, m, v));
     std::ostringstream out;
     vizsgalat_szoveg(out, "be", v, false);
     const auto found = want.find(b.name);

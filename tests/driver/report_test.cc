@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/file_text.h"
 
 namespace {
 
@@ -16,11 +17,9 @@ std::string written_report(const std::string& input, bool lossless) {
   std::ofstream(dir + "/in", std::ios::binary) << input;
   std::string reason;
   if (jelentes(dir + "/in", dir + "/out", lossless, reason) != 0) return reason;
-  std::ifstream in(dir + "/out", std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
+  const std::string written = fajl_szovege(dir + "/out");
   std::filesystem::remove_all(dir);
-  return out.str();
+  return written;
 }
 
 // The page builds the report in memory; it must hold the very bytes that the

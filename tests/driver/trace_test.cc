@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "chase/chase.h"
 #include "driver/report.h"
 #include "input/names.h"
+#include "support/file_text.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 
@@ -27,12 +27,9 @@ int count(const std::string& text, const std::string& what) {
 TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
   for (const char* name :
        {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt"}) {
-    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-
+    const std::string text = fajl_szovege(std::string(EXAMPLES_DIR) + "/" + name);
     modell m;
-    ASSERT_EQ(beolvas_szoveg(m, text.str()), 0);
+    ASSERT_EQ(beolvas_szoveg(m, text), 0);
     hajsza s;
     std::string hiba;
     ASSERT_EQ(elokeszit(s, m, hiba), 0);
@@ -44,7 +41,7 @@ TEST(Nyomkovet, ShowsThePassesAndMergesOfTheChase) {
     bool lossless = ak(m.tabla);
 
     modell again;
-    ASSERT_EQ(beolvas_szoveg(again, text.str()), 0);
+    ASSERT_EQ(beolvas_szoveg(again, text), 0);
     hajsza t;
     ASSERT_EQ(elokeszit(t, again, hiba), 0);
     std::ostringstream out;
@@ -100,10 +97,7 @@ TEST(Nyomkovet, TheSameBytesUnderEveryKey) {
   std::vector<std::string> inputs;
   for (const char* name :
        {"ab-bc.txt", "whole-column.txt", "cycle.txt", "three-way.txt", "repair.txt"}) {
-    std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    inputs.push_back(text.str());
+    inputs.push_back(fajl_szovege(std::string(EXAMPLES_DIR) + "/" + name));
   }
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     inputs.push_back(chain_input(seed, 8 + int(seed), 4, 12, 3));

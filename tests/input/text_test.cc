@@ -2,29 +2,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(Delws, TrimsOnlyBlanksAndTabs) {
-  EXPECT_EQ(delws(" \t A B\t "), "A B");
-  EXPECT_EQ(delws(" \t\t "), "");
-  EXPECT_EQ(delws(""), "");
-  EXPECT_EQ(delws("\rA\n"), "\rA\n");
-  EXPECT_EQ(delws(std::string("\0A ", 3)), std::string("\0A", 2));
+#include <string>
+#include <vector>
+
+TEST(Levag, TrimsOnlyBlanksAndTabs) {
+  struct {
+    std::string text, trimmed;
+  } cases[] = {
+      {" \t A B\t ", "A B"},
+      {" \t\t ", ""},
+      {"", ""},
+      {"\rA\n", "\rA\n"},
+      {std::string("\0A ", 3), std::string("\0A", 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(levag(c.text), c.trimmed) << c.text;
 }
 
-TEST(Explode, SplitsAtEveryOccurrenceAndTrimsEachPiece) {
+TEST(Darabol, SplitsAtEveryCommaAndTrimsEachPiece) {
   struct {
     const char* text;
-    const char* sep;
-    std::vector<std::string> pieces;
+    std::vector<std::string_view> pieces;
   } cases[] = {
-      {"A, B ,C", ",", {"A", "B", "C"}},
-      {"", ",", {""}},
-      {",", ",", {"", ""}},
-      {"A,,B,", ",", {"A", "", "B", ""}},
-      {"A->B->C", "->", {"A", "B", "C"}},
-      {"A-->B", "->", {"A-", "B"}},
-      {"->", "->", {"", ""}},
-      {"A->>B", "->", {"A", ">B"}},
-      {"AB", "->", {"AB"}},
+      {"A, B ,C", {"A", "B", "C"}},  {"", {""}},      {",", {"", ""}},
+      {"A,,B,", {"A", "", "B", ""}}, {" A\t", {"A"}}, {"A->B,C", {"A->B", "C"}},
+      {"A;B C", {"A;B C"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(explode(c.text, c.sep), c.pieces) << c.text;
+  std::vector<std::string_view> pieces{"left over"};
+  for (const auto& c : cases) {
+    darabol(c.text, pieces);
+    EXPECT_EQ(pieces, c.pieces) << c.text;
+  }
 }

@@ -22,7 +22,7 @@ std::vector<maszk> nyers_sorok(const modell& m) {
   return out;
 }
 
-maszk nyers_lezar(const std::vector<nyers_fd>& f, maszk x) {
+maszk nyers_lezartja(const std::vector<nyers_fd>& f, maszk x) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const nyers_fd& d : f) {
@@ -44,10 +44,10 @@ bool resze(maszk a, maszk b) {
 std::vector<maszk> nyers_kulcsok(const std::vector<nyers_fd>& f, maszk r) {
   std::vector<maszk> out;
   for (maszk k = 0; k <= r; ++k) {
-    if (!resze(k, r) || !resze(r, nyers_lezar(f, k))) continue;
+    if (!resze(k, r) || !resze(r, nyers_lezartja(f, k))) continue;
     bool minimal = true;
     for (int c = 0; c < 32 && minimal; ++c) {
-      if (k >> c & 1) minimal = !resze(r, nyers_lezar(f, k & ~(maszk(1) << c)));
+      if (k >> c & 1) minimal = !resze(r, nyers_lezartja(f, k & ~(maszk(1) << c)));
     }
     if (minimal) out.push_back(k);
   }
@@ -60,17 +60,17 @@ bool nyers_megorzott(const std::vector<nyers_fd>& f, const std::vector<maszk>& r
   for (maszk r : rows) {
     for (maszk y = 0; y <= r; ++y) {
       if (!resze(y, r)) continue;
-      const maszk z = nyers_lezar(f, y) & r;
+      const maszk z = nyers_lezartja(f, y) & r;
       for (int c = 0; c < 32; ++c) {
         if (z >> c & 1) g.push_back({y, c});
       }
     }
   }
-  return nyers_lezar(g, x) >> a & 1;
+  return nyers_lezartja(g, x) >> a & 1;
 }
 
 bool nyers_serto(const std::vector<nyers_fd>& f, maszk r, maszk x, int a) {
-  const maszk z = nyers_lezar(f, x);
+  const maszk z = nyers_lezartja(f, x);
   return resze(x, r) && (r >> a & 1) && !(x >> a & 1) && (z >> a & 1) && !resze(r, z);
 }
 

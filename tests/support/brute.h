@@ -20,7 +20,7 @@ std::vector<nyers_fd> nyers_f(const modell& m);
 // m's rows as sets, in model order.
 std::vector<maszk> nyers_sorok(const modell& m);
 // X+ under f, applying members until none adds anything.
-maszk nyers_lezar(const std::vector<nyers_fd>& f, maszk x);
+maszk nyers_lezartja(const std::vector<nyers_fd>& f, maszk x);
 // The minimal K within r with K+ holding r, in increasing mask order.
 std::vector<maszk> nyers_kulcsok(const std::vector<nyers_fd>& f, maszk r);
 // Whether X->A follows from the union of the projections of f on the rows,

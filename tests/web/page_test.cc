@@ -10,7 +10,7 @@
 #include "driver/check_json.h"
 #include "driver/report.h"
 #include "driver/trace.h"
-#include "input/file.h"
+#include "support/file_text.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
@@ -119,9 +119,7 @@ void agrees_with_the_commands(const std::string& text) {
 TEST(Lap, ShippedExamples) {
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
-    std::string text, reason;
-    ASSERT_EQ(olvas(entry.path().string(), text, reason), 0) << reason;
-    agrees_with_the_commands(text);
+    agrees_with_the_commands(fajl_szovege(entry.path().string()));
     ++read;
   }
   EXPECT_GE(read, 4);
