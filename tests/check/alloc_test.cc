@@ -63,7 +63,7 @@ TEST(Javitas, AFailedAllocationLeavesTheModelAsItWas) {
   modell m;
   ASSERT_EQ(beolvas_szoveg(m, lossy), 0);
   vizsgalat judged = vizsgalat_kezd(m);
-  while (judged.kovetkezo != lepes::javitas) ASSERT_EQ(lep(judged), 0);
+  while (judged.kovetkezo_lepes != lepes::javitas) ASSERT_EQ(lep(judged), 0);
   const std::string model = modell_szovege(m), cells = cellak(m);
   int failed = 0;
   for (long n = 0;; ++n) {
