@@ -1,6 +1,7 @@
 #include "chase/chase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <new>
 #include <random>
@@ -96,7 +97,7 @@ void fuggosegeket_epit(allapot& s) {
     uses += left.size();
     for (int32_t c : left) s.oszlop[size_t(c)].bal_oldalon = true;
   }
-  s.hasznalok.reset(new int32_t[uses]);  // not touched until needed
+  s.hasznalok.tagok.reserve(uses);  // not touched until needed
 }
 
 // The bytes the state takes for each cell (class and ring), and for each
@@ -181,28 +182,29 @@ void hasznalokat_epit(allapot& s) {
   const modell& m = *s.m;
   const size_t deps = m.fuggosegek.size(), columns = s.oszlop.size();
   // The users of each column, counted and then placed, each dependency once
-  // per column however often it names it.
+  // per column however often it names it; the room was taken at the start.
+  listak& users = s.hasznalok;
+  listakat_kezd(users, columns);
   std::vector<int32_t> last(columns, -1);
-  s.hasznalok_kezdet.assign(columns + 1, 0);
   for (size_t f = 0; f < deps; ++f) {
     if (s.fuggok[f].jobb < 0) continue;
-    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
+    for (int32_t c : bal(m, m.fuggosegek[f])) {
       if (last[size_t(c)] == int32_t(f)) continue;
       last[size_t(c)] = int32_t(f);
-      ++s.hasznalok_kezdet[size_t(c) + 1];
+      szamol(users, c);
       if (s.oszlop[size_t(c)].mozgasok.mozgott > s.fuggok[f].alkalmazva)
         bit_be(s.esedekes, int32_t(f));
     }
   }
-  for (size_t c = 0; c < columns; ++c) s.hasznalok_kezdet[c + 1] += s.hasznalok_kezdet[c];
-  std::vector<uint32_t> next(s.hasznalok_kezdet.begin(), s.hasznalok_kezdet.end() - 1);
+  assert(users.kezdet.size() == columns + 1);
+  helyet_foglal(users);
   std::fill(last.begin(), last.end(), -1);
   for (size_t f = 0; f < deps; ++f) {
     if (s.fuggok[f].jobb < 0) continue;
-    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
+    for (int32_t c : bal(m, m.fuggosegek[f])) {
       if (last[size_t(c)] == int32_t(f)) continue;
       last[size_t(c)] = int32_t(f);
-      s.hasznalok[next[size_t(c)]++] = int32_t(f);
+      elhelyez(users, c, int32_t(f));
     }
   }
   s.hasznalok_kesz = true;

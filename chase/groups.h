@@ -276,9 +276,6 @@ template <class C, bool tarolt>
 constexpr bool egyszavas = std::is_same_v<C, apro_sejt> && !tarolt;
 template <class C, bool tarolt>
 constexpr size_t hely_szavai = egyszavas<C, tarolt> ? 1 : 2;
-inline size_t hely_szavai_(const csoporttabla& t, bool one_word_cells) {
-  return one_word_cells && !t.tarolt ? 1 : 2;
-}
 
 // What a slot keeps of key: the key itself when it is exact, else 32 bits
 // of it.

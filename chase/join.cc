@@ -28,8 +28,8 @@ void utemez(allapot& s, int32_t c) {
   oszlopallapot& o = s.oszlop[c];
   if (!o.bal_oldalon || o.mozgasok.mozgott == s.ido) return;
   if (s.hasznalok_kesz) {
-    const int32_t* first = s.hasznalok.get() + s.hasznalok_kezdet[c];
-    const int32_t* last = s.hasznalok.get() + s.hasznalok_kezdet[c + 1];
+    const int32_t* first = s.hasznalok.tagok.data() + s.hasznalok.kezdet[size_t(c)];
+    const int32_t* last = s.hasznalok.tagok.data() + s.hasznalok.kezdet[size_t(c) + 1];
     if (o.mozgasok.mozgott_menet == s.menetek) {
       first = std::lower_bound(first, last, o.mozgasok.mozgott_fugg);
       last = std::upper_bound(first, last, s.most.fugg);

@@ -102,8 +102,8 @@ inline void megnez(allapot& s, alkalmazas<C>& a, int32_t r) {
 // Word w of the bits of the rows that can have a group: those that share a
 // class in every left-hand column and that no other row stands for (by the
 // bits covered, when there are any).
-inline uint64_t jeloltek(const allapot& s, const uint64_t* covered,
-                         const std::vector<int32_t>& columns, size_t w) {
+inline uint64_t jeloltek(const allapot& s, const uint64_t* covered, oszlopsor columns,
+                         size_t w) {
   uint64_t bits = covered ? ~covered[w] : ~uint64_t(0);
   for (int32_t c : columns) bits &= s.oszlop[size_t(c)].kozos_sorok[w];
   return bits;
@@ -114,7 +114,7 @@ inline uint64_t jeloltek(const allapot& s, const uint64_t* covered,
 template <modja m, class C>
 void mindet(allapot& s, alkalmazas<C>& a, const terv& t) {
   for (size_t w = 0; w < s.szavak; ++w) {
-    for (uint64_t bits = jeloltek(s, a.kereso.lefedett, t.oszlopai, w); bits != 0;
+    for (uint64_t bits = jeloltek(s, a.kereso.lefedett, t.bal, w); bits != 0;
          bits &= bits - 1)
       megnez<m>(s, a, int32_t(w * 64) + __builtin_ctzll(bits));
   }
@@ -158,6 +158,7 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   const fuggallapot& d = s.fuggok[size_t(f)];
   const oszlopsor left = bal(m, m.fuggosegek[size_t(f)]);
   t.f = f;
+  t.bal = left;
   t.mit = tennivalo::semmi;
   t.kepviselet_kell = false;
   int32_t first = left[0], single = left[0];
@@ -178,7 +179,6 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
     t.kepviselet_kell = true;
     return;
   }
-  oszlopait_sorol(s, left, t);
   // Where rows stand for others, the candidates are counted exactly when
   // that costs about as much as looking at a few rows: with none left,
   // nothing can change, and the group table is not even read.
@@ -186,7 +186,7 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   if (covered && s.szavak <= 16) {
     size_t count = 0;
     for (size_t w = 0; w < s.szavak; ++w)
-      count += size_t(__builtin_popcountll(jeloltek(s, covered, t.oszlopai, w)));
+      count += size_t(__builtin_popcountll(jeloltek(s, covered, left, w)));
     if (count == 0) return;
     t.jeloltek = std::min(t.jeloltek, count);
   }
@@ -201,6 +201,8 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   }
   moved = 0;
   t.ujak.clear();
+  t.oszlopai.clear();
+  if (!whole) oszlopait_sorol(s, left, t);
   for (size_t i = 0; i < t.oszlopai.size() && !whole; ++i) {
     const naplo& n = s.oszlop[size_t(t.oszlopai[i])].mozgasok;
     // A column where nothing moved since leaves its log unread.

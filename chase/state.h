@@ -19,6 +19,7 @@
 #include "chase/bits.h"
 #include "chase/chase.h"
 #include "chase/groups.h"
+#include "chase/lists.h"
 #include "chase/log.h"
 
 // The classes of one column's cells. A class is known by one of its rows,
@@ -117,7 +118,8 @@ struct terv {
   int32_t kepv = -1;                // its kepviselet, as fuggallapot::csoportjai
   size_t jeloltek = 0;              // rows that can have a group, at most
   size_t mozgasok = 0;              // moves to read, when it looks at moved rows
-  std::vector<int32_t> oszlopai;    // the left-hand columns, each once, as written
+  oszlopsor bal{};                  // the left-hand columns as written
+  std::vector<int32_t> oszlopai;    // each once, as written, when it reads logs
   std::vector<const atiras*> ujak;  // where each one's log has moves not seen
   std::vector<uint64_t> bejart;     // [column]: the application that listed it
 };
@@ -153,15 +155,13 @@ struct allapot {
 
   // The dependencies. Dependency f: fuggok[f], and its bit in esedekes, set
   // while a row has moved in a left-hand column since its last application
-  // (or it never ran). [column]: the dependencies with the column on their
-  // left side, in file order: hasznalok[hasznalok_kezdet[c] ..
-  // hasznalok_kezdet[c + 1]). The first pass needs no such list, since every
-  // dependency is due in it; the room is taken at the start and filled when
-  // a second pass comes.
+  // (or it never ran). hasznalok lists, for column c, the dependencies with
+  // the column on their left side, in file order. The first pass needs no
+  // such list, since every dependency is due in it; the room is taken at
+  // the start and the lists filled when a second pass comes.
   std::vector<fuggallapot> fuggok;
   bitkeszlet esedekes;
-  std::vector<uint32_t> hasznalok_kezdet;
-  std::unique_ptr<int32_t[]> hasznalok;
+  listak hasznalok;
   bool hasznalok_kesz = false;
   struct csoportok csoportok;
   uint64_t ido = 0;             // applications so far

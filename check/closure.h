@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "check/bitset.h"
-#include "check/index.h"
+#include "chase/lists.h"
 #include "check/rules.h"
 
 struct lezaro {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/index.h"
+#include "chase/lists.h"
 
 halmaz jobb_oszlopok(const lezaro& e) {
   halmaz out = ures_halmaz(e.oszlopszam);

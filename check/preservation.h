@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check/closure.h"
-#include "check/index.h"
+#include "chase/lists.h"
 #include "check/tristate.h"
 
 struct sorkeszlet {

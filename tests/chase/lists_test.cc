@@ -1,4 +1,4 @@
-#include "check/index.h"
+#include "chase/lists.h"
 
 #include <gtest/gtest.h>
 
