@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "check/bitset.h"
 #include "chase/lists.h"
+#include "check/bitset.h"
 #include "check/rules.h"
 
 struct lezaro {

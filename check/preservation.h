@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "check/closure.h"
 #include "chase/lists.h"
+#include "check/closure.h"
 #include "check/tristate.h"
 
 struct sorkeszlet {
