@@ -38,6 +38,12 @@ const char* lepes_neve(lepes l) {
       return "normalformak";
     case lepes::javitas:
       return "javitas";
+    case lepes::vetites:
+      return "vetitett fuggosegek";
+    case lepes::szintezis:
+      return "3NF szintezis";
+    case lepes::bcnf:
+      return "BCNF felbontas";
     case lepes::kesz:
       break;
   }
@@ -79,16 +85,9 @@ void fedest_keres(vizsgalat& v) {
   v.sorok = sorkeszlet_epit(v.m->relaciok, n);
 }
 
-// All preserved: nem when one is not, else nyitott when one is not decided.
-dontes osszesit(const std::vector<dontes>& each) {
-  if (std::count(each.begin(), each.end(), dontes::nem) > 0) return dontes::nem;
-  if (std::count(each.begin(), each.end(), dontes::nyitott) > 0) return dontes::nyitott;
-  return dontes::igen;
-}
-
 void megorzest_keres(vizsgalat& v) {
   megorzes(v.sorok, v.motor, v.f, v.keret.megorzes, v.megorzott);
-  v.megorzo = osszesit(v.megorzott);
+  v.megorzo = mind(v.megorzott);
 }
 
 void javitast_keres(vizsgalat& v) {
@@ -99,6 +98,16 @@ void javitast_keres(vizsgalat& v) {
   v.javitani_kell = true;
   v.javitas = javit(*v.m, v.kulcsok, tagok, megorzott, v.keret.javitas, v.javitas_semak,
                     v.javitas_hiba);
+}
+
+int szintetizalas(vizsgalat& v) {
+  if (!v.fedes_kesz) {
+    v.szintezis = tervezet{};
+    v.szintezis.miert = "minimalis fedes";
+    return 0;
+  }
+  return szintetizal(*v.m, v.motor, v.f, v.fedes, v.kulcsok, v.kulcsok_kesz, v.keret,
+                     v.szintezis, v.hiba);
 }
 
 }  // namespace
@@ -127,6 +136,17 @@ int lepes_futtat(vizsgalat& v) {
       break;
     case lepes::javitas:
       javitast_keres(v);
+      break;
+    case lepes::vetites:
+      vetitesek(v.motor, v.semak, v.keret.vetites, v.keret.vetitesek, v.vetitesek);
+      break;
+    case lepes::szintezis:
+      if (szintetizalas(v) != 0) return 1;
+      break;
+    case lepes::bcnf:
+      if (bcnf_bont(*v.m, v.motor, v.f, v.fedes, v.szintezis, v.keret, v.bcnf, v.hiba) !=
+          0)
+        return 1;
       break;
     case lepes::kesz:
       return 0;

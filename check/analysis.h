@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/closure.h"
+#include "check/design.h"
 #include "check/limits.h"
 #include "check/normal_forms.h"
 #include "check/preservation.h"
@@ -25,6 +26,9 @@ enum class lepes : int8_t {
   kulcsok,
   formak,
   javitas,
+  vetites,
+  szintezis,
+  bcnf,
   kesz
 };
 
@@ -71,6 +75,12 @@ struct vizsgalat {
   javitas_allapot javitas = javitas_allapot::korlat;
   std::vector<std::vector<int32_t>> javitas_semak;
   std::string javitas_hiba;
+
+  // The projection of F on each row; the designs of U: a 3NF synthesis and
+  // a BCNF decomposition.
+  std::vector<vetites> vetitesek;
+  tervezet szintezis;
+  tervezet bcnf;
 
   // Between steps: F without trivial and repeated members; the closure
   // engine (over the cover once it is known); the rows for the preservation

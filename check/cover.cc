@@ -28,17 +28,32 @@ int minimalis_fedes(const szabalyok& f, lezaro& e, uint64_t keret, szabalyok& fe
   }
   // Reduced left sides can make members equal; then the first one stays.
   reduced = lenyeg(reduced);
-  lezaro g = lezarot_epit(reduced, e.oszlopszam);
   const uint64_t used = e.munka - start;
-  for (size_t k = 0; k < darab(reduced); ++k) {
-    if (used + g.munka > keret) return 1;
-    const oszlopsor left = bal(reduced, k);
-    x = halmazba(left.begin(), left.end(), e.oszlopszam);
+  return nem_kovetkezok(reduced, e.oszlopszam, used > keret ? 0 : keret - used, e.munka,
+                        fedes, false);
+}
+
+int nem_kovetkezok(const szabalyok& f, size_t oszlopszam, uint64_t keret, uint64_t& munka,
+                   szabalyok& out, bool hatulrol) {
+  out = szabalyok{};
+  lezaro g = lezarot_epit(f, oszlopszam);
+  halmaz x;
+  int result = 0;
+  for (size_t i = 0; i < darab(f); ++i) {
+    const size_t k = hatulrol ? darab(f) - 1 - i : i;
+    if (g.munka > keret) {
+      result = 1;
+      break;
+    }
+    const oszlopsor left = bal(f, k);
+    x = halmazba(left.begin(), left.end(), oszlopszam);
     g.kihagy[k] = 1;
-    if (!meghataroz(g, x, reduced.jobb[k])) g.kihagy[k] = 0;
+    if (!meghataroz(g, x, f.jobb[k])) g.kihagy[k] = 0;
   }
-  for (size_t k = 0; k < darab(reduced); ++k) {
-    if (!g.kihagy[k]) hozzaad(fedes, bal(reduced, k), reduced.jobb[k]);
+  munka += g.munka;
+  if (result != 0) return 1;
+  for (size_t k = 0; k < darab(f); ++k) {
+    if (!g.kihagy[k]) hozzaad(out, bal(f, k), f.jobb[k]);
   }
   return 0;
 }

@@ -15,3 +15,10 @@
 // f. e is an engine of a list equivalent to f. Returns 0, or 1 when the work passed
 // keret; fedes is then incomplete.
 int minimalis_fedes(const szabalyok& f, lezaro& e, uint64_t keret, szabalyok& fedes);
+
+// f without the members that follow from the rest, each tested in turn
+// (from the first, or from the last when hatulrol) against the members
+// still kept: out keeps f's order. The closures' work is added to munka.
+// Returns 0, or 1 when it passed keret (out empty).
+int nem_kovetkezok(const szabalyok& f, size_t oszlopszam, uint64_t keret, uint64_t& munka,
+                   szabalyok& out, bool hatulrol);

@@ -14,4 +14,8 @@ struct korlatok {
   uint64_t sema = 500000000;        // the normal form of one sub-schema
   uint64_t formak = 4000000000;     // the normal forms of all of them
   uint64_t javitas = 100000000;     // the chases of the repair
+  uint64_t vetites = 200000000;     // the projection of F on one sub-schema
+  uint64_t vetitesek = 1000000000;  // the projections on all of them
+  uint64_t szintezis = 1000000000;  // the 3NF synthesis and its proof
+  uint64_t bcnf = 1000000000;       // the BCNF decomposition and its proof
 };

@@ -219,3 +219,14 @@ int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
   }
   return result;
 }
+
+dontes van_serto(lezaro& e, const halmaz& r, const halmaz& jobbak, uint64_t hatar) {
+  sema s;
+  s.r = r;
+  s.rj = r;
+  metsz(s.rj, jobbak);
+  if (ures(s.rj)) return dontes::nem;
+  if (!parok(e, s, hatar)) return dontes::nyitott;
+  if (s.barmely_kizart) return dontes::nem;
+  return s.barmely.van ? dontes::igen : dontes::nyitott;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "check/closure.h"
+#include "check/tristate.h"
 
 // Why a normal form was not decided.
 enum class akadaly : int8_t {
@@ -37,3 +38,9 @@ struct normalforma {
 // sema_keret of work, all together keret. Returns 0 when all were decided.
 int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
                  uint64_t sema_keret, uint64_t keret, std::vector<normalforma>& out);
+
+// Whether r has a violation, by the test of pairs alone (one closure per
+// pair of columns): nem when there is none, igen when there is one, nyitott
+// when the pairs do not tell or e's work passed hatar. jobbak: the columns
+// on some right side of e's members.
+dontes van_serto(lezaro& e, const halmaz& r, const halmaz& jobbak, uint64_t hatar);

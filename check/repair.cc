@@ -4,6 +4,14 @@
 
 #include "chase/chase.h"
 
+int lefuttat(modell& trial, bool& lossless, std::string& hiba) {
+  if (tablat_epit(trial, hiba) != 0) return 1;
+  hajsza s;
+  if (elokeszit(s, trial, hiba) != 0) return 1;
+  lossless = feldolgoz(*s);
+  return 0;
+}
+
 int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
              bool& lossless, std::string& hiba) {
   modell trial;
@@ -17,11 +25,7 @@ int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
       trial.relaciok.push_back(row);
     }
   }
-  if (tablat_epit(trial, hiba) != 0) return 1;
-  hajsza s;
-  if (elokeszit(s, trial, hiba) != 0) return 1;
-  lossless = feldolgoz(*s);
-  return 0;
+  return lefuttat(trial, lossless, hiba);
 }
 
 namespace {

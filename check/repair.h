@@ -11,6 +11,11 @@
 #include "check/tristate.h"
 #include "input/model.h"
 
+// Builds trial's tableau and runs the chase on it. Returns 0 with lossless
+// set, or 1 with hiba set when the tableau or the chase's state cannot be
+// allocated.
+int lefuttat(modell& trial, bool& lossless, std::string& hiba);
+
 // Runs the chase on a model of its own: m's rows extended by the rows of
 // extra (an extra row equal to one already there, the same columns in the
 // same order, adds nothing); m is not touched. Returns 0 with lossless set,

@@ -31,3 +31,12 @@ void el(reszhalmazok& r, uint64_t x);
 
 // Puts the columns alap[i] for each bit i of mask into x.
 void maszkot_betesz(halmaz& x, const std::vector<int32_t>& alap, uint64_t mask);
+
+// The order of elobb() for masks over columns listed in column order: by
+// size, then the set holding the least column of those in one only.
+inline bool maszk_elobb(uint64_t p, uint64_t q) {
+  const int n = __builtin_popcountll(p), k = __builtin_popcountll(q);
+  if (n != k) return n < k;
+  const uint64_t diff = p ^ q;
+  return (p & diff & -diff) != 0;
+}

@@ -161,6 +161,82 @@ void ellenpeldat_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
   }
 }
 
+// Every member within r, left-reduced, none following from the rest, and
+// the closures within r of every subset of r those of F.
+void vetitest_ellenoriz(const std::vector<nyers_fd>& f, maszk r, const vetites& p,
+                        const std::string& text) {
+  ASSERT_TRUE(p.kesz) << text;
+  const std::vector<nyers_fd> g = nyersen(p.tagok);
+  for (size_t k = 0; k < g.size(); ++k) {
+    const nyers_fd& d = g[k];
+    EXPECT_EQ(d.bal & ~r, 0u) << text;
+    EXPECT_TRUE((r >> d.jobb & 1) && !(d.bal >> d.jobb & 1)) << text;
+    EXPECT_TRUE(kovetkezik(f, d)) << text;
+    for (int32_t b : oszlopai(d.bal)) {
+      EXPECT_FALSE(kovetkezik(f, {d.bal & ~(maszk(1) << b), d.jobb}))
+          << "left side not reduced: " << k << "\n"
+          << text;
+    }
+    std::vector<nyers_fd> rest = g;
+    rest.erase(rest.begin() + long(k));
+    EXPECT_FALSE(kovetkezik(rest, d)) << "redundant member " << k << "\n" << text;
+  }
+  for (maszk y = r;; y = (y - 1) & r) {
+    EXPECT_EQ(nyers_lezartja(g, y) & r, nyers_lezartja(f, y) & r) << y << "\n" << text;
+    if (y == 0) break;
+  }
+}
+
+bool vesztesegmentes(const modell& m, const std::vector<std::vector<int32_t>>& semak) {
+  modell trial = m;
+  trial.relaciok = semak;
+  return referencia_chase(trial).lossless;
+}
+
+// A design by the definitions: it covers U, none of its schemas inside
+// another, lossless by the plain chase, each schema's form and each
+// member's preservation as given.
+void tervezetet_ellenoriz(const modell& m, const std::vector<nyers_fd>& f,
+                          const tervezet& t, const std::string& text) {
+  ASSERT_TRUE(t.kesz) << t.miert << "\n" << text;
+  std::vector<maszk> rows;
+  maszk all = 0;
+  for (const std::vector<int32_t>& s : t.semak) {
+    rows.push_back(maszkja(s));
+    all |= rows.back();
+  }
+  EXPECT_EQ(all, (maszk(1) << m.oszlopok.size()) - 1) << text;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t j = 0; j < rows.size(); ++j) {
+      EXPECT_TRUE(i == j || (rows[i] & ~rows[j]) != 0) << i << " in " << j << "\n"
+                                                       << text;
+    }
+    EXPECT_EQ(t.formak[i], nyers_forma(f, rows[i])) << i << "\n" << text;
+  }
+  EXPECT_EQ(t.vesztesegmentes, vesztesegmentes(m, t.semak) ? dontes::igen : dontes::nem)
+      << text;
+  std::vector<size_t> lost;
+  for (size_t k = 0; k < f.size(); ++k) {
+    if (!nyers_megorzott(f, rows, f[k].bal, f[k].jobb)) lost.push_back(k);
+  }
+  EXPECT_EQ(t.elveszett, lost) << text;
+  EXPECT_EQ(t.megorzo, lost.empty() ? dontes::igen : dontes::nem) << text;
+}
+
+void tervezeteket_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
+                            const std::vector<maszk>& rows, const std::string& text) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    vetitest_ellenoriz(f, rows[i], v.vetitesek[i], text);
+  if (v.m->oszlopok.empty()) return;
+  tervezetet_ellenoriz(*v.m, f, v.szintezis, text);
+  EXPECT_EQ(v.szintezis.vesztesegmentes, dontes::igen) << text;
+  EXPECT_EQ(v.szintezis.megorzo, dontes::igen) << text;
+  for (int form : v.szintezis.formak) EXPECT_GE(form, 3) << text;
+  tervezetet_ellenoriz(*v.m, f, v.bcnf, text);
+  EXPECT_EQ(v.bcnf.vesztesegmentes, dontes::igen) << text;
+  for (int form : v.bcnf.formak) EXPECT_EQ(form, 4) << text;
+}
+
 void osszevet(const std::string& text) {
   modell m;
   if (beolvas_szoveg(m, text) != 0) return;
@@ -191,6 +267,7 @@ void osszevet(const std::string& text) {
   }
   javitast_ellenoriz(v, f, text);
   ellenpeldat_ellenoriz(v, f, text);
+  tervezeteket_ellenoriz(v, f, rows, text);
 }
 
 TEST(Brute, SmallInputs) {

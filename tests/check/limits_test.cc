@@ -51,6 +51,29 @@ void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string
   if (small.javitas == javitas_allapot::kesz && !small.vesztesegmentes) {
     EXPECT_TRUE(referencia_kiegeszitve(*small.m, small.javitas_semak)) << text;
   }
+  for (size_t i = 0; i < small.vetitesek.size(); ++i) {
+    const vetites& a = small.vetitesek[i];
+    EXPECT_EQ(a.kesz, a.ok == akadaly::nincs) << text;
+    if (!a.kesz) continue;
+    EXPECT_EQ(a.tagok.bal, full.vetitesek[i].tagok.bal) << text;
+    EXPECT_EQ(a.tagok.jobb, full.vetitesek[i].tagok.jobb) << text;
+  }
+  for (auto design : {&vizsgalat::szintezis, &vizsgalat::bcnf}) {
+    const tervezet& a = small.*design;
+    const tervezet& b = full.*design;
+    if (!a.kesz) continue;
+    // Keys and forms decided under a smaller limit may shape another,
+    // equally sound, design; what it claims must hold all the same.
+    if (a.semak != b.semak) continue;
+    if (a.vesztesegmentes != dontes::nyitott) {
+      EXPECT_EQ(a.vesztesegmentes, b.vesztesegmentes) << text;
+    }
+    for (size_t i = 0; i < a.formak.size(); ++i) {
+      if (a.formak[i] != 0) {
+        EXPECT_EQ(a.formak[i], b.formak[i]) << text;
+      }
+    }
+  }
 }
 
 TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
@@ -68,7 +91,7 @@ TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
       vizsgalat small = vizsgalat_kezd(again, egyforma_korlatok(limit));
       ASSERT_EQ(vizsgal(small), 0);
       kevesebbet(small, full, text);
-      open += !small.fedes_kesz + !small.kulcsok_kesz;
+      open += !small.fedes_kesz + !small.kulcsok_kesz + !small.szintezis.kesz;
     }
   }
   EXPECT_GT(open, 300) << "the limits must bite";
@@ -104,6 +127,9 @@ TEST(Korlatok, TwentyAttributesAreDecided) {
     if (seed == 0) {
       EXPECT_EQ(v.formak[0].forma, 4);
     }
+    for (const vetites& p : v.vetitesek) EXPECT_TRUE(p.kesz) << text;
+    EXPECT_TRUE(v.szintezis.kesz) << text;
+    EXPECT_TRUE(v.bcnf.kesz) << text;
     if (!v.vesztesegmentes) {
       EXPECT_EQ(v.javitas, javitas_allapot::kesz) << text;
     }

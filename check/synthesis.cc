@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <map>
+
+#include "check/design.h"
+#include "check/keys.h"
+
+namespace {
+
+// One schema per left side of the cover, in the order left sides first
+// come: the left side and its right-hand columns.
+void csoportok(const szabalyok& fedes, tervezet& out) {
+  std::map<std::vector<int32_t>, size_t> group;  // left side -> its step
+  for (size_t k = 0; k < darab(fedes); ++k) {
+    const std::vector<int32_t> left(bal(fedes, k).begin(), bal(fedes, k).end());
+    auto found = group.find(left);
+    if (found == group.end()) {
+      found = group.emplace(left, out.lepesek.size()).first;
+      tervlepes step;
+      step.fajta = lepesfajta::csoport;
+      step.bal = left;
+      out.lepesek.push_back(std::move(step));
+    }
+    out.lepesek[found->second].jobbak.push_back(fedes.jobb[k]);
+  }
+  for (tervlepes& step : out.lepesek) {
+    std::sort(step.jobbak.begin(), step.jobbak.end());
+    step.sema = step.bal;
+    step.sema.insert(step.sema.end(), step.jobbak.begin(), step.jobbak.end());
+    std::sort(step.sema.begin(), step.sema.end());
+    step.sema.erase(std::unique(step.sema.begin(), step.sema.end()), step.sema.end());
+    out.semak.push_back(step.sema);
+  }
+}
+
+// Whether some schema's closure is U, so that it holds a key.
+bool van_kulcsa(lezaro& e, const tervezet& out, uint64_t hatar, bool& any) {
+  const size_t n = e.oszlopszam;
+  halmaz all = ures_halmaz(n), x, z;
+  for (size_t c = 0; c < n; ++c) betesz(all, int32_t(c));
+  any = false;
+  for (const std::vector<int32_t>& s : out.semak) {
+    if (e.munka > hatar) return false;
+    x = halmazba(s.data(), s.data() + s.size(), n);
+    if (lezartja(e, x, z, &all)) {
+      any = true;
+      break;
+    }
+  }
+  return true;
+}
+
+// The key schema: the first key when all are known, else U shrunk column
+// by column. False when e's work passed hatar.
+bool kulcs(lezaro& e, const std::vector<halmaz>& kulcsok, bool kulcsok_kesz,
+           uint64_t hatar, std::vector<int32_t>& out) {
+  if (kulcsok_kesz && !kulcsok.empty()) {
+    out = elemei(kulcsok.front());
+    return true;
+  }
+  halmaz s = ures_halmaz(e.oszlopszam);
+  for (size_t c = 0; c < e.oszlopszam; ++c) betesz(s, int32_t(c));
+  if (!szukit(e, jobb_oszlopok(e), hatar, s)) return false;
+  out = elemei(s);
+  return true;
+}
+
+}  // namespace
+
+int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fedes,
+                const std::vector<halmaz>& kulcsok, bool kulcsok_kesz,
+                const korlatok& keret, tervezet& out, std::string& hiba) {
+  out = tervezet{};
+  if (m.oszlopok.empty()) {
+    out.miert = "nincs oszlop";
+    return 0;
+  }
+  const uint64_t hatar = e.munka + keret.szintezis;
+  csoportok(fedes, out);
+  bool any = false;
+  if (!van_kulcsa(e, out, hatar, any)) {
+    out = tervezet{};
+    out.miert = "kulcs";
+    return 0;
+  }
+  if (!any) {
+    tervlepes step;
+    step.fajta = lepesfajta::kulcs;
+    if (!kulcs(e, kulcsok, kulcsok_kesz, hatar, step.sema)) {
+      out = tervezet{};
+      out.miert = "kulcs";
+      return 0;
+    }
+    out.semak.push_back(step.sema);
+    out.lepesek.push_back(std::move(step));
+  }
+  if (!tartalmazottak(e, hatar, out.semak, out.lepesek)) {
+    out = tervezet{};
+    out.miert = "tartalmazas";
+    return 0;
+  }
+  out.kesz = true;
+  return bizonyit(m, e, f, fedes, keret, hatar, out, hiba);
+}
