@@ -92,3 +92,39 @@ TEST(Javitas, AFailedAllocationLeavesTheModelAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The designs chase models of their own too; each failed allocation ends
+// the step with its reason, or leaves it as it would be, and the model
+// judged stays as it was.
+TEST(Tervezes, AFailedAllocationLeavesTheModelAsItWas) {
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, "C,S,Z\nC,Z\n\nC,S->Z\nZ->C\n"), 0);
+  vizsgalat judged = vizsgalat_kezd(m);
+  while (judged.kovetkezo_lepes != lepes::vetites) ASSERT_EQ(lep(judged), 0);
+  const std::string model = modell_szovege(m), cells = cellak(m);
+  int failed = 0;
+  for (long n = 0;; ++n) {
+    vizsgalat v = judged;
+    left_before_failing = n;
+    int result = 0;
+    while (result == 0 && v.kovetkezo_lepes != lepes::kesz) result = lep(v);
+    const bool hit = left_before_failing < 0;
+    left_before_failing = -1;
+    ASSERT_EQ(modell_szovege(m), model) << "failing allocation " << n;
+    ASSERT_EQ(cellak(m), cells) << "failing allocation " << n;
+    if (result == 0) {  // some allocations only save work; the answer stands
+      EXPECT_EQ(v.bcnf.semak, (std::vector<std::vector<int32_t>>{{0, 2}, {1, 2}}))
+          << "failing allocation " << n;
+      EXPECT_EQ(v.bcnf.vesztesegmentes, dontes::igen) << "failing allocation " << n;
+      if (!hit) break;
+      continue;
+    }
+    ++failed;
+    EXPECT_NE(v.hiba.find("nem fer el a memoriaban"), std::string::npos) << v.hiba;
+  }
+  EXPECT_GT(failed, 20);
+}
+
+}  // namespace
