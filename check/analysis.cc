@@ -103,7 +103,7 @@ void javitast_keres(vizsgalat& v) {
 int szintetizalas(vizsgalat& v) {
   if (!v.fedes_kesz) {
     v.szintezis = tervezet{};
-    v.szintezis.miert = "minimalis fedes";
+    v.szintezis.miert = "a minimalis fedes nem dolt el";
     return 0;
   }
   return szintetizal(*v.m, v.motor, v.f, v.fedes, v.kulcsok, v.kulcsok_kesz, v.keret,

@@ -55,7 +55,8 @@ int legkisebb(keresett& k, uint64_t hatar) {
 }
 
 // Splits S on its least violation into the step's egyik and masik.
-// Returns 0 (S is in BCNF), 1 (split), or 2 when it was not decided.
+// Returns 0 (S is in BCNF), 1 (split), or 2 when e's work passed hatar, 3
+// when S has too many columns on left sides to list their sets.
 int hasit(lezaro& e, const std::vector<int32_t>& sema, const halmaz& jobbak,
           const halmaz& balok, uint64_t hatar, tervlepes& step) {
   const size_t n = e.oszlopszam;
@@ -67,7 +68,7 @@ int hasit(lezaro& e, const std::vector<int32_t>& sema, const halmaz& jobbak,
   metsz(base, balok);
   keresett k{e, s, elemei(base), false, 0, -1, {}, {}};
   const int found = legkisebb(k, hatar);
-  if (found != 1) return found == 0 ? 0 : 2;
+  if (found != 1) return found;
   halmaz x = ures_halmaz(n), plus;
   maszkot_betesz(x, k.alap, k.x);
   lezartja(e, x, plus);
@@ -91,7 +92,7 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
               std::string& hiba) {
   out = tervezet{};
   if (!szintezis.kesz) {
-    out.miert = "szintezis";
+    out.miert = "a 3NF szintezis nem dolt el";
     return 0;
   }
   if (std::count(szintezis.formak.begin(), szintezis.formak.end(), 4) ==
@@ -113,9 +114,12 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
     todo.pop_front();
     tervlepes step;
     const int split = hasit(e, s, jobbak, balok, hatar, step);
-    if (split == 2) {
+    if (split >= 2) {
       out = tervezet{};
-      out.miert = "serto";
+      out.korlat = split == 2;
+      out.miert = split == 2 ? "egy BCNF-sertes keresese nem dolt el"
+                             : "egy sema 64-nel tobb oszlopanak reszhalmazait kellene "
+                               "vegignezni";
       return 0;
     }
     if (split == 0) {
@@ -126,9 +130,15 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
     todo.push_front(step.egyik);
     out.lepesek.push_back(std::move(step));
   }
+  if (out.lepesek.empty()) {  // the test of pairs found each in BCNF
+    tervlepes step;
+    step.fajta = lepesfajta::marad;
+    out.lepesek.push_back(std::move(step));
+  }
   if (!tartalmazottak(e, hatar, out.semak, out.lepesek)) {
     out = tervezet{};
-    out.miert = "tartalmazas";
+    out.miert = "a semak osszevetese elerte a korlatot";
+    out.korlat = true;
     return 0;
   }
   out.kesz = true;

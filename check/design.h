@@ -66,6 +66,7 @@ struct tervlepes {
 struct tervezet {
   bool kesz = false;
   std::string miert;
+  bool korlat = false;                       // the design's own work limit stopped it
   std::vector<std::vector<int32_t>> semak;   // each in column order
   dontes vesztesegmentes = dontes::nyitott;  // by the chase
   dontes megorzo = dontes::nyitott;          // every member of F preserved

@@ -71,7 +71,7 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
                 const korlatok& keret, tervezet& out, std::string& hiba) {
   out = tervezet{};
   if (m.oszlopok.empty()) {
-    out.miert = "nincs oszlop";
+    out.miert = "nincs attributum";
     return 0;
   }
   const uint64_t hatar = e.munka + keret.szintezis;
@@ -79,7 +79,8 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
   bool any = false;
   if (!van_kulcsa(e, out, hatar, any)) {
     out = tervezet{};
-    out.miert = "kulcs";
+    out.miert = "a kulcs keresese elerte a korlatot";
+    out.korlat = true;
     return 0;
   }
   if (!any) {
@@ -87,7 +88,8 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
     step.fajta = lepesfajta::kulcs;
     if (!kulcs(e, kulcsok, kulcsok_kesz, hatar, step.sema)) {
       out = tervezet{};
-      out.miert = "kulcs";
+      out.miert = "a kulcs keresese elerte a korlatot";
+      out.korlat = true;
       return 0;
     }
     out.semak.push_back(step.sema);
@@ -95,7 +97,8 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
   }
   if (!tartalmazottak(e, hatar, out.semak, out.lepesek)) {
     out = tervezet{};
-    out.miert = "tartalmazas";
+    out.miert = "a semak osszevetese elerte a korlatot";
+    out.korlat = true;
     return 0;
   }
   out.kesz = true;

@@ -111,7 +111,8 @@ const char* const forma_nevek[] = {nullptr, "1NF", "2NF", "3NF", "BCNF"};
 
 json formak_json(const nevek& n, const vizsgalat& v) {
   json out = json::array();
-  for (const normalforma& nf : v.formak) {
+  for (size_t i = 0; i < v.formak.size(); ++i) {
+    const normalforma& nf = v.formak[i];
     json form = nf.forma ? json(forma_nevek[nf.forma]) : json(nullptr);
     json keys = nf.kulcsok_kesz ? halmazok(n, nf.kulcsok) : json(nullptr);
     json violation = nullptr;
@@ -120,7 +121,10 @@ json formak_json(const nevek& n, const vizsgalat& v) {
       violation =
           fuggoseg(n, oszlopsor{left.data(), left.data() + left.size()}, nf.serto_jobb);
     }
-    out.push_back(json{{"form", form}, {"keys", keys}, {"violation", violation}});
+    out.push_back(json{{"form", form},
+                       {"keys", keys},
+                       {"violation", violation},
+                       {"projected", vetites_json(n, v.vetitesek[i])}});
   }
   return out;
 }
@@ -133,7 +137,63 @@ json javitas_json(const nevek& n, const vizsgalat& v) {
   return out;
 }
 
+json lepes_json(const nevek& n, const tervlepes& l) {
+  switch (l.fajta) {
+    case lepesfajta::csoport:
+      return json{{"kind", "group"},
+                  {"left", nevsor(n, l.bal)},
+                  {"right", nevsor(n, l.jobbak)},
+                  {"schema", nevsor(n, l.sema)}};
+    case lepesfajta::benne:
+      return json{
+          {"kind", "inside"}, {"schema", nevsor(n, l.sema)}, {"in", nevsor(n, l.egyik)}};
+    case lepesfajta::kulcs:
+      return json{{"kind", "key"}, {"schema", nevsor(n, l.sema)}};
+    case lepesfajta::marad:
+      return json{{"kind", "kept"}};
+    case lepesfajta::vagas:
+      break;
+  }
+  return json{
+      {"kind", "split"},
+      {"schema", nevsor(n, l.sema)},
+      {"violation",
+       fuggoseg(n, oszlopsor{l.bal.data(), l.bal.data() + l.bal.size()}, l.jobbak[0])},
+      {"parts", json::array({nevsor(n, l.egyik), nevsor(n, l.masik)})}};
+}
+
 }  // namespace
+
+json vetites_json(const nevek& n, const vetites& p) {
+  if (!p.kesz) return nullptr;
+  json out = json::array();
+  for (size_t k = 0; k < darab(p.tagok); ++k) {
+    out.push_back(fuggoseg(n, bal(p.tagok, k), p.tagok.jobb[k]));
+  }
+  return out;
+}
+
+json tervezet_json(const nevek& n, const szabalyok& f, const tervezet& t, bool bcnf) {
+  if (!t.kesz) return nullptr;
+  json schemas = json::array(), forms = json::array(), steps = json::array();
+  for (const std::vector<int32_t>& s : t.semak) schemas.push_back(nevsor(n, s));
+  for (int form : t.formak)
+    forms.push_back(form ? json(forma_nevek[form]) : json(nullptr));
+  for (const tervlepes& l : t.lepesek) steps.push_back(lepes_json(n, l));
+  json out{{"schemas", std::move(schemas)}, {"lossless", harmas(t.vesztesegmentes)}};
+  if (!bcnf) out["preserving"] = harmas(t.megorzo);
+  out["forms"] = std::move(forms);
+  if (bcnf) {
+    json lost = nullptr;
+    if (t.megorzo != dontes::nyitott) {
+      lost = json::array();
+      for (size_t k : t.elveszett) lost.push_back(fuggoseg(n, bal(f, k), f.jobb[k]));
+    }
+    out["lost"] = std::move(lost);
+  }
+  out["steps"] = std::move(steps);
+  return out;
+}
 
 json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   const nevek n = json_nevei(*v.m);
@@ -153,6 +213,8 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   out["cover"] = fedes_json(n, v);
   out["normal_forms"] = formak_json(n, v);
   out["repair"] = javitas_json(n, v);
+  out["synthesis"] = tervezet_json(n, v.f, v.szintezis, false);
+  out["bcnf"] = tervezet_json(n, v.f, v.bcnf, true);
   return out;
 }
 

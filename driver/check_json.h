@@ -21,6 +21,15 @@ std::vector<std::string> json_nevei(const modell& m);
 template <typename Json>
 Json tabla_json(const tablazat& t);
 
+// A sub-schema's projected dependencies, [{"left", "right"}, ...], or null
+// when not decided; names as json_nevei gives them.
+nlohmann::ordered_json vetites_json(const std::vector<std::string>& n, const vetites& p);
+// A design of U: {"schemas", "lossless", "preserving", "forms", "steps"}; of
+// the BCNF decomposition, "lost" (f's members not preserved, null when not
+// decided) in place of "preserving"; null when not decided.
+nlohmann::ordered_json tervezet_json(const std::vector<std::string>& n,
+                                     const szabalyok& f, const tervezet& t, bool bcnf);
+
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
 // The object of a judgement run to its end.

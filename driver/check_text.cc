@@ -244,6 +244,31 @@ void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
   }
 }
 
+std::string vetites_akadaly(const vizsgalat& v, akadaly ok) {
+  if (ok == akadaly::osszes)
+    return "az osszes sema korlatja, " + korlat(v.keret.vetitesek);
+  return "a sema korlatja, " + korlat(v.keret.vetites);
+}
+
+// F projected on each sub-schema: what a student lists by hand.
+void vetiteseket_ir(std::ostream& out, const vizsgalat& v) {
+  out << "A semak vetitett fuggosegei (minimalis fedes):\n";
+  for (size_t i = 0; i < v.vetitesek.size(); ++i) {
+    const vetites& p = v.vetitesek[i];
+    out << behuz << 'R' << i + 1 << ": ";
+    if (!p.kesz) {
+      out << "nem dontott (" << vetites_akadaly(v, p.ok) << ")\n";
+      continue;
+    }
+    if (darab(p.tagok) == 0) out << "nincs";
+    for (size_t k = 0; k < darab(p.tagok); ++k) {
+      out << (k > 0 ? ", " : "")
+          << fuggoseg(v.m->oszlopok, bal(p.tagok, k), p.tagok.jobb[k]);
+    }
+    out << '\n';
+  }
+}
+
 // The form of each sub-schema with the witness or what stopped it, then
 // the keys of each, which can be many.
 void formakat_ir(std::ostream& out, const vizsgalat& v) {
@@ -270,6 +295,7 @@ void formakat_ir(std::ostream& out, const vizsgalat& v) {
     }
     out << '\n';
   }
+  vetiteseket_ir(out, v);
 }
 
 void javitast_ir(std::ostream& out, const vizsgalat& v) {
@@ -302,6 +328,72 @@ void javitast_ir(std::ostream& out, const vizsgalat& v) {
   }
 }
 
+std::string zarojelben(const vizsgalat& v, const std::vector<int32_t>& columns) {
+  return "(" + nevsor(v.m->oszlopok, columns) + ")";
+}
+
+std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l) {
+  const std::vector<std::string>& n = v.m->oszlopok;
+  switch (l.fajta) {
+    case lepesfajta::csoport:
+      return "A minimalis fedes " + nevsor(n, l.bal) + "->" + nevsor(n, l.jobbak) +
+             " csoportja: " + zarojelben(v, l.sema);
+    case lepesfajta::kulcs:
+      return "Egyik sema sem tartalmaz kulcsot, hozzaadva a kulcs: " +
+             zarojelben(v, l.sema);
+    case lepesfajta::benne:
+      return zarojelben(v, l.sema) +
+             " elhagyva, mert resze ennek: " + zarojelben(v, l.egyik);
+    case lepesfajta::marad:
+      return "A 3NF szintezis minden semaja BCNF-ben van: ez a BCNF felbontas";
+    case lepesfajta::vagas:
+      break;
+  }
+  const oszlopsor x{l.bal.data(), l.bal.data() + l.bal.size()};
+  return zarojelben(v, l.sema) + " nincs BCNF-ben: " + fuggoseg(n, x, l.jobbak[0]) +
+         " serti; " + (l.bal.empty() ? "{}" : nevsor(n, l.bal)) +
+         "+ alapjan kettevagva: " + zarojelben(v, l.egyik) + " es " +
+         zarojelben(v, l.masik);
+}
+
+const char* const igen_nem[] = {"nem", "igen", "nem dontott"};
+
+// A design: its steps, numbered, its schemas with their forms, and its
+// proofs.
+void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
+                   uint64_t keret, bool bcnf) {
+  if (!t.kesz) {
+    if (v.m->oszlopok.empty()) {
+      out << "Nincs: attributum nelkul nincs sema.\n";
+    } else {
+      out << "Nem dontott: " << t.miert;
+      if (t.korlat) out << " (" << korlat(keret) << ")";
+      out << ".\n";
+    }
+    return;
+  }
+  out << "Lepesek:\n";
+  for (size_t i = 0; i < t.lepesek.size(); ++i) {
+    out << behuz << i + 1 << ". " << lepes_szoveg(v, t.lepesek[i]) << '\n';
+  }
+  out << "Relaciosemak:\n";
+  std::vector<size_t> widths(2, 0);
+  std::vector<std::vector<std::string>> rows;
+  for (size_t i = 0; i < t.semak.size(); ++i) {
+    rows.push_back({"S" + std::to_string(i + 1) + " " + zarojelben(v, t.semak[i]),
+                    forma_nevek[t.formak[i]]});
+    szelesit(widths, rows.back());
+  }
+  for (const std::vector<std::string>& row : rows) sort_ir(out, widths, row, behuz);
+  out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
+  out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
+  if (!bcnf || t.elveszett.empty()) return;
+  out << "Elveszett:\n";
+  for (size_t k : t.elveszett) {
+    out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
+  }
+}
+
 }  // namespace
 
 void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason) {
@@ -318,4 +410,8 @@ void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgala
   fedest_ir(out, v);
   formakat_ir(out, v);
   javitast_ir(out, v);
+  out << "\n8. 3NF szintezis\n";
+  tervezetet_ir(out, v, v.szintezis, v.keret.szintezis, false);
+  out << "\n9. BCNF felbontas\n";
+  tervezetet_ir(out, v, v.bcnf, v.keret.bcnf, true);
 }

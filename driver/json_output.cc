@@ -4,6 +4,7 @@
 
 #include "check/counterexample.h"
 #include "check/keys.h"
+#include "driver/check_json.h"
 #include "driver/encoding.h"
 
 namespace {
@@ -143,7 +144,8 @@ void fedest_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 
 const char* const forma_nevek[] = {"null", "\"1NF\"", "\"2NF\"", "\"3NF\"", "\"BCNF\""};
 
-void format_ir(std::ostream& out, const nevek& n, const normalforma& nf) {
+void format_ir(std::ostream& out, const nevek& n, const nevek& names,
+               const normalforma& nf, const vetites& p) {
   out << "{\"form\":" << forma_nevek[nf.forma] << ",\"keys\":";
   if (nf.kulcsok_kesz) {
     halmazokat_ir(out, n, nf.kulcsok);
@@ -157,7 +159,7 @@ void format_ir(std::ostream& out, const nevek& n, const normalforma& nf) {
   } else {
     out << "null";
   }
-  out << '}';
+  out << ",\"projected\":" << vetites_json(names, p).dump() << '}';
 }
 
 void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
@@ -177,6 +179,7 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   const nevek n = json_idezetei(*v.m);
+  const nevek names = json_nevei(*v.m);
   out << "{\"file\":" << json_idezet(file) << ",\"attributes\":";
   nevsort_ir(out, n, sorszamok(n.size()));
   out << ",\"schemas\":[";
@@ -202,9 +205,11 @@ void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << ",\"normal_forms\":[";
   for (size_t i = 0; i < v.formak.size(); ++i) {
     if (i > 0) out << ',';
-    format_ir(out, n, v.formak[i]);
+    format_ir(out, n, names, v.formak[i], v.vetitesek[i]);
   }
   out << "],\"repair\":";
   javitast_ir(out, n, v);
-  out << '}';
+  // The designs are made of U's columns, a list of each size at most.
+  out << ",\"synthesis\":" << tervezet_json(names, v.f, v.szintezis, false).dump()
+      << ",\"bcnf\":" << tervezet_json(names, v.f, v.bcnf, true).dump() << '}';
 }
