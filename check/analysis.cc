@@ -12,7 +12,7 @@
 vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
   vizsgalat v;
   v.m = &m;
-  v.keret = keret;
+  v.keret = merethez(keret, m.oszlopok.size(), modell_merete(m));
   for (std::vector<int32_t> row : m.relaciok) {
     std::sort(row.begin(), row.end());
     row.erase(std::unique(row.begin(), row.end()), row.end());
