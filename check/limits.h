@@ -23,7 +23,7 @@ struct korlatok {
   // columns keeps the limits above, which decide it in full.
   size_t kis_oszlopszam = 20;
   uint64_t alap = 2000000;
-  uint64_t meretenkent = 50;
+  uint64_t meretenkent = 15;
 };
 
 // The size the limits scale with: the columns the input names, in its rows
