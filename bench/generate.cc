@@ -2,7 +2,7 @@
 //
 //   generate fdheavy | wide | dense [SCALE] | chain N [SCALE]
 //   generate pure N | regroup N | idle N | onename N | collide N | plain N
-//   generate sized ATTRS ROWS DEPS
+//   generate sized ATTRS ROWS DEPS [SEED]
 //   generate pagechain
 //
 // The same arguments always give the same file. Every name of a dependency
@@ -241,7 +241,9 @@ int main(int argc, char** argv) {
   } else if (kind == "dense") {
     random_workload(40, 2000, 3, 12, 2000 * scale, 3);
   } else if (kind == "sized" && argc > 4) {
-    // attrs attributes, rows sub-schemas, deps dependencies, sizes to match.
+    // attrs attributes, rows sub-schemas, deps dependencies, sizes to match;
+    // another seed gives another file of that shape.
+    if (argc > 5) rng.seed(std::strtoull(argv[5], nullptr, 10));
     const int attrs = std::atoi(argv[2]), rows = std::atoi(argv[3]);
     random_workload(attrs, rows, 2, std::max(3, attrs / 4), std::atol(argv[4]), 3);
   } else if (kind == "chain" && argc > 2) {
@@ -264,7 +266,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
                  "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
-                 "       generate sized ATTRS ROWS DEPS\n"
+                 "       generate sized ATTRS ROWS DEPS [SEED]\n"
                  "       generate pagechain\n");
     return 2;
   }
