@@ -22,8 +22,8 @@ struct korlatok {
   // gives up within a few times what its chase costs, while one of a few
   // columns keeps the limits above, which decide it in full.
   size_t kis_oszlopszam = 20;
-  uint64_t alap = 2000000;
-  uint64_t meretenkent = 15;
+  uint64_t alap = 1000000;
+  uint64_t meretenkent = 10;
 };
 
 // The size the limits scale with: the columns the input names, in its rows
