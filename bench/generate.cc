@@ -2,11 +2,13 @@
 //
 //   generate fdheavy | wide | dense [SCALE] | chain N [SCALE]
 //   generate pure N | regroup N | idle N | onename N | collide N | plain N
-//   generate sized ATTRS ROWS DEPS
+//   generate sized ATTRS ROWS DEPS [SEED]
+//   generate pagechain
 //
 // The same arguments always give the same file. Every name of a dependency
 // belongs to some sub-schema, so each file is read without error.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -147,6 +149,56 @@ void copies(int n) {
   for (int j = 0; j < 400; ++j) std::printf("C%d->B\n", j);
 }
 
+// The page's own number generator (tests/web/inputs.js), so that pagechain
+// writes the very file the page's test opens.
+struct lapszam {
+  uint32_t a;
+};
+
+// A number in 0 .. n-1.
+int lapszam_kovetkezo(lapszam& g, int n) {
+  g.a += 0x6d2b79f5u;
+  uint32_t t = g.a;
+  t = (t ^ (t >> 15)) * (t | 1u);
+  t ^= t + (t ^ (t >> 7)) * (t | 61u);
+  return int(double(t ^ (t >> 14)) / 4294967296.0 * n);
+}
+
+// count distinct names, in the order drawn.
+std::vector<std::string> lap_valaszt(lapszam& g, const std::vector<std::string>& all,
+                                     int count) {
+  std::vector<std::string> out;
+  while (int(out.size()) < count) {
+    const std::string& name = all[size_t(lapszam_kovetkezo(g, int(all.size())))];
+    if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+  }
+  return out;
+}
+
+// The page's 1 MB test input, chain(60, 3, 47000): sub-schemas
+// K_i,K_i+1,P_i_1..P_i_3 for i < 60, K_i->K_i+1 from the end backwards, and
+// 47,000 random dependencies of 2 or 3 payload names to one.
+void pagechain() {
+  const int n = 60, payload = 3, extra = 47000;
+  lapszam g{1};
+  std::vector<std::string> payloads;
+  for (int i = 1; i < n; ++i) {
+    std::vector<std::string> row{"K" + std::to_string(i), "K" + std::to_string(i + 1)};
+    for (int p = 1; p <= payload; ++p)
+      row.push_back("P" + std::to_string(i) + "_" + std::to_string(p));
+    std::printf("%s\n", join(row).c_str());
+    payloads.insert(payloads.end(), row.begin() + 2, row.end());
+  }
+  std::printf("\n");
+  for (int i = n - 1; i >= 1; --i) std::printf("K%d->K%d\n", i, i + 1);
+  for (int i = 0; i < extra; ++i) {
+    const std::string left = join(lap_valaszt(g, payloads, 2 + lapszam_kovetkezo(g, 2)));
+    const std::string& right =
+        payloads[size_t(lapszam_kovetkezo(g, int(payloads.size())))];
+    std::printf("%s->%s\n", left.c_str(), right.c_str());
+  }
+}
+
 // n sub-schemas of one name each: an n x n tableau and nothing to do.
 void onename(int n) {
   for (int i = 0; i < n; ++i) std::printf("N%d\n", i);
@@ -189,11 +241,15 @@ int main(int argc, char** argv) {
   } else if (kind == "dense") {
     random_workload(40, 2000, 3, 12, 2000 * scale, 3);
   } else if (kind == "sized" && argc > 4) {
-    // attrs attributes, rows sub-schemas, deps dependencies, sizes to match.
+    // attrs attributes, rows sub-schemas, deps dependencies, sizes to match;
+    // another seed gives another file of that shape.
+    if (argc > 5) rng.seed(std::strtoull(argv[5], nullptr, 10));
     const int attrs = std::atoi(argv[2]), rows = std::atoi(argv[3]);
     random_workload(attrs, rows, 2, std::max(3, attrs / 4), std::atol(argv[4]), 3);
   } else if (kind == "chain" && argc > 2) {
     chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
+  } else if (kind == "pagechain") {
+    pagechain();
   } else if (kind == "pure" && argc > 2) {
     pure(std::atoi(argv[2]));
   } else if (kind == "regroup" && argc > 2) {
@@ -210,7 +266,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
                  "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
-                 "       generate sized ATTRS ROWS DEPS\n");
+                 "       generate sized ATTRS ROWS DEPS [SEED]\n"
+                 "       generate pagechain\n");
     return 2;
   }
   return 0;

@@ -12,7 +12,7 @@
 vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
   vizsgalat v;
   v.m = &m;
-  v.keret = keret;
+  v.keret = merethez(keret, m.oszlopok.size(), modell_merete(m));
   for (std::vector<int32_t> row : m.relaciok) {
     std::sort(row.begin(), row.end());
     row.erase(std::unique(row.begin(), row.end()), row.end());
@@ -138,7 +138,13 @@ int lepes_futtat(vizsgalat& v) {
       javitast_keres(v);
       break;
     case lepes::vetites:
-      vetitesek(v.motor, v.semak, v.keret.vetites, v.keret.vetitesek, v.vetitesek);
+      // From the cover alone, so that a projection decided is the same
+      // whatever limits stopped which step.
+      if (v.fedes_kesz) {
+        vetitesek(v.motor, v.semak, v.keret.vetites, v.keret.vetitesek, v.vetitesek);
+      } else {
+        v.vetitesek.assign(v.semak.size(), vetites{false, akadaly::fedes, {}});
+      }
       break;
     case lepes::szintezis:
       if (szintetizalas(v) != 0) return 1;

@@ -78,9 +78,8 @@ struct tervezet {
 // The 3NF synthesis of m's attributes from the minimal cover fedes (in its
 // order), whose closures e makes: one schema a left side of the cover, it
 // and its right-hand columns, in the order the left sides first come; then,
-// when no schema holds a key of U, a key schema: the first of kulcsok when
-// kulcsok_kesz (all keys, by size then columns), else the key left when the
-// columns of U go one by one in column order while the rest determines U;
+// when no schema holds a key of U, a key schema: the first of kulcsok (all
+// keys, by size then columns; not decided unless kulcsok_kesz);
 // then each schema inside another dropped, the later one of two equal.
 // Proved as bizonyit() says. The work of closures and chases is kept
 // within keret.szintezis. Returns 0, or 1 with hiba set when a chase could

@@ -20,6 +20,7 @@ enum class akadaly : int8_t {
   sajat,   // the sub-schema's own work limit
   osszes,  // the limit of all sub-schemas together
   szeles,  // more than 64 columns where subsets had to be listed
+  fedes,   // a projection: the minimal cover it starts from was not decided
 };
 
 struct normalforma {

@@ -49,21 +49,6 @@ bool van_kulcsa(lezaro& e, const tervezet& out, uint64_t hatar, bool& any) {
   return true;
 }
 
-// The key schema: the first key when all are known, else U shrunk column
-// by column. False when e's work passed hatar.
-bool kulcs(lezaro& e, const std::vector<halmaz>& kulcsok, bool kulcsok_kesz,
-           uint64_t hatar, std::vector<int32_t>& out) {
-  if (kulcsok_kesz && !kulcsok.empty()) {
-    out = elemei(kulcsok.front());
-    return true;
-  }
-  halmaz s = ures_halmaz(e.oszlopszam);
-  for (size_t c = 0; c < e.oszlopszam; ++c) betesz(s, int32_t(c));
-  if (!szukit(e, jobb_oszlopok(e), hatar, s)) return false;
-  out = elemei(s);
-  return true;
-}
-
 }  // namespace
 
 int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fedes,
@@ -84,14 +69,16 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
     return 0;
   }
   if (!any) {
-    tervlepes step;
-    step.fajta = lepesfajta::kulcs;
-    if (!kulcs(e, kulcsok, kulcsok_kesz, hatar, step.sema)) {
+    // The first key by size and columns, which a student finds too; when
+    // not all keys are known, which one is first is not either.
+    if (!kulcsok_kesz || kulcsok.empty()) {
       out = tervezet{};
-      out.miert = "a kulcs keresese elerte a korlatot";
-      out.korlat = true;
+      out.miert = "a kulcsok nem doltek el";
       return 0;
     }
+    tervlepes step;
+    step.fajta = lepesfajta::kulcs;
+    step.sema = elemei(kulcsok.front());
     out.semak.push_back(step.sema);
     out.lepesek.push_back(std::move(step));
   }

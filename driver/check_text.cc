@@ -228,6 +228,7 @@ std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
     case akadaly::szeles:
       return "64-nel tobb oszlop reszhalmazait kellene vegignezni";
     case akadaly::nincs:
+    case akadaly::fedes:
       break;
   }
   return "";
@@ -245,6 +246,7 @@ void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
 }
 
 std::string vetites_akadaly(const vizsgalat& v, akadaly ok) {
+  if (ok == akadaly::fedes) return "a minimalis fedes nem dolt el";
   if (ok == akadaly::osszes)
     return "az osszes sema korlatja, " + korlat(v.keret.vetitesek);
   return "a sema korlatja, " + korlat(v.keret.vetites);

@@ -62,9 +62,7 @@ void kevesebbet(const vizsgalat& small, const vizsgalat& full, const std::string
     const tervezet& a = small.*design;
     const tervezet& b = full.*design;
     if (!a.kesz) continue;
-    // Keys and forms decided under a smaller limit may shape another,
-    // equally sound, design; what it claims must hold all the same.
-    if (a.semak != b.semak) continue;
+    EXPECT_EQ(a.semak, b.semak) << text;
     if (a.vesztesegmentes != dontes::nyitott) {
       EXPECT_EQ(a.vesztesegmentes, b.vesztesegmentes) << text;
     }
@@ -95,6 +93,74 @@ TEST(Korlatok, SmallLimitsDecideLessNeverOtherwise) {
     }
   }
   EXPECT_GT(open, 300) << "the limits must bite";
+}
+
+// The limits that scale with the input: any below the base and the size's
+// share, past the columns that keep them whole.
+TEST(Korlatok, LimitsScaleWithTheInputPastItsColumns) {
+  struct eset {
+    size_t oszlopszam;
+    uint64_t meret, fedes, kulcsok;
+  };
+  korlatok k;
+  k.fedes = 1000;
+  k.kulcsok = 50;
+  k.kis_oszlopszam = 4;
+  k.alap = 10;
+  k.meretenkent = 3;
+  for (const eset& c : {eset{4, 1000, 1000, 50},    // few columns: as given
+                        eset{5, 0, 10, 10},         // the base alone
+                        eset{5, 10, 40, 40},        // base + 3 x size
+                        eset{5, 300, 910, 50},      // a given limit below it stays
+                        eset{5, 400, 1000, 50}}) {  // never above the limit given
+    const korlatok got = merethez(k, c.oszlopszam, c.meret);
+    EXPECT_EQ(got.fedes, c.fedes) << c.oszlopszam << " " << c.meret;
+    EXPECT_EQ(got.kulcsok, c.kulcsok) << c.oszlopszam << " " << c.meret;
+    EXPECT_EQ(got.sema, std::min(k.sema, c.oszlopszam > 4 ? 10 + 3 * c.meret : k.sema));
+  }
+}
+
+// A judgement takes the scaled limits, and says which when it stops at one.
+TEST(Korlatok, TheJudgementTakesTheScaledLimits) {
+  const std::string text = random_decomposition(7, 24, 4, 8, 30, 3);
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0);
+  const uint64_t meret = modell_merete(m);
+  uint64_t expected = m.balok.size() + m.fuggosegek.size();
+  for (const auto& row : m.relaciok) expected += row.size();
+  EXPECT_EQ(meret, expected);
+  const vizsgalat v = vizsgalat_kezd(m);
+  const korlatok given;
+  EXPECT_EQ(v.keret.kulcsok, given.alap + given.meretenkent * meret);
+  EXPECT_EQ(v.keret.formak, given.alap + given.meretenkent * meret);
+}
+
+// Scaled limits that bind on small inputs: what they decide is what the
+// full limits decide.
+TEST(Korlatok, ScaledLimitsDecideLessNeverOtherwise) {
+  int open = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const std::string text =
+        random_decomposition(seed, 4 + int(seed % 9), 1 + int(seed % 5), 6, 24, 3);
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, text), 0);
+    vizsgalat full = vizsgalat_kezd(m);
+    ASSERT_EQ(vizsgal(full), 0);
+    for (uint64_t per : {0, 1, 4}) {
+      korlatok scaled;
+      scaled.kis_oszlopszam = 0;
+      scaled.alap = 20;
+      scaled.meretenkent = per;
+      modell again;
+      ASSERT_EQ(beolvas_szoveg(again, text), 0);
+      vizsgalat small = vizsgalat_kezd(again, scaled);
+      ASSERT_EQ(vizsgal(small), 0);
+      kevesebbet(small, full, text);
+      open +=
+          !small.fedes_kesz + !small.kulcsok_kesz + (small.megorzo == dontes::nyitott);
+    }
+  }
+  EXPECT_GT(open, 200) << "the scaled limits must bite";
 }
 
 // A, B -> every other column, over 20: the sub-schema is in BCNF, which only
