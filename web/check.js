@@ -549,10 +549,13 @@ function drawDesigns(check, input) {
     ['check-bcnf', check.bcnf, true],
   ]) {
     const box = $(id);
-    if (design !== null) drawDesign(box, design, input, bcnf);
-    else if (check.attributes.length === 0) {
+    if (design !== null) {
+      drawDesign(box, design, input, bcnf);
+    } else if (check.attributes.length === 0) {
       box.replaceChildren(paragraph('None: without attributes there is no schema.'));
-    } else box.replaceChildren(undecided('the design did not reach its end within the work limits.'));
+    } else {
+      box.replaceChildren(undecided('the design did not reach its end within the work limits.'));
+    }
   }
 }
 
