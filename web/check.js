@@ -530,7 +530,7 @@ function drawDesign(box, design, input, bcnf) {
   const fragment = fragmentOf(bytes);
   let open;
   if (fragment.length <= LINK_LIMIT) {
-    open = make('a', 'open-design', `Open the ${label} in the page`);
+    open = make('a', 'open-design', `Open the ${label} on the page`);
     open.href = fragment;
   } else {
     open = paragraph(`The ${label} is too large for a link.`, 'note');
