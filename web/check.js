@@ -313,8 +313,13 @@ function drawForms(check) {
     const keys = make('td', 'keys');
     if (form.keys === null) keys.textContent = 'not decided';
     else keys.append(listNode(form.keys, setNode, 'items sets'));
+    const projected = make('td', 'projected');
+    if (form.projected === null) projected.textContent = 'not decided';
+    else if (form.projected.length === 0) projected.textContent = 'none';
+    else projected.append(listNode(form.projected, dependencyNode, 'items deps'));
     tr.append(
       schema,
+      projected,
       make('td', form.form === null ? 'form undecided' : 'form', form.form || 'not decided'),
       violation,
       keys,
@@ -326,7 +331,7 @@ function drawForms(check) {
       ? paragraph('There are no sub-schemas.')
       : tableNode(
           'Normal form of each sub-schema',
-          ['Sub-schema', 'Form', 'Violated by', 'Keys'],
+          ['Sub-schema', 'Dependencies', 'Form', 'Violated by', 'Keys'],
           check.normal_forms,
           row,
           'stacked',
@@ -364,15 +369,207 @@ function drawRepair(check) {
   }
 }
 
+// ---- the designs: the 3NF synthesis and the BCNF decomposition
+
+const BLANK = new Set([0x20, 0x09]);
+
+// Where the dependency lines of input (bytes) start: after the empty line
+// that ends the sub-schemas, the lines before them that are empty skipped.
+// A line is empty as the reader takes it: nothing but blanks and a final
+// CR. input.length when there is no such line. Reads no name.
+function dependencyStart(input) {
+  let schemas = false;
+  for (let start = 0; start < input.length; ) {
+    let end = input.indexOf(0x0a, start);
+    if (end < 0) end = input.length;
+    let empty = true;
+    for (let i = start; i < end && empty; ++i) {
+      empty = BLANK.has(input[i]) || (input[i] === 0x0d && i === end - 1);
+    }
+    if (!empty) schemas = true;
+    else if (schemas) return end + 1;
+    start = end + 1;
+  }
+  return input.length;
+}
+
+const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
+const latin2 = new TextDecoder('iso-8859-2');
+
+// Bytes as text, each name the way the check's JSON holds it: as it stands
+// when it is UTF-8, else read as ISO 8859-2. A name ends at a comma, a line
+// end or an arrow, which are ASCII, as are the blanks around it.
+function namesAsText(bytes) {
+  let text = '';
+  let start = 0;
+  const piece = (end) => {
+    const name = bytes.subarray(start, end);
+    try {
+      text += strictUtf8.decode(name);
+    } catch {
+      text += latin2.decode(name);
+    }
+  };
+  for (let i = 0; i < bytes.length; ++i) {
+    const arrow = bytes[i] === 0x2d && bytes[i + 1] === 0x3e;
+    if (bytes[i] !== 0x2c && bytes[i] !== 0x0a && !arrow) continue;
+    piece(i);
+    text += arrow ? '->' : String.fromCharCode(bytes[i]);
+    if (arrow) ++i;
+    start = i + 1;
+  }
+  piece(bytes.length);
+  return text;
+}
+
+// The input of a design: its schemas, one a line, an empty line, then the
+// dependency lines of input as they are.
+function designInput(schemas, input) {
+  const lines = schemas.map((names) => names.join(',') + '\n').join('');
+  return encoder.encode(lines + '\n' + namesAsText(input.subarray(dependencyStart(input))));
+}
+
+const YES_NO = { true: 'yes', false: 'no', null: 'not decided' };
+
+function stepNode(step) {
+  const node = make('span', `step step-${step.kind}`);
+  switch (step.kind) {
+    case 'group': {
+      const group = make('span', 'dep');
+      group.append(
+        namesNode(step.left, 'left'),
+        make('span', 'arrow', '->'),
+        namesNode(step.right, 'names'),
+      );
+      node.append("The minimal cover's group ", group, ' makes ', setNode(step.schema));
+      break;
+    }
+    case 'key':
+      node.append('No schema holds a key; the key ', setNode(step.schema), ' is added');
+      break;
+    case 'inside':
+      node.append(setNode(step.schema), ' is dropped, as it is inside ', setNode(step.in));
+      break;
+    case 'kept':
+      node.append(
+        'Every schema of the 3NF synthesis is in BCNF: it is the BCNF decomposition',
+      );
+      break;
+    case 'split': {
+      const left = step.violation.left;
+      const closure = make('span', 'set');
+      closure.append(left.length ? namesNode(left, 'names') : '{}', '+');
+      node.append(
+        setNode(step.schema),
+        ' is not in BCNF: ',
+        dependencyNode(step.violation),
+        ' violates it; split on ',
+        closure,
+        ' into ',
+        setNode(step.parts[0]),
+        ' and ',
+        setNode(step.parts[1]),
+      );
+      break;
+    }
+    default:
+      node.append(step.kind);
+  }
+  return node;
+}
+
+// One design: its schemas with their forms, the chase's verdict on them,
+// preservation (for BCNF, the dependencies lost), its steps folded and a
+// link that opens it on the page.
+function drawDesign(box, design, input, bcnf) {
+  const label = bcnf ? 'BCNF decomposition' : '3NF synthesis';
+  const row = (names, i) => {
+    const tr = make('tr');
+    const schema = make('th');
+    schema.scope = 'row';
+    const node = make('span', 'schema');
+    node.append(`S${i + 1} `, setNode(names));
+    schema.append(node);
+    const form = design.forms[i];
+    tr.append(
+      schema,
+      make('td', form === null ? 'form undecided' : 'form', form || 'not decided'),
+    );
+    return tr;
+  };
+  const lossless = make('p', `answer lossless-${design.lossless}`);
+  lossless.append('Lossless by the chase: ', make('strong', 'yes-no', YES_NO[design.lossless]));
+  const proofs = [lossless];
+  const preserving = bcnf
+    ? design.lost === null
+      ? null
+      : design.lost.length === 0
+    : design.preserving;
+  const preserves = make('p', `answer preserving-${preserving}`);
+  preserves.append('Preserves the dependencies: ', make('strong', 'yes-no', YES_NO[preserving]));
+  proofs.push(preserves);
+  if (bcnf && design.lost !== null && design.lost.length > 0) {
+    const lost = make('div', 'lost');
+    lost.append(
+      paragraph('Lost:'),
+      listNode(design.lost, dependencyNode, 'items deps', 'Dependencies lost'),
+    );
+    proofs.push(lost);
+  }
+  const steps = make('details', 'design-steps');
+  const summary = make('summary', '', `Steps (${design.steps.length})`);
+  const list = make('ol', 'steps');
+  const note = drawCapped(list, design.steps, (step) => {
+    const entry = make('li');
+    entry.append(stepNode(step));
+    return entry;
+  });
+  steps.append(summary, list);
+  if (note) steps.append(note);
+  const bytes = designInput(design.schemas, input);
+  const fragment = fragmentOf(bytes);
+  let open;
+  if (fragment.length <= LINK_LIMIT) {
+    open = make('a', 'open-design', `Open the ${label} on the page`);
+    open.href = fragment;
+  } else {
+    open = paragraph(`The ${label} is too large for a link.`, 'note');
+  }
+  box.replaceChildren(
+    tableNode(`Schemas of the ${label}`, ['Schema', 'Form'], design.schemas, row, 'design'),
+    ...proofs,
+    steps,
+    open,
+  );
+}
+
+function drawDesigns(check, input) {
+  for (const [id, design, bcnf] of [
+    ['check-synthesis', check.synthesis, false],
+    ['check-bcnf', check.bcnf, true],
+  ]) {
+    const box = $(id);
+    if (design !== null) {
+      drawDesign(box, design, input, bcnf);
+    } else if (check.attributes.length === 0) {
+      box.replaceChildren(paragraph('None: without attributes there is no schema.'));
+    } else {
+      box.replaceChildren(undecided('the design did not reach its end within the work limits.'));
+    }
+  }
+}
+
 // The checks of the document (check null while they are computed, an
 // object with error when they failed).
-function drawCheck(check) {
+// input is the bytes the check was computed of.
+function drawCheck(check, input) {
   const section = $('check');
   const body = $('check-body');
   section.hidden = false;
   if (check === null) {
     section.dataset.state = 'working';
-    $('check-status').textContent = 'Checking keys, preservation, normal forms and a repair\u2026';
+    $('check-status').textContent =
+      'Checking keys, preservation, normal forms, a repair and the designs\u2026';
     body.hidden = true;
     return;
   }
@@ -389,6 +586,7 @@ function drawCheck(check) {
   drawCover(check);
   drawForms(check);
   drawRepair(check);
+  drawDesigns(check, input);
   body.hidden = false;
   section.dataset.state = 'done';
 }

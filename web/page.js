@@ -21,6 +21,7 @@ const SETTLE_MS = 250;
 
 const state = {
   bytes: new Uint8Array(0),
+  computed: new Uint8Array(0), // the bytes of the latest request
   name: TYPED_NAME,
   whole: false, // a large input shown whole all the same
   doc: null,
@@ -111,6 +112,7 @@ function compute() {
   if (!state.worker) state.worker = startWorker();
   state.busy = true;
   const id = ++state.asked;
+  state.computed = state.bytes;
   $('result-pane').dataset.state = 'working';
   $('status').textContent = 'Computing\u2026';
   state.worker.postMessage({ id, bytes: state.bytes, name: state.name });
@@ -159,7 +161,7 @@ function checked(answer) {
     return;
   }
   doc.check = JSON.parse(answer.text);
-  drawCheck(doc.check);
+  drawCheck(doc.check, state.computed);
   $('status').textContent =
     `Computed in ${$('result-pane').dataset.ms} ms; the design checked in ${ms} ms.`;
 }
@@ -440,7 +442,7 @@ function draw(doc) {
   );
   // Null until the worker's second answer (see checked); drawCheck is in
   // check.js.
-  drawCheck(doc.check);
+  drawCheck(doc.check, state.computed);
   pane.dataset.state = 'done';
 }
 

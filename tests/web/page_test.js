@@ -130,13 +130,47 @@ async function shownCheck(page) {
       cover: listOr($('check-cover'), dependency),
       forms: rows('check-forms').map((tr) => ({
         schema: names(tr.cells[0]),
-        form: tr.cells[1].textContent,
-        violation: tr.cells[2].querySelector('.dep')
-          ? dependency(tr.cells[2])
-          : tr.cells[2].textContent,
-        violated: tr.cells[2].querySelector('.dep') ? tr.cells[2].firstChild.textContent : '',
-        keys: tr.cells[3].querySelector('ul') ? sets(tr.cells[3]) : tr.cells[3].textContent,
+        projected: listOr(tr.cells[1], dependency),
+        form: tr.cells[2].textContent,
+        violation: tr.cells[3].querySelector('.dep')
+          ? dependency(tr.cells[3])
+          : tr.cells[3].textContent,
+        violated: tr.cells[3].querySelector('.dep') ? tr.cells[3].firstChild.textContent : '',
+        keys: tr.cells[4].querySelector('ul') ? sets(tr.cells[4]) : tr.cells[4].textContent,
       })),
+      designs: Object.fromEntries(
+        ['synthesis', 'bcnf'].map((id) => {
+          const box = $(`check-${id}`);
+          const table = box.querySelector('table');
+          if (!table) return [id, box.textContent];
+          const answer = (kind) =>
+            box
+              .querySelector(`.answer.${kind}-true, .answer.${kind}-false, .answer.${kind}-null`)
+              ?.querySelector('strong').textContent;
+          const lost = box.querySelector('.lost');
+          const details = box.querySelector('details.design-steps');
+          return [
+            id,
+            {
+              schemas: rows(`check-${id}`).map((tr) => names(tr.cells[0])),
+              forms: rows(`check-${id}`).map((tr) => tr.cells[1].textContent),
+              numbered: rows(`check-${id}`).map((tr) => tr.cells[0].textContent.split(' ')[0]),
+              lossless: answer('lossless'),
+              preserving: answer('preserving'),
+              lost: lost
+                ? [...lost.querySelectorAll('li')].map((li) => dependency(li.firstElementChild))
+                : null,
+              open: details.open,
+              summary: details.querySelector('summary').textContent,
+              steps: [...details.querySelectorAll('ol > li > .step')].map((step) => ({
+                kind: step.className.replace(/^step step-/, ''),
+                names: names(step),
+              })),
+              link: box.querySelector('a.open-design')?.getAttribute('href') ?? null,
+            },
+          ];
+        }),
+      ),
       repair: listOr($('check-repair'), (node) => names(node.querySelector('.set'))),
       repairText: $('check-repair').textContent,
     };
@@ -160,12 +194,76 @@ function wantedCheck(check) {
     })),
     forms: check.normal_forms.map((form, i) => ({
       schema: check.schemas[i],
+      projected:
+        form.projected === null
+          ? 'not decided'
+          : form.projected.length === 0
+            ? 'none'
+            : form.projected,
       form: form.form ?? 'not decided',
       violation: form.violation ?? (form.form === 'BCNF' ? 'none' : ''),
       violated: form.violation ? `not ${FORMS[FORMS.indexOf(form.form) + 1]}: ` : '',
       keys: form.keys ?? 'not decided',
     })),
+    designs: {
+      synthesis: wantedDesign(check, check.synthesis, false),
+      bcnf: wantedDesign(check, check.bcnf, true),
+    },
   };
+}
+
+// The names a step shows, in order: those of its sets and dependencies.
+function stepNames(step) {
+  switch (step.kind) {
+    case 'group':
+      return [...step.left, ...step.right, ...step.schema];
+    case 'key':
+      return step.schema;
+    case 'inside':
+      return [...step.schema, ...step.in];
+    case 'split':
+      return [
+        ...step.schema,
+        ...step.violation.left,
+        step.violation.right,
+        ...step.violation.left,
+        ...step.parts[0],
+        ...step.parts[1],
+      ];
+    default:
+      return [];
+  }
+}
+
+const YES_NO = { true: 'yes', false: 'no', null: 'not decided' };
+
+// A design as shownCheck reads it, but for its link; a sentence when the
+// design is null.
+function wantedDesign(check, design, bcnf) {
+  if (design === null) {
+    return check.attributes.length === 0
+      ? 'None: without attributes there is no schema.'
+      : 'Not decided: the design did not reach its end within the work limits.';
+  }
+  let preserving = design.preserving;
+  if (bcnf) preserving = design.lost === null ? null : design.lost.length === 0;
+  return {
+    schemas: design.schemas,
+    forms: design.forms.map((form) => form ?? 'not decided'),
+    numbered: design.schemas.map((_, i) => `S${i + 1}`),
+    lossless: YES_NO[design.lossless],
+    preserving: YES_NO[preserving],
+    lost: bcnf && design.lost !== null && design.lost.length > 0 ? design.lost : null,
+    open: false,
+    summary: `Steps (${design.steps.length})`,
+    steps: design.steps.map((step) => ({ kind: step.kind, names: stepNames(step) })),
+  };
+}
+
+// The text a design's link carries.
+function linkText(link) {
+  ok('design link: an #in= fragment', /^#in=[\w-]*$/.test(link), link);
+  return Buffer.from(link.slice(4), 'base64url').toString('utf8');
 }
 
 // The drawn checks against lossless-check's object.
@@ -194,6 +292,18 @@ function checksAgree(name, got, check) {
     same(`${name}: empty cover`, got.cover, 'Empty: there is no dependency that is not trivial.');
   else same(`${name}: cover`, got.cover, check.cover);
   same(`${name}: normal forms`, got.forms, want.forms);
+  for (const id of ['synthesis', 'bcnf']) {
+    const drawn = got.designs[id];
+    if (typeof drawn === 'string' || typeof want.designs[id] === 'string') {
+      same(`${name}: ${id}`, drawn, want.designs[id]);
+      continue;
+    }
+    const { link, ...rest } = drawn;
+    same(`${name}: ${id}`, rest, want.designs[id]);
+    // The link's input begins with the design's schemas, one a line.
+    const lines = check[id].schemas.map((schema) => schema.join(',') + '\n').join('') + '\n';
+    ok(`${name}: ${id} link`, link !== null && linkText(link).startsWith(lines), link);
+  }
   if (check.lossless) {
     same(`${name}: no repair`, got.repair, 'Not needed: the join is lossless.');
     same(`${name}: no counterexample`, got.counterexample, 'None: the join is lossless.');
@@ -349,6 +459,122 @@ async function typingAndLink(page, browser) {
   await settled(other);
   same('link: opens the input', await other.$eval('#input', (area) => area.value), typed);
   await other.close();
+}
+
+// The designs: drawn as lossless-check designs them, and their links open
+// the designed decomposition, the input's dependency lines unchanged, which
+// the chase then finds lossless.
+async function designs(page) {
+  const cases = [
+    {
+      name: 'a BCNF decomposition that loses a dependency',
+      input: Buffer.from('C,S,Z\n\nC,S->Z\nZ->C\n'),
+      synthesis: [['C', 'S', 'Z']],
+      bcnf: [['C', 'Z'], ['S', 'Z']],
+      lost: [{ left: ['C', 'S'], right: 'Z' }],
+      kinds: { synthesis: ['group', 'group', 'inside'], bcnf: ['split'] },
+      links: {
+        synthesis: 'C,S,Z\n\nC,S->Z\nZ->C\n',
+        bcnf: 'C,Z\nS,Z\n\nC,S->Z\nZ->C\n',
+      },
+    },
+    {
+      name: 'a synthesis that needs a key',
+      input: Buffer.from('A,B,C,D\n\nA->B\nC->D\n'),
+      synthesis: [['A', 'B'], ['C', 'D'], ['A', 'C']],
+      bcnf: [['A', 'B'], ['C', 'D'], ['A', 'C']],
+      lost: [],
+      kinds: { synthesis: ['group', 'group', 'key'], bcnf: ['kept'] },
+      links: {
+        synthesis: 'A,B\nC,D\nA,C\n\nA->B\nC->D\n',
+        bcnf: 'A,B\nC,D\nA,C\n\nA->B\nC->D\n',
+      },
+    },
+    {
+      // Empty lines before the sub-schemas, blanks and CRs: the dependency
+      // lines start after the line that ends the sub-schemas.
+      name: 'windows line ends and empty lines first',
+      input: Buffer.from('\r\n \r\nA,B\r\nB,C,D\r\n \t\r\n\r\nA -> B\r\nB->C,D\r\n'),
+      synthesis: [['A', 'B'], ['B', 'C', 'D']],
+      bcnf: [['A', 'B'], ['B', 'C', 'D']],
+      lost: [],
+      kinds: { synthesis: ['group', 'group'], bcnf: ['kept'] },
+      links: {
+        synthesis: 'A,B\nB,C,D\n\n\r\nA -> B\r\nB->C,D\r\n',
+        bcnf: 'A,B\nB,C,D\n\n\r\nA -> B\r\nB->C,D\r\n',
+      },
+    },
+    {
+      // Names that are not UTF-8 reach the link as the JSON holds them.
+      name: 'single-byte accented names',
+      input: Buffer.from('N\xe9v,Kor\nN\xe9v,V\xe1ros\n\nN\xe9v->V\xe1ros\n', 'latin1'),
+      synthesis: [['Név', 'Város'], ['Kor', 'Név']],
+      bcnf: [['Név', 'Város'], ['Kor', 'Név']],
+      lost: [],
+      kinds: { synthesis: ['group', 'key'], bcnf: ['kept'] },
+      links: {
+        synthesis: 'Név,Város\nKor,Név\n\nNév->Város\n',
+        bcnf: 'Név,Város\nKor,Név\n\nNév->Város\n',
+      },
+    },
+  ];
+  for (const c of cases) {
+    const want = fromCommands(binDir, c.input).check;
+    // What the core designs, as this test expects it.
+    same(`${c.name}: the core's synthesis`, want.synthesis.schemas, c.synthesis);
+    same(`${c.name}: the core's BCNF decomposition`, want.bcnf.schemas, c.bcnf);
+    same(`${c.name}: the core's lost dependencies`, want.bcnf.lost, c.lost);
+    for (const id of ['synthesis', 'bcnf']) {
+      same(
+        `${c.name}: the core's ${id} steps`,
+        want[id].steps.map((step) => step.kind),
+        c.kinds[id],
+      );
+    }
+    await open(page, c.input);
+    const drawn = await shownCheck(page);
+    checksAgree(c.name, drawn, want);
+    same(
+      `${c.name}: the sections' ids`,
+      await page.evaluate(() => [
+        document.querySelector('#synthesis #check-synthesis table') !== null,
+        document.querySelector('#bcnf #check-bcnf table') !== null,
+      ]),
+      [true, true],
+    );
+    for (const id of ['synthesis', 'bcnf']) {
+      const link = drawn.designs[id].link;
+      same(`${c.name}: ${id} link's input`, linkText(link), c.links[id]);
+      await open(page, c.input);
+      // The steps unfold on a click, and the link opens the design.
+      await page.click(`#${id} details.design-steps summary`);
+      ok(
+        `${c.name}: ${id} steps unfold`,
+        await page.$eval(`#${id} details.design-steps`, (details) => details.open),
+      );
+      await page.click(`#${id} a.open-design`);
+      await page.waitForFunction((hash) => location.hash === hash, {}, link);
+      // The input area shows its line ends as LF.
+      await page.waitForFunction(
+        (text) => document.getElementById('input').value === text,
+        {},
+        c.links[id].replace(/\r\n/g, '\n'),
+      );
+      await settled(page);
+      const designed = Buffer.from(c.links[id]);
+      const commands = fromCommands(binDir, designed);
+      const got = await shown(page);
+      same(`${c.name}: ${id} opened, the chase's verdict`, got.verdict, commands.verdict);
+      same(`${c.name}: ${id} is lossless`, commands.verdict, 'veszteségmentes');
+      same(`${c.name}: ${id} opened, its final tableau`, got.finalTableau, commands.finalTableau);
+      same(
+        `${c.name}: ${id} opened, its sub-schemas`,
+        (await shownCheck(page)).forms.map((form) => form.schema),
+        commands.check.schemas,
+      );
+      same(`${c.name}: ${id} opened, as designed`, commands.check.schemas, want[id].schemas);
+    }
+  }
 }
 
 async function errorLine(page) {
@@ -646,6 +872,7 @@ async function main() {
     const parts = [
       examplesAndGenerated,
       typingAndLink,
+      designs,
       errorLine,
       keyboard,
       changedCells,
