@@ -42,6 +42,16 @@ struct fugg {
   } bal;
 };
 
+// A multivalued dependency X->>Y: its left and right columns as written,
+// repeats kept, runs of the model's tobb_oszlopok. The right side is one set,
+// never split into single columns.
+struct tobb {
+  struct {
+    uint32_t kezdet;
+    uint32_t hossz;
+  } bal, jobb;
+};
+
 // The tableau, a symbol per cell, column after column in oszlopok order and
 // each column's cells in relaciok order. A symbol is -1 for the a-symbol of
 // its column, else the row whose b-symbol the cell carries (the cell's sor):
@@ -61,6 +71,10 @@ struct modell {
   std::vector<std::vector<int32_t>> relaciok;  // each row's columns as written
   std::vector<fugg> fuggosegek;
   std::vector<int32_t> balok;  // the left sides of fuggosegek, one after another
+  // The multivalued dependencies in input order, read only when asked for;
+  // their columns one side after another.
+  std::vector<tobb> tobbek;
+  std::vector<int32_t> tobb_oszlopok;
   tablazat tabla;
 };
 
@@ -68,6 +82,17 @@ struct modell {
 inline oszlopsor bal(const modell& m, const fugg& d) {
   const int32_t* first = m.balok.data() + d.bal.kezdet;
   return oszlopsor{first, first + d.bal.hossz};
+}
+
+// The columns of the left and the right side of t, a multivalued
+// dependency of m, as written.
+inline oszlopsor tobb_bal(const modell& m, const tobb& t) {
+  const int32_t* first = m.tobb_oszlopok.data() + t.bal.kezdet;
+  return oszlopsor{first, first + t.bal.hossz};
+}
+inline oszlopsor tobb_jobb(const modell& m, const tobb& t) {
+  const int32_t* first = m.tobb_oszlopok.data() + t.jobb.kezdet;
+  return oszlopsor{first, first + t.jobb.hossz};
 }
 
 // The cells of column c, one per row.

@@ -143,8 +143,25 @@ void meretez(modell& m, sorolvaso in, std::string_view line) {
   m.balok.reserve(names);
 }
 
+// X->>Y into m's multivalued dependencies. Returns 1, with the name,
+// when one is not known.
+int tobbet_olvas(modell& m, const std::vector<std::string_view>& left,
+                 const std::vector<std::string_view>& right, const nevindex& index,
+                 std::string_view& unknown) {
+  tobb t;
+  t.bal.kezdet = uint32_t(m.tobb_oszlopok.size());
+  t.bal.hossz = uint32_t(left.size());
+  if (!oszlopai(index, left, m.tobb_oszlopok, unknown)) return 1;
+  t.jobb.kezdet = uint32_t(m.tobb_oszlopok.size());
+  t.jobb.hossz = uint32_t(right.size());
+  if (!oszlopai(index, right, m.tobb_oszlopok, unknown)) return 1;
+  m.tobbek.push_back(t);
+  return 0;
+}
+
 int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
-                       std::string_view line, const nevindex& index, std::string& hiba) {
+                       std::string_view line, const nevindex& index, bool mvds,
+                       std::string& hiba) {
   meretez(m, in, line);
   std::vector<std::string_view> left, right;
   std::vector<int32_t> right_columns;
@@ -153,9 +170,18 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
     size_t arrow = line.find("->");
     if (arrow == std::string_view::npos)
       return hibas(path, in.szam, "hianyzik a \"->\"", hiba);
-    std::string_view rest = line.substr(arrow + 2);
+    const bool mvd = mvds && line.substr(arrow + 2, 1) == ">";
+    std::string_view rest = line.substr(arrow + (mvd ? 3 : 2));
     darabol(line.substr(0, arrow), left);
     darabol(rest.substr(0, rest.find("->")), right);  // a second arrow ends it
+    if (mvd) {
+      if (tobbet_olvas(m, left, right, index, unknown) != 0) {
+        return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown), hiba);
+      }
+      if (in.vege) break;
+      line = kovetkezo_sor(in);
+      continue;
+    }
     const uint32_t start = uint32_t(m.balok.size());
     right_columns.clear();
     if (!oszlopai(index, left, m.balok, unknown) ||
@@ -173,7 +199,7 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
 
 }  // namespace
 
-int beolvas(modell& m, const std::string& path, std::string& hiba) {
+int beolvas(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek) {
   m = modell{};
   puffer content;
   std::string reason;
@@ -181,11 +207,11 @@ int beolvas(modell& m, const std::string& path, std::string& hiba) {
     hiba = path + ": " + reason;
     return 1;
   }
-  return elemez(m, szovege(content), path, hiba);
+  return elemez(m, szovege(content), path, hiba, tobbertekuek);
 }
 
 int elemez(modell& m, std::string_view content, const std::string& path,
-           std::string& hiba) {
+           std::string& hiba, bool tobbertekuek) {
   m = modell{};
   sorolvaso in{content};
   std::string_view line;
@@ -196,7 +222,7 @@ int elemez(modell& m, std::string_view content, const std::string& path,
     line = semakat_olvas(in, names, starts);
     sorokat_epit(m, names, starts, index);
   }
-  if (fuggosegeket_olvas(m, path, in, line, index, hiba) != 0) return 1;
+  if (fuggosegeket_olvas(m, path, in, line, index, tobbertekuek, hiba) != 0) return 1;
   if (tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;
