@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chase/chase.h"
+#include "chase/mvd.h"
 #include "check/counterexample.h"
 #include "check/cover.h"
 #include "check/keys.h"
@@ -52,7 +53,28 @@ const char* lepes_neve(lepes l) {
 
 namespace {
 
+// The chase with multivalued dependencies; the model keeps its final
+// tableau, added rows and all.
+void tobbel_illeszt(vizsgalat& v) {
+  tobb_korlat k;
+  k.munka = v.keret.tobb;
+  tobb_allapot t;
+  tobb_kezd(t, *v.m, k);
+  tobb_feldolgoz(t);
+  v.teljes_sor = tobb_teljes_sor(t);
+  v.vesztesegmentes = v.teljes_sor >= 0;
+  v.illesztes_kesz = v.vesztesegmentes || !t.tullepte;
+  v.menetek = t.menetek;
+  tobb_tabla(t, v.vegso);
+  v.m->tabla = v.vegso;
+}
+
 int illeszt(vizsgalat& v) {
+  v.adott_sorok = int32_t(v.m->relaciok.size());
+  if (!v.m->tobbek.empty()) {
+    tobbel_illeszt(v);
+    return 0;
+  }
   hajsza s;
   if (elokeszit(s, *v.m, v.hiba) != 0) return 1;
   v.vesztesegmentes = feldolgoz(*s);
@@ -65,7 +87,8 @@ int illeszt(vizsgalat& v) {
 void ellenpeldat_keres(vizsgalat& v) {
   if (v.vesztesegmentes) {
     v.ellenpelda = dontes::nem;
-  } else if (vetuletek(v.vegso, v.semak, v.keret.ellenpelda, v.vetuletek) == 0) {
+  } else if (v.illesztes_kesz &&
+             vetuletek(v.vegso, v.semak, v.keret.ellenpelda, v.vetuletek) == 0) {
     v.ellenpelda = dontes::igen;
   }
 }
@@ -91,7 +114,7 @@ void megorzest_keres(vizsgalat& v) {
 }
 
 void javitast_keres(vizsgalat& v) {
-  if (v.vesztesegmentes) return;
+  if (v.vesztesegmentes || !v.illesztes_kesz) return;
   const szabalyok& tagok = v.fedes_kesz ? v.fedes : v.alap;
   std::vector<dontes> megorzott;
   megorzes(v.sorok, v.motor, tagok, v.keret.megorzes, megorzott);

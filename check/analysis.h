@@ -44,10 +44,14 @@ struct vizsgalat {
   szabalyok f;
 
   // The chase: verdict, passes, the first complete row (-1 none), the final
-  // tableau.
+  // tableau. With multivalued dependencies its rows past adott_sorok were
+  // added by them, and the chase may pass its limits undecided
+  // (illesztes_kesz false, vesztesegmentes false).
   bool vesztesegmentes = false;
+  bool illesztes_kesz = true;
   int menetek = 0;
   int teljes_sor = -1;
+  int32_t adott_sorok = 0;
   tablazat vegso;
 
   // The counterexample, of a lossy decomposition: r is the final tableau;

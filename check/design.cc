@@ -37,8 +37,9 @@ int bizonyit(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fe
   if (cost <= hatra(e, hatar)) {
     e.munka += cost;
     bool lossless = false;
-    if (veszteseg(m, fedes, out.semak, lossless, hiba) != 0) return 1;
-    out.vesztesegmentes = lossless ? dontes::igen : dontes::nem;
+    const int result = veszteseg(m, fedes, out.semak, lossless, hiba);
+    if (result == 1) return 1;
+    if (result == 0) out.vesztesegmentes = lossless ? dontes::igen : dontes::nem;
   }
   sorkeszlet rows = sorkeszlet_epit(out.semak, n);
   std::vector<dontes> each;

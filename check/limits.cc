@@ -12,9 +12,10 @@ korlatok merethez(const korlatok& k, size_t oszlopszam, uint64_t meret) {
   if (oszlopszam <= k.kis_oszlopszam) return k;
   const uint64_t most = k.alap + k.meretenkent * meret;
   korlatok out = k;
-  for (uint64_t* limit : {&out.egyes, &out.ellenpelda, &out.fedes, &out.megorzes,
-                          &out.kulcsok, &out.sema, &out.formak, &out.javitas,
-                          &out.vetites, &out.vetitesek, &out.szintezis, &out.bcnf}) {
+  for (uint64_t* limit :
+       {&out.egyes, &out.ellenpelda, &out.fedes, &out.megorzes, &out.kulcsok, &out.sema,
+        &out.formak, &out.javitas, &out.vetites, &out.vetitesek, &out.szintezis,
+        &out.bcnf, &out.tobb}) {
     *limit = std::min(*limit, most);
   }
   return out;

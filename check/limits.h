@@ -21,6 +21,7 @@ struct korlatok {
   uint64_t vetitesek = 1000000000;  // the projections on all of them
   uint64_t szintezis = 1000000000;  // the 3NF synthesis and its proof
   uint64_t bcnf = 1000000000;       // the BCNF decomposition and its proof
+  uint64_t tobb = 200000000;        // the chase with multivalued dependencies
   // Past kis_oszlopszam columns no limit is above alap + meretenkent times
   // the input's size (modell_merete): a large input whose checks cannot end
   // gives up within a few times what its chase costs, while one of a few

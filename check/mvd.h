@@ -33,13 +33,13 @@ std::vector<halmaz> fuggosegi_bazis(const tobbsor& t, const szabalyok& f, const 
                                     size_t oszlopszam, uint64_t& munka);
 
 // z := X+ under F and M together.
-void vegyes_lezart(const tobbsor& t, const szabalyok& f, const halmaz& x, size_t oszlopszam,
-                   halmaz& z, uint64_t& munka);
+void vegyes_lezart(const tobbsor& t, const szabalyok& f, const halmaz& x,
+                   size_t oszlopszam, halmaz& z, uint64_t& munka);
 
 // Whether X->>Y follows from F and M: Y - X is a union of blocks of the
 // basis of X.
-bool tobb_kovetkezik(const tobbsor& t, const szabalyok& f, const halmaz& x, const halmaz& y,
-                     size_t oszlopszam, uint64_t& munka);
+bool tobb_kovetkezik(const tobbsor& t, const szabalyok& f, const halmaz& x,
+                     const halmaz& y, size_t oszlopszam, uint64_t& munka);
 
 // 4NF of a sub-schema R: R is in 4NF when every X->>Y that holds in R (X,
 // Y within R, Y not within X, X u Y not R) has X a superkey of R (X+ under

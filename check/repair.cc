@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "chase/chase.h"
+#include "chase/mvd.h"
 
 int lefuttat(modell& trial, bool& lossless, std::string& hiba) {
   if (tablat_epit(trial, hiba) != 0) return 1;
+  if (!trial.tobbek.empty()) {
+    tobb_allapot t;
+    tobb_kezd(t, trial);
+    tobb_feldolgoz(t);
+    lossless = tobb_teljes_sor(t) >= 0;
+    return !lossless && t.tullepte ? 2 : 0;
+  }
   hajsza s;
   if (elokeszit(s, trial, hiba) != 0) return 1;
   lossless = feldolgoz(*s);
@@ -19,6 +27,8 @@ int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
   trial.relaciok = m.relaciok;
   trial.fuggosegek = m.fuggosegek;
   trial.balok = m.balok;
+  trial.tobbek = m.tobbek;
+  trial.tobb_oszlopok = m.tobb_oszlopok;
   for (const std::vector<int32_t>& row : extra) {
     if (std::find(trial.relaciok.begin(), trial.relaciok.end(), row) ==
         trial.relaciok.end()) {
@@ -49,7 +59,9 @@ bool probal(probak& p, const std::vector<std::vector<int32_t>>& extra, bool& los
   if (p.munka + cost > p.keret) return false;
   p.munka += cost;
   stop = javitas_allapot::hiba;
-  return kiprobal(m, extra, lossless, p.hiba) == 0;
+  const int result = kiprobal(m, extra, lossless, p.hiba);
+  if (result == 2) stop = javitas_allapot::korlat;
+  return result == 0;
 }
 
 bool megvan(const std::vector<std::vector<int32_t>>& rows,

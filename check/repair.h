@@ -11,16 +11,15 @@
 #include "check/tristate.h"
 #include "input/model.h"
 
-// Builds trial's tableau and runs the chase on it. Returns 0 with lossless
-// set, or 1 with hiba set when the tableau or the chase's state cannot be
-// allocated.
+// Builds trial's tableau and runs the chase on it, with its multivalued
+// dependencies when it has any. Returns 0 with lossless set; 1 with hiba
+// set when the tableau or the chase's state cannot be allocated; 2 when the
+// chase with multivalued dependencies passed its limits undecided.
 int lefuttat(modell& trial, bool& lossless, std::string& hiba);
 
 // Runs the chase on a model of its own: m's rows extended by the rows of
 // extra (an extra row equal to one already there, the same columns in the
-// same order, adds nothing); m is not touched. Returns 0 with lossless set,
-// or 1 with hiba set when the tableau or the chase's state cannot be
-// allocated.
+// same order, adds nothing); m is not touched. Returns as lefuttat does.
 int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
              bool& lossless, std::string& hiba);
 

@@ -93,6 +93,15 @@ json fuggosegek_json(const nevek& n, const vizsgalat& v) {
   return out;
 }
 
+json tobbek_json(const nevek& n, const modell& m) {
+  json out = json::array();
+  for (const tobb& t : m.tobbek) {
+    out.push_back(json{{"left", nevsor(n, oszlophalmaz(tobb_bal(m, t)))},
+                       {"right", nevsor(n, oszlophalmaz(tobb_jobb(m, t)))}});
+  }
+  return out;
+}
+
 json primek(const nevek& n, const vizsgalat& v) {
   if (!v.kulcsok_kesz) return nullptr;
   return nevsor(n, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
@@ -200,12 +209,13 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
   json out{{"file", json_szoveg(file)}, {"attributes", n}, {"schemas", schemas}};
-  out["lossless"] = v.vesztesegmentes;
+  out["lossless"] = v.illesztes_kesz ? json(v.vesztesegmentes) : json(nullptr);
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
   out["final_tableau"] = tabla_json<json>(v.vegso);
   out["counterexample"] = ellenpelda_json(v);
   out["dependencies"] = fuggosegek_json(n, v);
+  out["mvds"] = tobbek_json(n, *v.m);
   out["preserving"] = harmas(v.megorzo);
   out["keys"] = halmazok(n, v.kulcsok);
   out["keys_complete"] = v.kulcsok_kesz;

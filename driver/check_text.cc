@@ -1,5 +1,6 @@
 #include "driver/check_text.h"
 
+#include "chase/mvd.h"
 #include "check/counterexample.h"
 #include "check/keys.h"
 #include "driver/report.h"
@@ -67,7 +68,11 @@ std::string korlat(uint64_t keret) {
 void sort_tolt(const vizsgalat& v, const std::vector<int32_t>& columns, int32_t j,
                bool labels, std::vector<std::string>& row) {
   row.clear();
-  if (labels) row.push_back(j < 0 ? "" : "R" + std::to_string(j + 1));
+  if (labels) {
+    // Rows the multivalued dependencies added are marked.
+    row.push_back(j < 0 ? ""
+                        : "R" + std::to_string(j + 1) + (j >= v.adott_sorok ? "+" : ""));
+  }
   for (int32_t c : columns) {
     row.push_back(j < 0 ? v.m->oszlopok[size_t(c)] : ertek(oszlop_jelei(v.vegso, c)[j]));
   }
@@ -101,6 +106,10 @@ void sema_ir(std::ostream& out, const vizsgalat& v, size_t i) {
   out << ')';
 }
 
+std::string tobb_szoveg(const modell& m, const tobb& t) {
+  return nevsor(m.oszlopok, tobb_bal(m, t)) + "->>" + nevsor(m.oszlopok, tobb_jobb(m, t));
+}
+
 void fejlecet_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << "Bemenet: " << file << '\n';
   out << "Attributumok: ";
@@ -111,19 +120,34 @@ void fejlecet_ir(std::ostream& out, const std::string& file, const vizsgalat& v)
     sema_ir(out, v, i);
     out << '\n';
   }
+  if (v.m->tobbek.empty()) return;
+  out << "Tobberteku fuggosegek:\n";
+  for (const tobb& t : v.m->tobbek) out << behuz << tobb_szoveg(*v.m, t) << '\n';
 }
 
 void illesztest_ir(std::ostream& out, const vizsgalat& v, bool utf8) {
   out << "\n1. Vesztesegmentes illesztes\n";
   out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
-  sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(v.m->relaciok.size()),
+  sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(size_t(v.vegso.sorok)),
                 true);
+  if (v.vegso.sorok > v.adott_sorok) {
+    out << "A + jelu sorokat a tobberteku fuggosegek adtak a tablahoz.\n";
+  }
+  if (!v.illesztes_kesz) {
+    out << "Nem dontott: a tabla-modszer elerte a korlatot (" << korlat(v.keret.tobb)
+        << ", legfeljebb " << tobb_korlat{}.sorok << " sor).\n";
+    return;
+  }
   magyarazat(out, *v.m, v.vesztesegmentes);
   out << itelet(v.vesztesegmentes, utf8) << '\n';
 }
 
 void ellenpeldat_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n2. Ellenpelda\n";
+  if (!v.illesztes_kesz) {
+    out << "Nem dontott: a tabla-modszer nem dontott.\n";
+    return;
+  }
   if (v.vesztesegmentes) {
     out << "Nincs: az illesztes vesztesegmentes.\n";
     return;
@@ -172,6 +196,9 @@ void megorzest_ir(std::ostream& out, const vizsgalat& v) {
   for (size_t k = 0; k < darab(v.f); ++k) {
     megorzes_sora(v, k, row);
     sort_ir(out, widths, row, behuz);
+  }
+  if (!v.m->tobbek.empty()) {
+    out << "(A tobberteku fuggosegeket a megorzes nem vizsgalja.)\n";
   }
   if (v.megorzo == dontes::igen) out << "A felbontas megorzi a fuggosegeket.\n";
   if (v.megorzo == dontes::nyitott) {
@@ -302,6 +329,10 @@ void formakat_ir(std::ostream& out, const vizsgalat& v) {
 
 void javitast_ir(std::ostream& out, const vizsgalat& v) {
   out << "\n7. Javitas\n";
+  if (!v.illesztes_kesz) {
+    out << "Nem dontott: a tabla-modszer nem dontott.\n";
+    return;
+  }
   if (v.vesztesegmentes) {
     out << "Nem kell: az illesztes vesztesegmentes.\n";
     return;

@@ -120,6 +120,18 @@ void fuggosegeket_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
   out << ']';
 }
 
+void tobbeket_ir(std::ostream& out, const nevek& n, const modell& m) {
+  out << '[';
+  for (size_t k = 0; k < m.tobbek.size(); ++k) {
+    out << (k > 0 ? ",{\"left\":" : "{\"left\":");
+    nevsort_ir(out, n, oszlophalmaz(tobb_bal(m, m.tobbek[k])));
+    out << ",\"right\":";
+    nevsort_ir(out, n, oszlophalmaz(tobb_jobb(m, m.tobbek[k])));
+    out << '}';
+  }
+  out << ']';
+}
+
 void primeket_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
   if (!v.kulcsok_kesz) {
     out << "null";
@@ -187,7 +199,7 @@ void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
     if (i > 0) out << ',';
     nevsort_ir(out, n, v.semak[i]);
   }
-  out << "],\"lossless\":" << igaz(v.vesztesegmentes)
+  out << "],\"lossless\":" << (v.illesztes_kesz ? igaz(v.vesztesegmentes) : "null")
       << ",\"passes\":" << std::to_string(v.menetek) << ",\"complete_row\":"
       << (v.teljes_sor >= 0 ? std::to_string(v.teljes_sor + 1) : "null")
       << ",\"final_tableau\":";
@@ -196,6 +208,8 @@ void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   ellenpeldat_ir(out, v);
   out << ",\"dependencies\":";
   fuggosegeket_ir(out, n, v);
+  out << ",\"mvds\":";
+  tobbeket_ir(out, n, *v.m);
   out << ",\"preserving\":" << harmas(v.megorzo) << ",\"keys\":";
   halmazokat_ir(out, n, v.kulcsok);
   out << ",\"keys_complete\":" << igaz(v.kulcsok_kesz) << ",\"prime\":";

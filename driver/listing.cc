@@ -21,6 +21,20 @@ void rkiirat(std::ostream& out, const modell& m) {
     fkiirat(out, m, d, m.oszlopok);
     out << '\n';
   }
+  for (const tobb& t : m.tobbek) {
+    const char* comma = "";
+    for (int32_t c : tobb_bal(m, t)) {
+      out << comma << m.oszlopok[size_t(c)];
+      comma = ",";
+    }
+    out << "->>";
+    comma = "";
+    for (int32_t c : tobb_jobb(m, t)) {
+      out << comma << m.oszlopok[size_t(c)];
+      comma = ",";
+    }
+    out << '\n';
+  }
 }
 
 void ekiirat(std::ostream& out, const elem& cell) {
@@ -33,12 +47,12 @@ void ekiirat(std::ostream& out, const elem& cell) {
   out << cell.oszlop + 1 << ')';
 }
 
-void tkiirat(std::ostream& out, const modell& m) {
+void tkiirat(std::ostream& out, const modell& m, int32_t adott) {
   out << "    ";
   for (const std::string& name : m.oszlopok) out << name << "       ";
   out << '\n';
   for (int32_t j = 0; j < m.tabla.sorok; ++j) {
-    out << 'R' << j + 1 << "  ";
+    out << 'R' << j + 1 << (j >= adott ? "+ " : "  ");
     for (int32_t c = 0; c < m.tabla.oszlopszam; ++c) {
       ekiirat(out, cella(m.tabla, c, j));
       out << "  ";

@@ -61,7 +61,7 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
 int megitel(const std::string& file, modell& m, vizsgalat& v, haladas& h,
             std::string& reason) {
   std::string hiba;
-  if (bemenet(m, file, hiba) != 0) {
+  if (bemenet(m, file, hiba, true) != 0) {
     reason = hiba;
   } else if (vegigvisz(m, v, h, file, hiba) != 0) {
     reason = file + ": " + hiba;

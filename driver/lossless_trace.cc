@@ -25,8 +25,12 @@ int futtat(int argc, char** argv) {
   int status;
   modell m;
   hajsza s;
-  if (!kezdes(argc, argv, "lossless-trace", usage, m, s, status)) return status;
-  nyomkovet(std::cout, m, *s, helyi_utf8());
+  if (!kezdes(argc, argv, "lossless-trace", usage, m, s, status, true)) return status;
+  if (m.tobbek.empty()) {
+    nyomkovet(std::cout, m, *s, helyi_utf8());
+  } else {
+    tobbel_nyomkovet(std::cout, m, helyi_utf8());
+  }
   if (std::cout.flush()) return 0;
   std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
   return 1;

@@ -1,6 +1,7 @@
 #include "driver/trace.h"
 
 #include "chase/chase.h"
+#include "chase/mvd.h"
 #include "driver/listing.h"
 #include "driver/report.h"
 
@@ -45,6 +46,58 @@ bool nyomkovet(std::ostream& out, const modell& m, allapot& s, bool utf8) {
   }
   const bool lossless = ak(m.tabla);
   out << '\n';
+  magyarazat(out, m, lossless);
+  out << itelet(lossless, utf8) << '\n';
+  return lossless;
+}
+
+namespace {
+
+void potlast_ir(std::ostream& out, const modell& m, const sorpotlas& p) {
+  const tobb& t = m.tobbek[size_t(p.tobb)];
+  const char* comma = "";
+  for (int32_t c : tobb_bal(m, t)) {
+    out << comma << m.oszlopok[size_t(c)];
+    comma = ",";
+  }
+  out << "->>";
+  comma = "";
+  for (int32_t c : tobb_jobb(m, t)) {
+    out << comma << m.oszlopok[size_t(c)];
+    comma = ",";
+  }
+  out << ": R" << p.sor1 + 1 << " es R" << p.sor2 + 1 << " => uj sor: R" << p.sor + 1
+      << "+\n";
+}
+
+}  // namespace
+
+bool tobbel_nyomkovet(std::ostream& out, modell& m, bool utf8) {
+  kiirat(out, m);
+  tobb_allapot s;
+  tobb_kezd(s, m);
+  std::vector<osszevonas> merges;
+  std::vector<sorpotlas> added;
+  while (!tobb_vege(s)) {
+    merges.clear();
+    added.clear();
+    tobb_menet(s, &merges, &added);
+    out << '\n' << s.menetek << ". menet\n";
+    for (const osszevonas& o : merges) {
+      osszevonast_ir(out, m, o, m.oszlopok);
+      out << '\n';
+    }
+    for (const sorpotlas& p : added) potlast_ir(out, m, p);
+    tobb_tabla(s, m.tabla);
+    tkiirat(out, m, s.adott);
+  }
+  out << '\n';
+  if (s.tullepte && tobb_teljes_sor(s) < 0) {
+    out << "A tabla-modszer elerte a korlatot (" << s.korlat.sorok << " sor, "
+        << s.korlat.munka << " muvelet): nem dontott.\n";
+    return false;
+  }
+  const bool lossless = tobb_teljes_sor(s) >= 0;
   magyarazat(out, m, lossless);
   out << itelet(lossless, utf8) << '\n';
   return lossless;

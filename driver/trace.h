@@ -21,3 +21,9 @@ bool nyomkovet(std::ostream& out, const modell& m, allapot& s, bool utf8 = false
 // The line that explains the verdict of the chase that ended in m's
 // tableau: the complete row, or why the final tableau is a counterexample.
 void magyarazat(std::ostream& out, const modell& m, bool lossless);
+
+// The same for a model with multivalued dependencies, by their chase: each
+// pass's merges, then a line per row added, and the tableau with the added
+// rows marked; past the chase's limits, that nothing was decided. Returns
+// the verdict (false also when not decided).
+bool tobbel_nyomkovet(std::ostream& out, modell& m, bool utf8 = false);

@@ -22,9 +22,9 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   return false;
 }
 
-int bemenet(modell& m, const std::string& path, std::string& hiba) {
+int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek) {
   try {
-    return beolvas(m, path, hiba);
+    return beolvas(m, path, hiba, tobbertekuek);
   } catch (const std::bad_alloc&) {
     m = modell{};  // gives back what was read, for the reason and what follows
     tartalekot_tart(path.c_str());
@@ -34,7 +34,7 @@ int bemenet(modell& m, const std::string& path, std::string& hiba) {
 }
 
 bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& m,
-            hajsza& s, int& status) {
+            hajsza& s, int& status, bool tobbertekuek) {
   status = 0;
   if (sugo(argc, argv, name, usage)) return false;
   status = 1;
@@ -44,7 +44,7 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
     return false;
   }
   std::string hiba;
-  if (bemenet(m, argv[1], hiba) != 0) {
+  if (bemenet(m, argv[1], hiba, tobbertekuek) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return false;
   }

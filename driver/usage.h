@@ -16,7 +16,9 @@ bool sugo(int argc, char** argv, const char* name, const char* usage);
 // dependencies) rejects the input like any other failure. Returns 0, or 1
 // with hiba set; for memory "PATH: a bemenet nem fer el a memoriaban", with
 // the model emptied.
-int bemenet(modell& m, const std::string& path, std::string& hiba);
+// tobbertekuek: whether X->>Y lines are multivalued dependencies.
+int bemenet(modell& m, const std::string& path, std::string& hiba,
+            bool tobbertekuek = false);
 
 // Answers --help and --version, or reads the input named by the first
 // argument into the model and prepares its chase in s. Returns true when the
@@ -24,7 +26,7 @@ int bemenet(modell& m, const std::string& path, std::string& hiba);
 // "File-megnyitasi hiba!" on standard output when no argument was given, and
 // the reason on standard error) and status is what the command exits with.
 bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& m,
-            hajsza& s, int& status);
+            hajsza& s, int& status, bool tobbertekuek = false);
 
 // What a command does when an allocation fails after its input was read:
 // "INPUT: a tabla-modszer nem fer el a memoriaban" on standard error, the

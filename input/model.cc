@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <numeric>
@@ -16,6 +17,13 @@ int nem_fer_el(const modell& m, std::string& hiba) {
   hiba = "a tabla nem fer el a memoriaban: " + std::to_string(m.relaciok.size()) +
          " sor x " + std::to_string(m.oszlopok.size()) + " oszlop";
   return 1;
+}
+
+std::vector<int32_t> oszlophalmaz(oszlopsor columns) {
+  std::vector<int32_t> out(columns.begin(), columns.end());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 std::vector<int32_t> sorszamok(size_t n) {

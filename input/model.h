@@ -95,6 +95,10 @@ inline oszlopsor tobb_jobb(const modell& m, const tobb& t) {
   return oszlopsor{first, first + t.jobb.hossz};
 }
 
+// The columns of a run in column order, each once: a side of a dependency
+// as a set.
+std::vector<int32_t> oszlophalmaz(oszlopsor columns);
+
 // The cells of column c, one per row.
 inline int32_t* oszlop_jelei(tablazat& t, int32_t c) {
   return t.jelek.data() + size_t(c) * size_t(t.sorok);

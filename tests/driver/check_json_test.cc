@@ -162,7 +162,7 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{
                       "file", "attributes", "schemas", "lossless", "passes",
                       "complete_row", "final_tableau", "counterexample", "dependencies",
-                      "preserving", "keys", "keys_complete", "prime", "cover",
+                      "mvds", "preserving", "keys", "keys_complete", "prime", "cover",
                       "normal_forms", "repair", "synthesis", "bcnf"}));
   EXPECT_EQ(hibas_json("x", "x: nem nyithato meg"),
             json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));

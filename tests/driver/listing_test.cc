@@ -30,7 +30,8 @@ TEST(Kiirat, EmptyModel) {
   modell m;
   ASSERT_EQ(beolvas_szoveg(m, ""), 0);
   EXPECT_EQ(listing(rkiirat, m), "");
-  EXPECT_EQ(listing(tkiirat, m), "    \n");
+  EXPECT_EQ(listing([](std::ostream& o, const modell& x) { tkiirat(o, x); }, m),
+            "    \n");
 }
 
 TEST(Rkiirat, OneLinePerRightHandName) {
@@ -48,7 +49,7 @@ TEST(Tkiirat, SubscriptsAreOneBasedAfterTheChase) {
   ASSERT_EQ(beolvas_szoveg(m, text + "Y\n\nX->Y\n"), 0);
   std::string hiba;
   feldolgoz(m, hiba);
-  std::string out = listing(tkiirat, m);
+  std::string out = listing([](std::ostream& o, const modell& x) { tkiirat(o, x); }, m);
   EXPECT_NE(out.find("R1  a(  1)  b(1,2)  b(1,3)  b(1,4)"), std::string::npos) << out;
   EXPECT_NE(out.find("R10  b(10,1)  b(10,2)"), std::string::npos) << out;
   EXPECT_NE(out.find("a(  11)  b(1,12)  \nR11"), std::string::npos) << out;

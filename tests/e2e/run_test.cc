@@ -535,11 +535,20 @@ TEST(Memory, CheckStopsWhenAnOutputCannotBeMade) {
 }
 
 TEST(Trace, ShowsTheChasePassByPass) {
-  for (const char* name : {"ab-bc.txt", "three-way.txt"}) {
+  for (const char* name : {"ab-bc.txt", "three-way.txt", "course.txt"}) {
     result r = run(TRACE_BIN, {std::string(EXAMPLES_DIR) + "/" + name});
     EXPECT_EQ(r.status, 0) << name;
     EXPECT_EQ(r.out, *contents(std::string(TRACES_DIR) + "/" + name)) << name;
   }
+}
+
+// lossless reads only functional dependencies: in C->>T the right side is
+// ">T", a name no sub-schema holds.
+TEST(Lossless, RejectsAMultivaluedDependency) {
+  const std::string in = std::string(EXAMPLES_DIR) + "/course.txt";
+  result r = run(LOSSLESS_BIN, {in, "/dev/null"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, in + ":4: ismeretlen attributum: \">T\"\n");
 }
 
 // The verdict's e-acute follows the locale; nothing else in the trace does.
