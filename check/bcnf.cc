@@ -106,8 +106,7 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
   }
   const uint64_t hatar = e.munka + keret.bcnf;
   const halmaz jobbak = jobb_oszlopok(e);
-  const halmaz balok = halmazba(
-      e.csoport_bal.data(), e.csoport_bal.data() + e.csoport_bal.size(), e.oszlopszam);
+  const halmaz balok = bal_oszlopok(e);
   std::deque<std::vector<int32_t>> todo(szintezis.semak.begin(), szintezis.semak.end());
   while (!todo.empty()) {
     std::vector<int32_t> s = std::move(todo.front());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "check/mvd.h"
+
 namespace {
 
 // Members in an order that puts equal left sides next to each other.
@@ -170,7 +172,24 @@ bool zar(lezaro& e, const halmaz& x, halmaz& z, celpont goal) {
 
 }  // namespace
 
+void tobbel_zar(lezaro& e, const szabalyok& f, const tobbsor& t) {
+  e.fd = f;
+  e.tobbek = t;
+}
+
+halmaz bal_oszlopok(const lezaro& e) {
+  halmaz out = halmazba(e.csoport_bal.data(), e.csoport_bal.data() + e.csoport_bal.size(),
+                        e.oszlopszam);
+  for (const halmaz& h : e.tobbek.bal) unio(out, h);
+  for (const halmaz& h : e.tobbek.jobb) unio(out, h);
+  return out;
+}
+
 bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
+  if (!e.tobbek.bal.empty()) {
+    vegyes_lezart(e.tobbek, e.fd, x, e.oszlopszam, z, e.munka);
+    return !cel || resze(*cel, z);
+  }
   size_t hianyzik = 0;
   if (cel) {
     for (size_t i = 0; i < x.szavak.size(); ++i) {
@@ -186,6 +205,10 @@ bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
 
 bool meghataroz(lezaro& e, const halmaz& x, int32_t a) {
   if (eleme(x, a)) return true;
+  if (!e.tobbek.bal.empty()) {
+    vegyes_lezart(e.tobbek, e.fd, x, e.oszlopszam, e.zarat, e.munka);
+    return eleme(e.zarat, a);
+  }
   return zar(e, x, e.zarat, celpont{nullptr, a, 1});
 }
 

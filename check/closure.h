@@ -41,11 +41,23 @@ struct lezaro {
   // Operations done so far, for the work limits of the checks: group
   // occurrences visited, members fired and words copied.
   uint64_t munka = 0;
+  // With multivalued dependencies, closures are made under them and the
+  // members fd together, through the dependency basis (tobbel_zar); the
+  // counters above are not used then, nor kihagy.
+  tobbsor tobbek;
+  szabalyok fd;
 };
 
 // The closure engine of f over oszlopszam columns; member k of the engine is
 // member k of f.
 lezaro lezarot_epit(const szabalyok& f, size_t oszlopszam);
+
+// From now on e's closures are under its members and t together.
+void tobbel_zar(lezaro& e, const szabalyok& f, const tobbsor& t);
+
+// The columns on some left side of e's members, and of its multivalued
+// dependencies on either side: only they can make a closure grow.
+halmaz bal_oszlopok(const lezaro& e);
 
 // z := x+. Given cel, it stops as soon as z holds all of cel, so z may then
 // be less than x+. Returns whether z holds cel (true without cel).

@@ -19,11 +19,6 @@
 #include "check/rules.h"
 #include "input/model.h"
 
-// Multivalued dependencies as sets: member k is bal[k] ->> jobb[k].
-struct tobbsor {
-  std::vector<halmaz> bal, jobb;
-};
-
 // m's multivalued dependencies, in input order.
 tobbsor modell_tobbjei(const modell& m);
 

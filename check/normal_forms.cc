@@ -193,8 +193,7 @@ int sema_formaja(lezaro& e, const halmaz& jobbak, const halmaz& balok, uint64_t 
 int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
                  uint64_t sema_keret, uint64_t keret, std::vector<normalforma>& out) {
   const halmaz jobbak = jobb_oszlopok(e);
-  const halmaz balok = halmazba(
-      e.csoport_bal.data(), e.csoport_bal.data() + e.csoport_bal.size(), e.oszlopszam);
+  const halmaz balok = bal_oszlopok(e);
   out.assign(relaciok.size(), normalforma{});
   std::map<std::vector<uint64_t>, size_t> done;  // rows with equal sets agree
   const uint64_t all = e.munka + keret;

@@ -5,6 +5,7 @@
 #include "check/cover.h"
 #include "check/design.h"
 #include "check/keys.h"
+#include "check/subsets.h"
 
 namespace {
 
@@ -163,25 +164,64 @@ szabalyok rendez(const szabalyok& f, size_t n) {
   return out;
 }
 
-}  // namespace
-
-int vetit(lezaro& e, const halmaz& r, uint64_t hatar, vetites& out) {
-  out = vetites{};
-  const size_t n = e.oszlopszam;
-  tagsor t = szamito_tagok(e, r);
-  for (;;) {
-    if (e.munka > hatar) {
-      out.ok = akadaly::sajat;
-      return 1;
+// With multivalued dependencies closures have no member list to eliminate
+// columns from: the sets of R's columns that can grow a closure are listed
+// by size instead, none above a superkey of R, and each X->A with A in X+
+// but in no closure of a set one smaller is kept. Returns 1 when e's work
+// passed hatar, 2 when there are more than 64 such columns.
+int felsorolva(lezaro& e, const halmaz& r, uint64_t hatar, szabalyok& out) {
+  halmaz base = bal_oszlopok(e);
+  metsz(base, r);
+  const std::vector<int32_t> columns = elemei(base);
+  if (columns.size() > 64) return 2;
+  const halmaz jobbak = jobb_oszlopok(e);
+  std::map<uint64_t, halmaz> before, now;  // the closures within R, by set
+  std::vector<std::pair<uint64_t, int32_t>> found;
+  halmaz x, z, old;
+  auto look = [&](uint64_t mask) {  // whether X is a superkey of R
+    x.szavak.assign(r.szavak.size(), 0);
+    maszkot_betesz(x, columns, mask);
+    const bool superkey = lezartja(e, x, z, &r);
+    metsz(z, r);
+    old = x;
+    for (uint64_t rest = mask; rest; rest &= rest - 1) {
+      const auto below = before.find(mask & ~(rest & -rest));
+      if (below != before.end()) unio(old, below->second);
     }
-    const int32_t c = kovetkezo(t, r, n, e.munka);
-    if (c < 0) break;
-    kivon(t, c, e.munka);
+    for (int32_t a = kovetkezo_oszlop(z, 0); a >= 0; a = kovetkezo_oszlop(z, a + 1)) {
+      if (!eleme(old, a) && eleme(jobbak, a)) found.push_back({mask, a});
+    }
+    if (!superkey) now.emplace(mask, z);
+    return superkey;
+  };
+  if (!look(0)) {
+    before.swap(now);
+    reszhalmazok sets;
+    indit(sets, int(columns.size()));
+    uint64_t mask = 0, counted = 0;
+    int size = 1;
+    while (ajanl(sets, mask)) {
+      e.munka += sets.munka - counted;
+      counted = sets.munka;
+      if (e.munka > hatar) return 1;
+      if (__builtin_popcountll(mask) != size) {
+        ++size;
+        before.clear();
+        before.swap(now);
+      }
+      if (!look(mask)) el(sets, mask);
+    }
   }
-  szabalyok within;
-  for (size_t k = 0; k < t.jobb.size(); ++k) {
-    if (t.el[k]) hozzaad(within, elemei(t.bal[k]), t.jobb[k]);
+  for (const auto& [mask, a] : found) {
+    x.szavak.assign(r.szavak.size(), 0);
+    maszkot_betesz(x, columns, mask);
+    hozzaad(out, elemei(x), a);
   }
+  return 0;
+}
+
+int lezar_fedesse(lezaro& e, szabalyok within, uint64_t hatar, vetites& out) {
+  const size_t n = e.oszlopszam;
   // Members on the largest left sides are tested first, so that those on
   // the smallest stay.
   within = rendez(lenyeg(within), n);
@@ -201,6 +241,39 @@ int vetit(lezaro& e, const halmaz& r, uint64_t hatar, vetites& out) {
   out.tagok = rendez(cover, n);
   out.kesz = true;
   return 0;
+}
+
+int tobbel_vetit(lezaro& e, const halmaz& r, uint64_t hatar, vetites& out) {
+  szabalyok within;
+  const int stop = felsorolva(e, r, hatar, within);
+  if (stop != 0) {
+    out.ok = stop == 1 ? akadaly::sajat : akadaly::szeles;
+    return 1;
+  }
+  return lezar_fedesse(e, within, hatar, out);
+}
+
+}  // namespace
+
+int vetit(lezaro& e, const halmaz& r, uint64_t hatar, vetites& out) {
+  out = vetites{};
+  const size_t n = e.oszlopszam;
+  if (!e.tobbek.bal.empty()) return tobbel_vetit(e, r, hatar, out);
+  tagsor t = szamito_tagok(e, r);
+  for (;;) {
+    if (e.munka > hatar) {
+      out.ok = akadaly::sajat;
+      return 1;
+    }
+    const int32_t c = kovetkezo(t, r, n, e.munka);
+    if (c < 0) break;
+    kivon(t, c, e.munka);
+  }
+  szabalyok within;
+  for (size_t k = 0; k < t.jobb.size(); ++k) {
+    if (t.el[k]) hozzaad(within, elemei(t.bal[k]), t.jobb[k]);
+  }
+  return lezar_fedesse(e, within, hatar, out);
 }
 
 void vetitesek(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,

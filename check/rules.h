@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "check/bitset.h"
 #include "input/model.h"
 
 // A list of dependencies, the left side of member k being
@@ -34,3 +35,8 @@ szabalyok modell_szabalyai(const modell& m);
 // The members of f that are not trivial (A in X), each once, in the order of
 // their first occurrence.
 szabalyok lenyeg(const szabalyok& f);
+
+// Multivalued dependencies as sets: member k is bal[k] ->> jobb[k].
+struct tobbsor {
+  std::vector<halmaz> bal, jobb;
+};
