@@ -172,7 +172,9 @@ bool megnez(kereses& k, uint64_t mask, uint64_t& munka) {
 
 // 0: none; 1: found; 2: munka passed hatar.
 int legkisebb(kereses& k, uint64_t& munka, uint64_t hatar) {
-  if (megnez(k, 0, munka)) return 0;
+  const bool superkey = megnez(k, 0, munka);
+  if (munka > hatar) return 2;
+  if (superkey) return 0;
   if (k.van) return 1;
   reszhalmazok sets;
   indit(sets, int(k.alap.size()));
