@@ -86,3 +86,23 @@ std::string chain_input(uint32_t seed, int rows, int payload, int deps, int max_
   for (const std::string& l : lines) text += l + "\n";
   return text;
 }
+
+std::string random_mvd_input(uint32_t seed, int attrs, int rows, int max_fds,
+                             int max_mvds, int max_left) {
+  std::string text = random_decomposition(seed, attrs, rows, attrs, max_fds, max_left);
+  std::mt19937 rng(seed ^ 0x9e3779b9u);
+  auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  auto side = [&] {
+    std::string out(1, char('A' + pick(0, attrs - 1)));
+    for (int n = pick(1, max_left); n > 1; --n)
+      out += "," + std::string(1, char('A' + pick(0, attrs - 1)));
+    return out;
+  };
+  for (int mvds = pick(0, max_mvds); mvds > 0; --mvds) {
+    const std::string left = side();
+    text += left + "->>" + side() + "\n";
+  }
+  return text;
+}

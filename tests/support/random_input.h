@@ -23,3 +23,8 @@ std::string random_decomposition(uint32_t seed, int attrs, int rows, int row_siz
 // dependencies of two to max_left left-hand names mixed in: many rows move,
 // pass after pass, in the columns of left sides of several names.
 std::string chain_input(uint32_t seed, int rows, int payload, int deps, int max_left);
+
+// A random_decomposition with up to max_mvds multivalued dependencies
+// X->>Y after its functional ones, both sides of one to max_left names.
+std::string random_mvd_input(uint32_t seed, int attrs, int rows, int max_fds,
+                             int max_mvds, int max_left);
