@@ -9,6 +9,8 @@
 #include "check/counterexample.h"
 #include "check/cover.h"
 #include "check/keys.h"
+#include "check/mvd.h"
+#include "check/row_keys.h"
 
 vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
   vizsgalat v;
@@ -20,6 +22,7 @@ vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
     v.semak.push_back(std::move(row));
   }
   v.f = modell_szabalyai(m);
+  v.tobbek = modell_tobbjei(m);
   return v;
 }
 
@@ -45,6 +48,8 @@ const char* lepes_neve(lepes l) {
       return "3NF szintezis";
     case lepes::bcnf:
       return "BCNF felbontas";
+    case lepes::negyedik:
+      return "4NF felbontas";
     case lepes::kesz:
       break;
   }
@@ -123,6 +128,24 @@ void javitast_keres(vizsgalat& v) {
                     v.javitas_hiba);
 }
 
+// From here on closures are under the multivalued dependencies too. The
+// keys of U then by listing its subsets: Lucchesi and Osborn's method needs
+// a list of functional dependencies for all that holds, which there is not.
+void kulcsokat_keres(vizsgalat& v) {
+  if (v.tobbek.bal.empty()) {
+    v.kulcsok_kesz = kulcsok(v.motor, v.keret.kulcsok, v.kulcsok) == 0;
+    return;
+  }
+  tobbel_zar(v.motor, v.fedes_kesz ? v.fedes : v.alap, v.tobbek);
+  const size_t n = v.m->oszlopok.size();
+  halmaz all = ures_halmaz(n);
+  for (size_t c = 0; c < n; ++c) betesz(all, int32_t(c));
+  v.kulcsok_kesz =
+      sema_kulcsai(v.motor, all, jobb_oszlopok(v.motor), bal_oszlopok(v.motor),
+                   v.motor.munka + v.keret.kulcsok, v.kulcsok) == 0;
+  if (!v.kulcsok_kesz) v.kulcsok.clear();
+}
+
 int szintetizalas(vizsgalat& v) {
   if (!v.fedes_kesz) {
     v.szintezis = tervezet{};
@@ -152,10 +175,12 @@ int lepes_futtat(vizsgalat& v) {
       megorzest_keres(v);
       break;
     case lepes::kulcsok:
-      v.kulcsok_kesz = kulcsok(v.motor, v.keret.kulcsok, v.kulcsok) == 0;
+      kulcsokat_keres(v);
       break;
     case lepes::formak:
       normalformak(v.motor, v.m->relaciok, v.keret.sema, v.keret.formak, v.formak);
+      if (!v.tobbek.bal.empty())
+        negyedikkel(v.motor, v.m->relaciok, v.keret.sema, v.formak);
       break;
     case lepes::javitas:
       javitast_keres(v);
@@ -176,6 +201,12 @@ int lepes_futtat(vizsgalat& v) {
       if (bcnf_bont(*v.m, v.motor, v.f, v.fedes, v.szintezis, v.keret, v.bcnf, v.hiba) !=
           0)
         return 1;
+      break;
+    case lepes::negyedik:
+      if (!v.tobbek.bal.empty() && negyedik_bont(*v.m, v.tobbek, v.motor.fd, v.keret,
+                                                 v.negyedik_nf, v.hiba) != 0) {
+        return 1;
+      }
       break;
     case lepes::kesz:
       return 0;

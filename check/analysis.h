@@ -29,6 +29,7 @@ enum class lepes : int8_t {
   vetites,
   szintezis,
   bcnf,
+  negyedik,
   kesz
 };
 
@@ -40,8 +41,11 @@ struct vizsgalat {
 
   // Each row's columns in column order, each once.
   std::vector<std::vector<int32_t>> semak;
-  // The model's dependencies as sets, one member per fuggosegek entry.
+  // The model's dependencies as sets, one member per fuggosegek entry; its
+  // multivalued ones, which keys and forms take into account from the keys
+  // on (preservation and the cover are about f alone).
   szabalyok f;
+  tobbsor tobbek;
 
   // The chase: verdict, passes, the first complete row (-1 none), the final
   // tableau. With multivalued dependencies its rows past adott_sorok were
@@ -85,6 +89,7 @@ struct vizsgalat {
   std::vector<vetites> vetitesek;
   tervezet szintezis;
   tervezet bcnf;
+  tervezet negyedik_nf;  // the 4NF decomposition, with multivalued dependencies
 
   // Between steps: F without trivial and repeated members; the closure
   // engine (over the cover once it is known); the rows for the preservation

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chase/lists.h"
+#include "check/mvd.h"
 #include "check/preservation.h"
 #include "check/repair.h"
 
@@ -43,13 +44,21 @@ int bizonyit(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fe
   }
   sorkeszlet rows = sorkeszlet_epit(out.semak, n);
   std::vector<dontes> each;
-  megorzes(rows, e, f, hatra(e, hatar), each);
+  if (e.tobbek.bal.empty()) {
+    megorzes(rows, e, f, hatra(e, hatar), each);
+  } else {  // preservation is about the functional dependencies alone
+    lezaro fds = lezarot_epit(fedes, n);
+    fds.munka = e.munka;
+    megorzes(rows, fds, f, hatra(e, hatar), each);
+    e.munka = fds.munka;
+  }
   out.megorzo = mind(each);
   for (size_t k = 0; k < each.size(); ++k) {
     if (each[k] == dontes::nem) out.elveszett.push_back(k);
   }
   std::vector<normalforma> forms;
   normalformak(e, out.semak, keret.sema, hatra(e, hatar), forms);
+  if (!e.tobbek.bal.empty()) negyedikkel(e, out.semak, keret.sema, forms);
   for (const normalforma& nf : forms) out.formak.push_back(nf.forma);
   return 0;
 }

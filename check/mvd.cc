@@ -285,7 +285,32 @@ int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
   trial.tobbek = m.tobbek;
   trial.tobb_oszlopok = m.tobb_oszlopok;
   bool lossless = false;
-  if (lefuttat(trial, lossless, hiba) != 0) return 1;
-  out.vesztesegmentes = lossless ? dontes::igen : dontes::nem;
+  const int result = lefuttat(trial, lossless, hiba);
+  if (result == 1) return 1;
+  if (result == 0) out.vesztesegmentes = lossless ? dontes::igen : dontes::nem;
   return 0;
+}
+
+void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, std::vector<normalforma>& formak) {
+  for (size_t i = 0; i < relaciok.size(); ++i) {
+    normalforma& nf = formak[i];
+    if (nf.forma != 4) continue;
+    const halmaz r = halmazba(relaciok[i].data(), relaciok[i].data() + relaciok[i].size(),
+                              e.oszlopszam);
+    negyedik res;
+    const int stop =
+        negyedik_nf(e.tobbek, e.fd, r, e.oszlopszam, e.munka, e.munka + sema_keret, res);
+    if (res.negyedik_nf == dontes::igen) {
+      nf.forma = 5;
+    } else if (res.negyedik_nf == dontes::nem) {
+      nf.van_serto = true;
+      nf.tobb_serto = true;
+      nf.serto_bal = res.serto_bal;
+      nf.serto_jobbak = res.serto_jobb;
+    } else {
+      nf.forma = 0;
+      nf.ok = stop == 2 ? akadaly::szeles : akadaly::sajat;
+    }
+  }
 }

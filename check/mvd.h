@@ -63,3 +63,10 @@ int negyedik_nf(const tobbsor& t, const szabalyok& f, const halmaz& r, size_t os
 // set when a chase could not be allocated.
 int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
                   const korlatok& keret, tervezet& out, std::string& hiba);
+
+// The forms of relaciok made by normalformak() under e, which has
+// multivalued dependencies (tobbel_zar): each BCNF one tested for 4NF
+// within sema_keret, 5 when it is in 4NF, else its violation X->>Y the
+// witness (tobb_serto), or 0 when not decided.
+void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, std::vector<normalforma>& formak);

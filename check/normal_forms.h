@@ -24,7 +24,7 @@ enum class akadaly : int8_t {
 };
 
 struct normalforma {
-  int forma = 0;  // 4: BCNF, 3: 3NF, 2: 2NF, 1: 1NF, 0: not decided
+  int forma = 0;  // 5: 4NF, 4: BCNF, 3: 3NF, 2: 2NF, 1: 1NF, 0: not decided
   akadaly ok = akadaly::nincs;
   bool kulcsok_kesz = false;
   std::vector<halmaz> kulcsok;  // the keys of R, by size, then by columns
@@ -32,6 +32,9 @@ struct normalforma {
   bool van_serto = false;
   halmaz serto_bal;
   int32_t serto_jobb = -1;
+  // A BCNF schema not in 4NF: the violation is serto_bal ->> serto_jobbak.
+  bool tobb_serto = false;
+  halmaz serto_jobbak;
 };
 
 // The normal form of each row of relaciok, closures by e (an engine of a

@@ -116,7 +116,7 @@ json fedes_json(const nevek& n, const vizsgalat& v) {
   return out;
 }
 
-const char* const forma_nevek[] = {nullptr, "1NF", "2NF", "3NF", "BCNF"};
+const char* const forma_nevek[] = {nullptr, "1NF", "2NF", "3NF", "BCNF", "4NF"};
 
 json formak_json(const nevek& n, const vizsgalat& v) {
   json out = json::array();
@@ -125,7 +125,10 @@ json formak_json(const nevek& n, const vizsgalat& v) {
     json form = nf.forma ? json(forma_nevek[nf.forma]) : json(nullptr);
     json keys = nf.kulcsok_kesz ? halmazok(n, nf.kulcsok) : json(nullptr);
     json violation = nullptr;
-    if (nf.forma && nf.van_serto) {
+    if (nf.forma && nf.tobb_serto) {
+      violation = json{{"left", nevsor(n, elemei(nf.serto_bal))},
+                       {"right", nevsor(n, elemei(nf.serto_jobbak))}};
+    } else if (nf.forma && nf.van_serto) {
       const std::vector<int32_t> left = elemei(nf.serto_bal);
       violation =
           fuggoseg(n, oszlopsor{left.data(), left.data() + left.size()}, nf.serto_jobb);
@@ -204,6 +207,21 @@ json tervezet_json(const nevek& n, const szabalyok& f, const tervezet& t, bool b
   return out;
 }
 
+json negyedik_json(const nevek& n, const vizsgalat& v) {
+  if (v.tobbek.bal.empty() || !v.negyedik_nf.kesz) return nullptr;
+  json schemas = json::array(), steps = json::array();
+  for (const std::vector<int32_t>& s : v.negyedik_nf.semak)
+    schemas.push_back(nevsor(n, s));
+  for (const tervlepes& l : v.negyedik_nf.lepesek) {
+    json step = lepes_json(n, l);
+    if (l.fajta == lepesfajta::vagas) step["violation"]["right"] = nevsor(n, l.jobbak);
+    steps.push_back(std::move(step));
+  }
+  return json{{"schemas", std::move(schemas)},
+              {"lossless", harmas(v.negyedik_nf.vesztesegmentes)},
+              {"steps", std::move(steps)}};
+}
+
 json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   const nevek n = json_nevei(*v.m);
   json schemas = json::array();
@@ -225,6 +243,7 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   out["repair"] = javitas_json(n, v);
   out["synthesis"] = tervezet_json(n, v.f, v.szintezis, false);
   out["bcnf"] = tervezet_json(n, v.f, v.bcnf, true);
+  out["fourth_nf"] = negyedik_json(n, v);
   return out;
 }
 

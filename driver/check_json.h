@@ -30,6 +30,11 @@ nlohmann::ordered_json vetites_json(const std::vector<std::string>& n, const vet
 nlohmann::ordered_json tervezet_json(const std::vector<std::string>& n,
                                      const szabalyok& f, const tervezet& t, bool bcnf);
 
+// The 4NF decomposition: {"schemas", "lossless", "steps"}, or null without
+// multivalued dependencies or when not decided.
+nlohmann::ordered_json negyedik_json(const std::vector<std::string>& n,
+                                     const vizsgalat& v);
+
 // The object of a rejected input: {"file", "error"} and no other key.
 nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
 // The object of a judgement run to its end.

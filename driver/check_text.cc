@@ -244,7 +244,7 @@ void fedest_ir(std::ostream& out, const vizsgalat& v) {
   }
 }
 
-const char* const forma_nevek[] = {"nem dontott", "1NF", "2NF", "3NF", "BCNF"};
+const char* const forma_nevek[] = {"nem dontott", "1NF", "2NF", "3NF", "BCNF", "4NF"};
 
 std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
   switch (ok) {
@@ -266,6 +266,9 @@ void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
   row.assign({sema_szoveg(v, i), forma_nevek[nf.forma], ""});
   if (nf.forma == 0) {
     row[2] = "(" + akadaly_szoveg(v, nf.ok) + ")";
+  } else if (nf.tobb_serto) {
+    row[2] = "nem 4NF: " + nevsor(v.m->oszlopok, elemei(nf.serto_bal)) + "->>" +
+             nevsor(v.m->oszlopok, elemei(nf.serto_jobbak));
   } else if (nf.van_serto) {
     row[2] = std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
              fuggoseg(v.m->oszlopok, nf.serto_bal, nf.serto_jobb);
@@ -365,7 +368,7 @@ std::string zarojelben(const vizsgalat& v, const std::vector<int32_t>& columns) 
   return "(" + nevsor(v.m->oszlopok, columns) + ")";
 }
 
-std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l) {
+std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = false) {
   const std::vector<std::string>& n = v.m->oszlopok;
   switch (l.fajta) {
     case lepesfajta::csoport:
@@ -381,6 +384,11 @@ std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l) {
       return "A 3NF szintezis minden semaja BCNF-ben van: ez a BCNF felbontas";
     case lepesfajta::vagas:
       break;
+  }
+  if (tobbel) {
+    return zarojelben(v, l.sema) + " nincs 4NF-ben: " + nevsor(n, l.bal) + "->>" +
+           nevsor(n, l.jobbak) + " serti; kettevagva: " + zarojelben(v, l.egyik) +
+           " es " + zarojelben(v, l.masik);
   }
   const oszlopsor x{l.bal.data(), l.bal.data() + l.bal.size()};
   return zarojelben(v, l.sema) + " nincs BCNF-ben: " + fuggoseg(n, x, l.jobbak[0]) +
@@ -427,6 +435,28 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
   }
 }
 
+// The 4NF decomposition: its splits, schemas and the chase's proof. The
+// dependencies it loses are not its concern.
+void negyediket_ir(std::ostream& out, const vizsgalat& v) {
+  const tervezet& t = v.negyedik_nf;
+  if (!t.kesz) {
+    out << "Nem dontott: " << t.miert;
+    if (t.korlat) out << " (" << korlat(v.keret.bcnf) << ")";
+    out << ".\n";
+    return;
+  }
+  out << "Lepesek:\n";
+  if (t.lepesek.empty()) out << behuz << "Az attributumok egesze 4NF-ben van.\n";
+  for (size_t i = 0; i < t.lepesek.size(); ++i) {
+    out << behuz << i + 1 << ". " << lepes_szoveg(v, t.lepesek[i], true) << '\n';
+  }
+  out << "Relaciosemak:\n";
+  for (size_t i = 0; i < t.semak.size(); ++i) {
+    out << behuz << 'S' << i + 1 << ' ' << zarojelben(v, t.semak[i]) << '\n';
+  }
+  out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
+}
+
 }  // namespace
 
 void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason) {
@@ -447,4 +477,7 @@ void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgala
   tervezetet_ir(out, v, v.szintezis, v.keret.szintezis, false);
   out << "\n9. BCNF felbontas\n";
   tervezetet_ir(out, v, v.bcnf, v.keret.bcnf, true);
+  if (v.tobbek.bal.empty()) return;
+  out << "\n10. 4NF felbontas\n";
+  negyediket_ir(out, v);
 }

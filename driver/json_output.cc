@@ -154,7 +154,8 @@ void fedest_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
   out << ']';
 }
 
-const char* const forma_nevek[] = {"null", "\"1NF\"", "\"2NF\"", "\"3NF\"", "\"BCNF\""};
+const char* const forma_nevek[] = {"null",    "\"1NF\"",  "\"2NF\"",
+                                   "\"3NF\"", "\"BCNF\"", "\"4NF\""};
 
 void format_ir(std::ostream& out, const nevek& n, const nevek& names,
                const normalforma& nf, const vetites& p) {
@@ -165,7 +166,13 @@ void format_ir(std::ostream& out, const nevek& n, const nevek& names,
     out << "null";
   }
   out << ",\"violation\":";
-  if (nf.forma && nf.van_serto) {
+  if (nf.forma && nf.tobb_serto) {
+    out << "{\"left\":";
+    nevsort_ir(out, n, elemei(nf.serto_bal));
+    out << ",\"right\":";
+    nevsort_ir(out, n, elemei(nf.serto_jobbak));
+    out << '}';
+  } else if (nf.forma && nf.van_serto) {
     fuggoseget_kezd(out, n, elemei(nf.serto_bal), nf.serto_jobb);
     out << '}';
   } else {
@@ -225,5 +232,6 @@ void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   javitast_ir(out, n, v);
   // The designs are made of U's columns, a list of each size at most.
   out << ",\"synthesis\":" << tervezet_json(names, v.f, v.szintezis, false).dump()
-      << ",\"bcnf\":" << tervezet_json(names, v.f, v.bcnf, true).dump() << '}';
+      << ",\"bcnf\":" << tervezet_json(names, v.f, v.bcnf, true).dump()
+      << ",\"fourth_nf\":" << negyedik_json(names, v).dump() << '}';
 }

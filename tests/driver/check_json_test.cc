@@ -160,10 +160,11 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : got.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{
-                      "file", "attributes", "schemas", "lossless", "passes",
-                      "complete_row", "final_tableau", "counterexample", "dependencies",
-                      "mvds", "preserving", "keys", "keys_complete", "prime", "cover",
-                      "normal_forms", "repair", "synthesis", "bcnf"}));
+                      "file",          "attributes",   "schemas",       "lossless",
+                      "passes",        "complete_row", "final_tableau", "counterexample",
+                      "dependencies",  "mvds",         "preserving",    "keys",
+                      "keys_complete", "prime",        "cover",         "normal_forms",
+                      "repair",        "synthesis",    "bcnf",          "fourth_nf"}));
   EXPECT_EQ(hibas_json("x", "x: nem nyithato meg"),
             json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));
 }
