@@ -3,7 +3,7 @@
 //   generate fdheavy | wide | dense [SCALE] | chain N [SCALE]
 //   generate pure N | regroup N | idle N | onename N | collide N | plain N
 //   generate sized ATTRS ROWS DEPS [SEED]
-//   generate pagechain
+//   generate pagechain | mvd | mvdblowup N
 //
 // The same arguments always give the same file. Every name of a dependency
 // belongs to some sub-schema, so each file is read without error.
@@ -229,6 +229,21 @@ void names_workload(int n, bool collide) {
   }
 }
 
+// Ten attributes, six sub-schemas, three multivalued and three functional
+// dependencies: a lossless join that only the multivalued ones make.
+void mvd() {
+  std::printf("K,A1,A2\nK,A3,A4\nK,A5\nK,A6,A7\nA7,A8\nA8,A9\n\n");
+  std::printf("K->>A1,A2\nK->>A3,A4\nK->>A5\nK->A6\nA7->A8\nA8->A9\n");
+}
+
+// n pairs of sub-schemas K,Ai and K,Bi with K->>Ai: the rows the chase adds
+// double with every pair, so that it can only stop at its limits.
+void mvdblowup(int n) {
+  for (int i = 0; i < n; ++i) std::printf("K,A%d\nK,B%d\n", i, i);
+  std::printf("\n");
+  for (int i = 0; i < n; ++i) std::printf("K->>A%d\n", i);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +265,10 @@ int main(int argc, char** argv) {
     chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
   } else if (kind == "pagechain") {
     pagechain();
+  } else if (kind == "mvd") {
+    mvd();
+  } else if (kind == "mvdblowup" && argc > 2) {
+    mvdblowup(std::atoi(argv[2]));
   } else if (kind == "pure" && argc > 2) {
     pure(std::atoi(argv[2]));
   } else if (kind == "regroup" && argc > 2) {
@@ -267,7 +286,7 @@ int main(int argc, char** argv) {
                  "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
                  "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
                  "       generate sized ATTRS ROWS DEPS [SEED]\n"
-                 "       generate pagechain\n");
+                 "       generate pagechain | mvd | mvdblowup N\n");
     return 2;
   }
   return 0;
