@@ -8,6 +8,7 @@
 #include "check/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
+#include "driver/json_output.h"
 #include "driver/listing.h"
 #include "driver/trace.h"
 #include "input/model.h"
@@ -92,11 +93,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   korlatok limits;
   limits.egyes = limits.ellenpelda = limits.fedes = limits.megorzes = 200000;
   limits.kulcsok = limits.sema = limits.formak = limits.javitas = 200000;
+  limits.vetites = limits.vetitesek = limits.szintezis = limits.bcnf = limits.tobb = 200000;
   vizsgalat v = vizsgalat_kezd(judged, limits);
   if (vizsgal(v) != 0 || v.vesztesegmentes != lossless) std::abort();
   if (judged.relaciok.size() != rows || !hasonlit(judged.tabla, v.vegso)) std::abort();
   std::ostringstream text_out;
   vizsgalat_szoveg(text_out, "fuzz", v, true);
   if (!nlohmann::ordered_json::accept(vizsgalat_json("fuzz", v).dump())) std::abort();
+
+  // Read again with multivalued dependencies: without any the judgement is
+  // the same; with some, the chase with them, and both writers agree.
+  modell mixed;
+  if (elemez(mixed, text, "fuzz", hiba, true) != 0) return 0;
+  vizsgalat w = vizsgalat_kezd(mixed, limits);
+  if (vizsgal(w) != 0) std::abort();
+  if (mixed.tobbek.empty() && w.vesztesegmentes != lossless) std::abort();
+  if (w.vesztesegmentes && w.teljes_sor < 0) std::abort();
+  std::ostringstream streamed;
+  json_ir(streamed, "fuzz", w);
+  if (streamed.str() != vizsgalat_json("fuzz", w).dump()) std::abort();
   return 0;
 }
