@@ -221,6 +221,9 @@ const konyv konyvek[] = {
      "", "ABC", ""},
     {"a split inside a split", "A,B,C,D\n\nA->>B\nB->>C\n", "A:A B:B C:C D:D", "A->>B",
      "AB AC AD", "ABCD:A->>B ACD:A->>C"},
+    // BCD is listed before ADE among the sets of three, but ADE comes first.
+    {"the least violation by columns", "A,B,C,D,E,F\n\nA,D,E->>F\nB,C,D->>F\n",
+     "A:A B:B C:C D:D E:E F:F", "ADE->>BC", "ABCDE ADEF", "ABCDEF:ADE->>BC"},
 };
 
 class Textbook4nf : public testing::TestWithParam<konyv> {};

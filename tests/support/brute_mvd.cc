@@ -1,6 +1,7 @@
 #include "support/brute_mvd.h"
 
 #include <algorithm>
+#include <set>
 
 std::vector<nyers_mvd> nyers_m(const modell& m) {
   std::vector<nyers_mvd> out;
@@ -39,6 +40,7 @@ bool fd_lep(const nyers_fd& d, nyers_tabla& t) {
 
 bool mvd_lep(const nyers_mvd& d, nyers_tabla& t) {
   bool added = false;
+  std::set<std::vector<int>> there(t.begin(), t.end());
   for (size_t i = 0; i < t.size(); ++i) {
     for (size_t j = 0; j < t.size(); ++j) {
       if (!egyeznek(t[i], t[j], d.bal)) continue;
@@ -46,7 +48,7 @@ bool mvd_lep(const nyers_mvd& d, nyers_tabla& t) {
       for (size_t c = 0; c < row.size(); ++c) {
         if ((d.bal | d.jobb) >> c & 1) row[c] = t[i][c];
       }
-      if (std::find(t.begin(), t.end(), row) != t.end()) continue;
+      if (!there.insert(row).second) continue;
       t.push_back(std::move(row));
       added = true;
     }
