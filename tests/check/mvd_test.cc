@@ -173,6 +173,7 @@ void bontast_ellenoriz(const eset& e, const std::string& text) {
     }
   }
   EXPECT_TRUE(nyers_vesztesegmentes(e.nf, e.nm, int(e.n), rows)) << text;
+  EXPECT_EQ(d.vesztesegmentes, dontes::igen) << "the chase with the MVDs\n" << text;
   EXPECT_EQ(d.formak, std::vector<int>(rows.size(), 5)) << text;
   for (const tervlepes& s : d.lepesek) {
     if (s.fajta != lepesfajta::vagas) continue;
