@@ -168,7 +168,9 @@ void agrees_with_the_mvd_commands(const std::string& text) {
     if (pass > 0) {
       // Lines past the document's room are left out, the counts kept.
       const auto first = [&](const std::vector<std::string>& lines, const json& kept) {
-        if (!doc["steps_capped"]) EXPECT_EQ(kept.size(), lines.size()) << "pass " << pass;
+        if (!doc["steps_capped"]) {
+          EXPECT_EQ(kept.size(), lines.size()) << "pass " << pass;
+        }
         return json(std::vector<std::string>(
             lines.begin(), lines.begin() + long(std::min(kept.size(), lines.size()))));
       };
