@@ -22,18 +22,23 @@ void rkiirat(std::ostream& out, const modell& m) {
     out << '\n';
   }
   for (const tobb& t : m.tobbek) {
-    const char* comma = "";
-    for (int32_t c : tobb_bal(m, t)) {
-      out << comma << m.oszlopok[size_t(c)];
-      comma = ",";
-    }
-    out << "->>";
-    comma = "";
-    for (int32_t c : tobb_jobb(m, t)) {
-      out << comma << m.oszlopok[size_t(c)];
-      comma = ",";
-    }
+    tobb_kiirat(out, m, t, m.oszlopok);
     out << '\n';
+  }
+}
+
+void tobb_kiirat(std::ostream& out, const modell& m, const tobb& t,
+                 const std::vector<std::string>& names) {
+  const char* comma = "";
+  for (int32_t c : tobb_bal(m, t)) {
+    out << comma << names[size_t(c)];
+    comma = ",";
+  }
+  out << "->>";
+  comma = "";
+  for (int32_t c : tobb_jobb(m, t)) {
+    out << comma << names[size_t(c)];
+    comma = ",";
   }
 }
 

@@ -23,5 +23,9 @@ void tkiirat(std::ostream& out, const modell& m, int32_t adott = INT32_MAX);
 // column c written as names[c].
 void fkiirat(std::ostream& out, const modell& m, const fugg& d,
              const std::vector<std::string>& names);
+// One multivalued dependency of m as rkiirat writes it, without the
+// newline, with the column c written as names[c].
+void tobb_kiirat(std::ostream& out, const modell& m, const tobb& t,
+                 const std::vector<std::string>& names);
 // One cell as tkiirat writes it, without the two blanks behind it: a(  1).
 void ekiirat(std::ostream& out, const elem& cell);

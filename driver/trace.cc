@@ -51,26 +51,12 @@ bool nyomkovet(std::ostream& out, const modell& m, allapot& s, bool utf8) {
   return lossless;
 }
 
-namespace {
-
-void potlast_ir(std::ostream& out, const modell& m, const sorpotlas& p) {
-  const tobb& t = m.tobbek[size_t(p.tobb)];
-  const char* comma = "";
-  for (int32_t c : tobb_bal(m, t)) {
-    out << comma << m.oszlopok[size_t(c)];
-    comma = ",";
-  }
-  out << "->>";
-  comma = "";
-  for (int32_t c : tobb_jobb(m, t)) {
-    out << comma << m.oszlopok[size_t(c)];
-    comma = ",";
-  }
+void potlast_ir(std::ostream& out, const modell& m, const sorpotlas& p,
+                const std::vector<std::string>& names) {
+  tobb_kiirat(out, m, m.tobbek[size_t(p.tobb)], names);
   out << ": R" << p.sor1 + 1 << " es R" << p.sor2 + 1 << " => uj sor: R" << p.sor + 1
-      << "+\n";
+      << "+";
 }
-
-}  // namespace
 
 bool tobbel_nyomkovet(std::ostream& out, modell& m, bool utf8) {
   kiirat(out, m);
@@ -87,7 +73,10 @@ bool tobbel_nyomkovet(std::ostream& out, modell& m, bool utf8) {
       osszevonast_ir(out, m, o, m.oszlopok);
       out << '\n';
     }
-    for (const sorpotlas& p : added) potlast_ir(out, m, p);
+    for (const sorpotlas& p : added) {
+      potlast_ir(out, m, p, m.oszlopok);
+      out << '\n';
+    }
     tobb_tabla(s, m.tabla);
     tkiirat(out, m, s.adott);
   }

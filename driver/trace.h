@@ -4,12 +4,19 @@
 #include <ostream>
 
 #include "chase/chase.h"
+#include "chase/mvd.h"
 
 // One merge of the chase of m as the trace shows it, without the newline,
 // the column c written as names[c]:
 // B->C: R1 es R2, C oszlop: b(1,3) es a(  3) => a(  3)
 void osszevonast_ir(std::ostream& out, const modell& m, const osszevonas& o,
                     const std::vector<std::string>& names);
+
+// One row that a multivalued dependency of m added, as the trace shows it,
+// without the newline, the column c written as names[c]:
+// C->>T: R1 es R2 => uj sor: R3+
+void potlast_ir(std::ostream& out, const modell& m, const sorpotlas& p,
+                const std::vector<std::string>& names);
 
 // Runs the chase of m prepared in s and writes, to out: the listing of the
 // model; for each pass, its heading, a line per merge that changed the

@@ -185,8 +185,16 @@ function undecided(why) {
 
 // ---- the parts
 
+// The chase with multivalued dependencies may stop at its limit undecided
+// (lossless null): then nothing that follows from its verdict is decided.
+const CHASE_UNDECIDED = 'the chase stopped at its limit before it decided the join.';
+
 function drawCounterexample(check) {
   const box = $('check-counterexample');
+  if (check.lossless === null) {
+    box.replaceChildren(undecided(CHASE_UNDECIDED));
+    return;
+  }
   if (check.lossless) {
     box.replaceChildren(paragraph('None: the join is lossless.'));
     return;
@@ -234,6 +242,25 @@ function drawCounterexample(check) {
   box.append(
     paragraph('The join of the projections holds this tuple, which r lacks:'),
     valuesNode('The tuple r lacks', check.attributes, [missing]),
+  );
+}
+
+// A multivalued dependency as the input writes it: A->>B,C
+function mvdNode(mvd) {
+  const node = make('span', 'dep mvd');
+  node.append(
+    namesNode(mvd.left, 'left'),
+    make('span', 'arrow', '->>'),
+    namesNode(mvd.right, 'right'),
+  );
+  return node;
+}
+
+function drawMvds(check) {
+  const mvds = check.mvds || [];
+  $('mvds-part').hidden = mvds.length === 0;
+  $('check-mvds').replaceChildren(
+    ...(mvds.length ? [listNode(mvds, mvdNode, 'items deps', 'Multivalued dependencies')] : []),
   );
 }
 
@@ -341,7 +368,9 @@ function drawForms(check) {
 
 function drawRepair(check) {
   const box = $('check-repair');
-  if (check.lossless) {
+  if (check.lossless === null) {
+    box.replaceChildren(undecided(CHASE_UNDECIDED));
+  } else if (check.lossless) {
     box.replaceChildren(paragraph('Not needed: the join is lossless.'));
   } else if (check.repair !== null) {
     const first = check.schemas.length;
@@ -580,6 +609,7 @@ function drawCheck(check, input) {
     return;
   }
   $('check-status').textContent = '';
+  drawMvds(check);
   drawCounterexample(check);
   drawPreservation(check);
   drawKeys(check);

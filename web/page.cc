@@ -10,6 +10,7 @@
 #include "input/model.h"
 #include "input/reader.h"
 #include "web/base64.h"
+#include "web/steps.h"
 
 using nlohmann::json;
 
@@ -87,6 +88,68 @@ json leir(modell& m, std::string_view input, const std::string& name,
   return doc;
 }
 
+// What lossless does with input, which it reads without multivalued
+// dependencies: sets report to the bytes of its report and returns 0, or
+// returns 1 with hiba set to why it rejects the input.
+int lossless_jelentese(std::string_view input, const std::string& name,
+                       std::string& report, std::string& hiba) {
+  modell m;
+  if (elemez(m, input, name, hiba) != 0) return 1;
+  hajsza s;
+  if (elokeszit(s, m, hiba) != 0) {
+    hiba = name + ": " + hiba;
+    return 1;
+  }
+  report = jelentes_szovege(input, feldolgoz(*s));
+  return 0;
+}
+
+// The chase with multivalued dependencies of m, read from input, as the
+// document describes it: the members of leir's, and mvds (one line per
+// multivalued dependency: A->>B,C), given_rows (the rows of the initial
+// tableau; those after them were added), limits (the chase's, of rows and
+// of work) and report_error (why lossless rejects the input, when it does;
+// report is null then). lossless and verdict are null when the chase passed
+// its limits undecided.
+json tobbel_leir(modell& m, std::string_view input, const std::string& name,
+                 const lapkorlat& k) {
+  const std::vector<std::string> names = json_nevei(m);
+  json mvds = json::array();
+  for (const tobb& t : m.tobbek) {
+    std::ostringstream line;
+    tobb_kiirat(line, m, t, names);
+    mvds.push_back(line.str());
+  }
+  json doc = {{"error", nullptr},
+              {"error_line", nullptr},
+              {"attributes", names},
+              {"schemas", semak(m, names)},
+              {"dependencies", fuggosegek_sorai(m, names)},
+              {"mvds", std::move(mvds)},
+              {"given_rows", m.tabla.sorok},
+              {"check", nullptr}};
+  tobb_allapot s;
+  tobb_kezd(s, m);
+  doc["limits"] = {{"rows", s.korlat.sorok}, {"work", s.korlat.munka}};
+  bool capped = false;
+  doc["steps"] = tobb_lepesek(m, s, k, names, capped);
+  doc["steps_capped"] = capped;
+  const int32_t complete = tobb_teljes_sor(s);
+  const bool decided = complete >= 0 || !s.tullepte;
+  doc["lossless"] = decided ? json(complete >= 0) : json();
+  doc["verdict"] = decided ? json(latin2_utf8(itelet(complete >= 0))) : json();
+  doc["passes"] = s.menetek;
+  doc["complete_row"] = complete >= 0 ? json(complete + 1) : json();
+  tablazat vegso;
+  tobb_tabla(s, vegso);
+  doc["final_tableau"] = tabla_json<json>(vegso);
+  std::string report, hiba;
+  const bool rejected = lossless_jelentese(input, name, report, hiba) != 0;
+  doc["report"] = rejected ? json() : json(base64(report));
+  doc["report_error"] = rejected ? json(hiba) : json();
+  return doc;
+}
+
 }  // namespace
 
 korlatok lap_keret() {
@@ -98,7 +161,7 @@ korlatok lap_keret() {
 nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name) {
   modell m;
   std::string hiba;
-  if (elemez(m, input, name, hiba) != 0) return hibas_json(name, hiba);
+  if (elemez(m, input, name, hiba, true) != 0) return hibas_json(name, hiba);
   return ellenorzes_json(m, name, lap_keret());
 }
 
@@ -113,8 +176,8 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k,
   {
     modell m;
     std::string hiba;
-    if (elemez(m, input, name, hiba) != 0) return hibas_lap(name, hiba);
-    doc = leir(m, input, name, k);
+    if (elemez(m, input, name, hiba, true) != 0) return hibas_lap(name, hiba);
+    doc = m.tobbek.empty() ? leir(m, input, name, k) : tobbel_leir(m, input, name, k);
     if (!doc["error"].is_null()) return doc;
   }
   // The checks run their own chase from the initial tableau: the input is

@@ -26,6 +26,19 @@
 //   report        base64 of the bytes of the command's report file
 //   check         lap_ellenorzes's object; null without ellenorzessel
 //
+// Multivalued dependencies (X->>Y lines) are read too; an input with any is
+// chased by their chase (chase/mvd.h), its steps as tobb_lepesek gives
+// them, and its document has these members as well:
+//
+//   mvds          one line per multivalued dependency: A->>B,C
+//   given_rows    the rows of the initial tableau; rows after them were added
+//   limits        the chase's limits: {"rows", "work"}
+//   report_error  why lossless, which reads functional dependencies only,
+//                 rejects the input (report is null then), or null
+//
+// and lossless, verdict and complete_row are null when the chase passed its
+// limits undecided.
+//
 // On an error only error and error_line are set; the rest are null.
 nlohmann::json lap(std::string_view input, const std::string& name,
                    const lapkorlat& k = {}, bool ellenorzessel = true);

@@ -281,14 +281,17 @@ function cellNode(text, tag) {
 }
 
 // Draws rows of cells under the attributes' names; marks the changed cells
-// ([row, column] pairs) and the complete row (from 1) when given. Returns a
-// note when only some rows fit.
-function drawTableau(table, rows, attributes, changed, complete) {
+// ([row, column] pairs) and the complete row (from 1) when given. Rows from
+// given on (from 0) were added by multivalued dependencies: labelled R<n>+,
+// and those of added (from 0) as added in this step. Returns a note when
+// only some rows fit.
+function drawTableau(table, rows, attributes, changed, complete, given = Infinity, added = []) {
   const columns = attributes.length;
   const shown = columns
     ? Math.min(rows.length, Math.max(1, Math.floor(DRAWN_CELLS / columns)))
     : rows.length;
   const marked = new Set((changed || []).map(([row, column]) => row * columns + column));
+  const fresh = new Set(added || []);
   const head = document.createElement('thead');
   const names = head.insertRow();
   names.append(document.createElement('th'));
@@ -305,7 +308,19 @@ function drawTableau(table, rows, attributes, changed, complete) {
     label.scope = 'row';
     label.textContent = 'R' + (r + 1);
     tr.append(label);
-    if (r + 1 === complete) tr.className = 'complete';
+    if (r >= given) {
+      label.textContent += '+';
+      label.title = 'added by a multivalued dependency';
+      tr.classList.add('added');
+    }
+    if (fresh.has(r)) {
+      tr.classList.add('new');
+      const hint = document.createElement('span');
+      hint.className = 'visually-hidden';
+      hint.textContent = ' (added in this pass)';
+      label.append(hint);
+    }
+    if (r + 1 === complete) tr.classList.add('complete');
     rows[r].forEach((text, c) => {
       const td = cellNode(text, 'td');
       if (marked.has(r * columns + c)) {
@@ -346,10 +361,17 @@ function drawModel(doc) {
       return item;
     }),
   );
-  $('dependencies').textContent = doc.dependencies.join('\n');
+  // Multivalued dependencies, when the input has any, after the others.
+  $('dependencies').textContent = doc.dependencies.concat(doc.mvds || []).join('\n');
 }
 
 function explanation(doc) {
+  if (doc.lossless === null) {
+    return (
+      `The chase stopped at its limit (${doc.limits.rows} rows, ${doc.limits.work} ` +
+      'operations) before any row held only a-symbols: it decided nothing.'
+    );
+  }
   if (doc.lossless) {
     return (
       `Row R${doc.complete_row} holds only a-symbols, so the join of the sub-schemas ` +
@@ -392,23 +414,43 @@ function drawStep() {
           : `it is drawn up to pass ${drawn - 1} only.`);
     $('step-tableau').replaceChildren();
   } else {
-    note = drawTableau($('step-tableau'), step.tableau, doc.attributes, step.changed, 0);
+    note = drawTableau(
+      $('step-tableau'),
+      step.tableau,
+      doc.attributes,
+      step.changed,
+      0,
+      doc.given_rows,
+      step.added_rows,
+    );
   }
   showNote('step-note', note);
 
+  // The rows that multivalued dependencies added follow the merges, as in
+  // the trace.
+  const line = (text, className) => {
+    const item = document.createElement('li');
+    item.textContent = text;
+    if (className) item.className = className;
+    return item;
+  };
+  const added = step.added || [];
+  const addedCount = step.added_count || 0;
   $('merges').replaceChildren(
-    ...step.merges.map((line) => {
-      const item = document.createElement('li');
-      item.textContent = line;
-      return item;
-    }),
+    ...step.merges.map((text) => line(text, '')),
+    ...added.map((text) => line(text, 'added')),
   );
   let mergeNote = '';
   if (i === 0)
     mergeNote = 'Before the first pass: an a-symbol where a sub-schema holds the attribute.';
-  else if (step.merge_count === 0) mergeNote = 'This pass changed nothing.';
-  else if (step.merges.length < step.merge_count) {
-    mergeNote = `${step.merge_count - step.merges.length} more merges of this pass are not listed.`;
+  else if (step.merge_count === 0 && addedCount === 0) mergeNote = 'This pass changed nothing.';
+  else {
+    const notes = [];
+    if (step.merges.length < step.merge_count) {
+      notes.push(`${step.merge_count - step.merges.length} more merges`);
+    }
+    if (added.length < addedCount) notes.push(`${addedCount - added.length} more added rows`);
+    if (notes.length) mergeNote = `${notes.join(' and ')} of this pass are not listed.`;
   }
   showNote('merges-note', mergeNote);
 }
@@ -423,14 +465,32 @@ function draw(doc) {
   state.doc = doc;
   const pane = $('result-pane');
   drawError(doc);
-  $('download').disabled = doc.error !== null;
+  // The report is lossless's, which reads functional dependencies only: it
+  // may reject an input with multivalued ones.
+  $('download').disabled = doc.error !== null || doc.report === null;
+  showNote(
+    'report-note',
+    doc.error === null && doc.report === null
+      ? 'No report: the report is the one lossless writes, and lossless reads functional ' +
+          'dependencies only, so it rejects this input: ' +
+          doc.report_error
+      : '',
+  );
+  $('added-hint').hidden = doc.error !== null || !doc.mvds;
   if (doc.error !== null) {
     pane.dataset.state = 'error';
     return;
   }
   const verdict = $('verdict');
-  verdict.textContent = doc.verdict;
-  verdict.className = doc.lossless ? 'lossless' : 'lossy';
+  if (doc.lossless === null) {
+    verdict.textContent = 'not decided';
+    verdict.lang = 'en';
+    verdict.className = 'undecided';
+  } else {
+    verdict.textContent = doc.verdict;
+    verdict.lang = 'hu';
+    verdict.className = doc.lossless ? 'lossless' : 'lossy';
+  }
   $('passes').textContent = String(doc.passes);
   $('why').textContent = explanation(doc);
   drawModel(doc);
@@ -438,7 +498,14 @@ function draw(doc) {
   drawStep();
   showNote(
     'final-note',
-    drawTableau($('final-tableau'), doc.final_tableau, doc.attributes, null, doc.complete_row),
+    drawTableau(
+      $('final-tableau'),
+      doc.final_tableau,
+      doc.attributes,
+      null,
+      doc.complete_row,
+      doc.given_rows,
+    ),
   );
   // Null until the worker's second answer (see checked); drawCheck is in
   // check.js.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chase/chase.h"
+#include "chase/mvd.h"
 
 // How much of the chase a document carries, so that a huge input still gives
 // a document the page can take: tableaux while their cells, added up over
@@ -27,3 +28,12 @@ struct lapkorlat {
 // Names are written as names[c] for the column c.
 nlohmann::json lepesek(const modell& m, allapot& s, const lapkorlat& k,
                        const std::vector<std::string>& names, bool& capped);
+
+// The same for the chase with multivalued dependencies, prepared in s: each
+// step has, besides the above, added (a line per row the pass added, as the
+// trace writes it; up to the room that merge lines leave), added_count (all
+// rows the pass added) and added_rows (the rows, from 0, that the pass
+// added; null with the tableau). A step's tableau has the given rows first,
+// then those added so far; changed compares the rows the step before had.
+nlohmann::json tobb_lepesek(const modell& m, tobb_allapot& s, const lapkorlat& k,
+                            const std::vector<std::string>& names, bool& capped);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
 #include "driver/check_json.h"
 #include "driver/report.h"
 #include "driver/trace.h"
+#include "input/reader.h"
 #include "support/file_text.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
@@ -65,8 +67,156 @@ std::vector<std::vector<std::string>> trace_merges(const std::string& text) {
   return passes;
 }
 
+// lossless-trace's output for an input with multivalued dependencies, read
+// back: the tableau before the first pass and after each, as rows of "a"
+// and "b<k>" cells with the rows it marks as added, each pass's merge and
+// added-row lines, and its last line.
+struct tobb_nyom {
+  std::vector<json> tableaux;
+  std::vector<std::vector<bool>> marked;  // [tableau][row]: labelled R<n>+
+  std::vector<std::vector<std::string>> merges, added;
+  std::string last;
+};
+
+// "a(  3)" or "b(1,3)" as the page writes it: "a" or "b1".
+std::string cell_of(const std::string& written) {
+  if (written[0] == 'a') return "a";
+  return "b" + written.substr(2, written.find(',') - 2);
+}
+
+tobb_nyom mvd_trace(const std::string& text) {
+  modell m;
+  std::string hiba;
+  EXPECT_EQ(elemez(m, text, "bemenet", hiba, true), 0) << hiba;
+  std::ostringstream out;
+  tobbel_nyomkovet(out, m, true);
+  tobb_nyom t;
+  std::istringstream lines(out.str());
+  bool in_table = false;
+  for (std::string line; std::getline(lines, line);) {
+    const bool row = line.size() > 1 && line[0] == 'R' && std::isdigit(line[1]);
+    if (row) {
+      if (!in_table) {
+        t.tableaux.push_back(json::array());
+        t.marked.emplace_back();
+      }
+      std::istringstream cells(line);
+      std::string label, cell;
+      cells >> label;
+      t.marked.back().push_back(label.back() == '+');
+      json out_row = json::array();
+      // A cell is written with blanks inside: "a(  3)"; read up to ')'.
+      for (std::string part; cells >> part;) {
+        cell += part;
+        if (cell.back() != ')') continue;
+        out_row.push_back(cell_of(cell));
+        cell.clear();
+      }
+      t.tableaux.back().push_back(out_row);
+    } else if (line.size() > 7 && line.compare(line.size() - 7, 7, ". menet") == 0) {
+      t.merges.emplace_back();
+      t.added.emplace_back();
+    } else if (line.find(" oszlop: ") != std::string::npos) {
+      t.merges.back().push_back(line);
+    } else if (line.find(" => uj sor: ") != std::string::npos) {
+      t.added.back().push_back(line);
+    }
+    in_table = row;
+    if (!line.empty()) t.last = line;
+  }
+  return t;
+}
+
+// The page on an input with multivalued dependencies: the chase's steps are
+// lossless-trace's, the checks lossless-check's, and the report is offered
+// only when lossless takes the input.
+void agrees_with_the_mvd_commands(const std::string& text) {
+  modell m;
+  std::string hiba;
+  ASSERT_EQ(elemez(m, text, "bemenet", hiba, true), 0) << text;
+  ASSERT_FALSE(m.tobbek.empty()) << text;
+  const int given = m.tabla.sorok;
+  const json check = json(ellenorzes_json(m, "bemenet", lap_keret()));
+  const tobb_nyom trace = mvd_trace(text);
+  const json doc = lap(text, "bemenet");
+
+  ASSERT_TRUE(doc["error"].is_null()) << doc["error"];
+  EXPECT_EQ(doc["check"], check) << text;
+  EXPECT_EQ(doc["given_rows"], given) << text;
+  const size_t passes = trace.merges.size();
+  EXPECT_EQ(doc["passes"], passes) << text;
+  const bool decided = trace.last.find("nem dontott") == std::string::npos;
+  if (decided) {
+    EXPECT_EQ(doc["verdict"], trace.last) << text;
+    EXPECT_EQ(doc["lossless"], trace.last == lossless_utf8) << text;
+  } else {
+    EXPECT_TRUE(doc["verdict"].is_null()) << text;
+    EXPECT_TRUE(doc["lossless"].is_null()) << text;
+  }
+  // Where the check's chase has the same limits, it decides the same.
+  if (m.oszlopok.size() <= korlatok{}.kis_oszlopszam) {
+    EXPECT_EQ(doc["check"]["lossless"], doc["lossless"]) << text;
+    EXPECT_EQ(doc["check"]["final_tableau"], doc["final_tableau"]) << text;
+  }
+
+  const json& steps = doc["steps"];
+  ASSERT_EQ(steps.size(), passes + 1) << text;
+  ASSERT_EQ(trace.tableaux.size(), passes + 1) << text;
+  for (size_t pass = 0; pass <= passes; ++pass) {
+    const json& step = steps[pass];
+    EXPECT_EQ(step["pass"], pass) << text;
+    if (pass > 0) {
+      // Lines past the document's room are left out, the counts kept.
+      const auto first = [&](const std::vector<std::string>& lines, const json& kept) {
+        if (!doc["steps_capped"]) {
+          EXPECT_EQ(kept.size(), lines.size()) << "pass " << pass;
+        }
+        return json(std::vector<std::string>(
+            lines.begin(), lines.begin() + long(std::min(kept.size(), lines.size()))));
+      };
+      EXPECT_EQ(step["merges"], first(trace.merges[pass - 1], step["merges"]))
+          << "pass " << pass;
+      EXPECT_EQ(step["merge_count"], trace.merges[pass - 1].size()) << "pass " << pass;
+      EXPECT_EQ(step["added"], first(trace.added[pass - 1], step["added"]))
+          << "pass " << pass;
+      EXPECT_EQ(step["added_count"], trace.added[pass - 1].size()) << "pass " << pass;
+    }
+    if (step["tableau"].is_null()) continue;
+    EXPECT_EQ(step["tableau"], trace.tableaux[pass]) << "pass " << pass << "\n" << text;
+    // The trace marks the rows past the given ones; the step names those
+    // this pass added, the last ones of its tableau.
+    const size_t rows = step["tableau"].size();
+    const size_t before = pass == 0 ? rows : steps[pass - 1]["tableau"].size();
+    json added = json::array();
+    for (size_t j = before; j < rows; ++j) added.push_back(j);
+    EXPECT_EQ(step["added_rows"], added) << "pass " << pass;
+    for (size_t j = 0; j < rows; ++j) {
+      EXPECT_EQ(trace.marked[pass][j], j >= size_t(given))
+          << "pass " << pass << " row " << j;
+    }
+  }
+  EXPECT_EQ(doc["final_tableau"], trace.tableaux.back()) << text;
+
+  modell plain;
+  std::string reason;
+  if (elemez(plain, text, "bemenet", reason) != 0) {
+    EXPECT_TRUE(doc["report"].is_null()) << text;
+    EXPECT_EQ(doc["report_error"], reason) << text;
+  } else {
+    const referencia want = referencia_chase(plain);
+    EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, want.lossless))) << text;
+    EXPECT_TRUE(doc["report_error"].is_null()) << text;
+  }
+}
+
 void agrees_with_the_commands(const std::string& text) {
   modell m;
+  std::string hiba;
+  ASSERT_EQ(elemez(m, text, "bemenet", hiba, true), 0) << text;
+  if (!m.tobbek.empty()) {
+    agrees_with_the_mvd_commands(text);
+    return;
+  }
   ASSERT_EQ(beolvas_szoveg(m, text), 0) << text;
   const json check = json(ellenorzes_json(m, "bemenet", lap_keret()));
   ASSERT_EQ(beolvas_szoveg(m, text), 0) << text;
@@ -135,6 +285,64 @@ TEST(Lap, RandomInputs) {
     ++compared;
   }
   EXPECT_GT(compared, 200);
+}
+
+// Inputs with multivalued dependencies: lossless and lossy ones, mixed
+// with functional ones, a name that makes lossless read X->>Y as X->(>Y),
+// and one whose rows blow up past the chase's limit.
+std::string blow_up(int pairs) {
+  std::string rows, mvds;
+  for (int i = 1; i <= pairs; ++i) {
+    rows += "K,A" + std::to_string(i) + "\nK,B" + std::to_string(i) + "\n";
+    mvds += "K->>A" + std::to_string(i) + "\n";
+  }
+  return rows + "\n" + mvds;
+}
+
+TEST(Lap, MultivaluedDependencies) {
+  const struct {
+    std::string input;
+    json lossless;
+    bool report;
+  } cases[] = {
+      {"C,T\nC,B\n\nC->>T\n", true, false},
+      {"A,B\nB,C\n\nA->>B\n", false, false},
+      {"A,B\nB,C\nC,D\n\nB->>A\nC->D\n", true, false},
+      {"A,B,C\nA,D\n\nB->C\nA->>B,C\nA->>D\n", true, false},
+      {"A,B\nA,>B\n\nA->>B\n", true, true},
+      {"A,B\r\n\r\nA->>B\r\n", true, false},
+      {blow_up(12), nullptr, false},
+  };
+  for (const auto& c : cases) {
+    agrees_with_the_mvd_commands(c.input);
+    const json doc = lap(c.input, "bemenet");
+    EXPECT_EQ(doc["lossless"], c.lossless) << c.input;
+    EXPECT_EQ(doc["report"].is_string(), c.report) << c.input;
+  }
+  const json doc = lap(blow_up(12), "bemenet");
+  EXPECT_TRUE(doc["steps_capped"]);
+  size_t lines = 0;
+  for (const json& step : doc["steps"]) lines += step["added"].size();
+  EXPECT_EQ(lines, lapkorlat{}.osszevonasok);
+  EXPECT_GT(doc["final_tableau"].size(), doc["limits"]["rows"].get<size_t>());
+  EXPECT_EQ(doc["mvds"].size(), 12u);
+  EXPECT_EQ(doc["mvds"][0], "K->>A1");
+}
+
+// An X->>Y line added to random inputs: the page against the commands.
+TEST(Lap, RandomInputsWithAMultivaluedDependency) {
+  int compared = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    std::string text = random_input(seed, 5, 5, 3, 4);
+    modell m;
+    if (beolvas_szoveg(m, text) != 0) continue;
+    const std::vector<std::string>& n = m.oszlopok;
+    text += n[seed % n.size()] + "->>" + n[(seed / 3) % n.size()] + "," +
+            n[(seed / 7) % n.size()] + "\n";
+    agrees_with_the_mvd_commands(text);
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
 }
 
 TEST(Lap, DescribesTheModel) {

@@ -107,6 +107,12 @@ async function shownCheck(page) {
     return {
       state: $('check').dataset.state,
       status: $('check-status').textContent,
+      mvds: $('mvds-part').hidden
+        ? []
+        : [...$('check-mvds').querySelectorAll('li > .mvd')].map((node) => ({
+            left: names(node.querySelector('.left')),
+            right: names(node.querySelector('.right')),
+          })),
       counterexample: counterexample.querySelector('table')
         ? {
             r: values(counterexample.querySelector('table')),
@@ -270,6 +276,7 @@ function linkText(link) {
 function checksAgree(name, got, check) {
   const want = wantedCheck(check);
   same(`${name}: checks drawn`, [got.state, got.status], ['done', '']);
+  same(`${name}: multivalued dependencies`, got.mvds, check.mvds);
   same(`${name}: keys`, got.keys, want.keys);
   same(`${name}: keys all found`, got.keysNote === null, want.keysComplete);
   if (want.prime === null) ok(`${name}: prime undecided`, /not decided/.test(got.prime), got.prime);
@@ -303,6 +310,11 @@ function checksAgree(name, got, check) {
     // The link's input begins with the design's schemas, one a line.
     const lines = check[id].schemas.map((schema) => schema.join(',') + '\n').join('') + '\n';
     ok(`${name}: ${id} link`, link !== null && linkText(link).startsWith(lines), link);
+  }
+  if (check.lossless === null) {
+    ok(`${name}: repair undecided`, UNDECIDED.test(got.repair), got.repairText);
+    ok(`${name}: counterexample undecided`, UNDECIDED.test(got.counterexample), got.counterexample);
+    return;
   }
   if (check.lossless) {
     same(`${name}: no repair`, got.repair, 'Not needed: the join is lossless.');
@@ -381,10 +393,34 @@ async function agrees(page, name, bytes, { withReport = true } = {}) {
   ok(`${name}: computed`, state === 'done', `state ${state}`);
   same(`${name}: verdict`, got.verdict, want.verdict);
   same(`${name}: passes`, got.passes, want.passes);
-  same(`${name}: final tableau`, got.finalTableau, want.finalTableau);
+  // A tableau too large to draw whole shows its first rows, and says so.
+  const rows = got.finalTableau.length;
+  const finalNote = await page.$eval('#final-note', (note) => (note.hidden ? '' : note.textContent));
+  same(
+    `${name}: final tableau's note`,
+    finalNote,
+    rows < want.finalTableau.length
+      ? `Showing the first ${rows} of ${want.finalTableau.length} rows.`
+      : '',
+  );
+  same(`${name}: final tableau`, got.finalTableau, want.finalTableau.slice(0, rows));
   same(`${name}: no error shown`, got.error, null);
   checksAgree(name, await shownCheck(page), want.check);
-  if (withReport) {
+  if (want.report === null) {
+    // lossless rejects the input: no report, and the page says why.
+    same(
+      `${name}: no report, with lossless's reason`,
+      await page.evaluate(
+        (reason) => [
+          document.getElementById('download').disabled,
+          document.getElementById('report-note').hidden,
+          document.getElementById('report-note').textContent.endsWith(': ' + reason),
+        ],
+        want.reportError,
+      ),
+      [true, false, true],
+    );
+  } else if (withReport) {
     const report = await download(page);
     ok(
       `${name}: report bytes`,
@@ -575,6 +611,97 @@ async function designs(page) {
       same(`${c.name}: ${id} opened, as designed`, commands.check.schemas, want[id].schemas);
     }
   }
+}
+
+// Inputs with multivalued dependencies: each pass as lossless-trace shows
+// it, its added rows labelled R<n>+ and marked in the pass that added them;
+// and an input whose rows blow up, which the chase leaves undecided at its
+// limit.
+async function multivalued(page) {
+  const steps = () =>
+    page.evaluate(() => {
+      const out = [];
+      const next = document.getElementById('step-next');
+      for (;;) {
+        const rows = [...document.querySelectorAll('#step-tableau tbody tr')];
+        out.push({
+          labels: rows.map((tr) => tr.cells[0].firstChild.textContent),
+          added: rows.map((tr) => tr.classList.contains('added')),
+          fresh: rows.map((tr) => tr.classList.contains('new')),
+          merges: [...document.querySelectorAll('#merges li:not(.added)')].map((li) => li.textContent),
+          addedLines: [...document.querySelectorAll('#merges li.added')].map((li) => li.textContent),
+        });
+        if (next.getAttribute('aria-disabled') === 'true') return out;
+        next.click();
+      }
+    });
+  const cases = [
+    { name: 'course', input: fs.readFileSync(path.join(root, 'examples', 'course.txt')) },
+    { name: 'a lossy one', input: Buffer.from('A,B\nB,C\n\nA->>B\n') },
+    { name: 'with a functional one', input: Buffer.from('A,B\nB,C\nC,D\n\nB->>A\nC->D\n') },
+  ];
+  for (const c of cases) {
+    const want = fromCommands(binDir, c.input);
+    await agrees(page, c.name, c.input);
+    const given = want.check.schemas.length;
+    const drawn = await steps();
+    same(`${c.name}: a step per pass`, drawn.length, want.trace.passes.length + 1);
+    drawn.forEach((step, i) => {
+      const pass = want.trace.passes[i - 1] || { merges: [], added: [] };
+      same(`${c.name}: pass ${i}, merges`, step.merges, pass.merges);
+      same(`${c.name}: pass ${i}, added rows`, step.addedLines, pass.added);
+      // The rows this pass added are the ones its lines name, the last ones.
+      const before = i === 0 ? step.labels.length : drawn[i - 1].labels.length;
+      same(
+        `${c.name}: pass ${i}, rows marked added in it`,
+        step.fresh,
+        step.labels.map((_, r) => r >= before),
+      );
+      same(
+        `${c.name}: pass ${i}, rows marked added`,
+        step.added,
+        step.labels.map((_, r) => r >= given),
+      );
+    });
+    same(`${c.name}: the last pass's labels`, drawn[drawn.length - 1].labels, want.trace.labels);
+    same(
+      `${c.name}: the final tableau's labels`,
+      await page.$$eval('#final-tableau tbody th', (ths) => ths.map((th) => th.textContent)),
+      want.trace.labels,
+    );
+    same(
+      `${c.name}: the model lists the multivalued dependencies`,
+      await page.$eval('#dependencies', (pre) => pre.textContent.split('\n').filter((l) => l.includes('->>'))),
+      want.check.mvds.map((d) => d.left.join(',') + '->>' + d.right.join(',')),
+    );
+  }
+  same(
+    'course: the trace adds R3+ and R4+',
+    fromCommands(binDir, cases[0].input).trace.passes[0].added,
+    ['C->>T: R1 es R2 => uj sor: R3+', 'C->>T: R2 es R1 => uj sor: R4+'],
+  );
+
+  // 12 pairs K,Ai / K,Bi with K->>Ai: rows without end, stopped at the limit.
+  let rows = '';
+  let mvds = '';
+  for (let i = 1; i <= 12; ++i) {
+    rows += `K,A${i}\nK,B${i}\n`;
+    mvds += `K->>A${i}\n`;
+  }
+  const blowUp = Buffer.from(rows + '\n' + mvds);
+  const want = fromCommands(binDir, blowUp);
+  same('blow-up: the trace decides nothing', want.verdict, 'not decided');
+  await agrees(page, 'blow-up', blowUp);
+  same(
+    'blow-up: says why',
+    await page.evaluate(() => [
+      document.getElementById('verdict').className,
+      /^The chase stopped at its limit \(\d+ rows, \d+ operations\)/.test(
+        document.getElementById('why').textContent,
+      ),
+    ]),
+    ['undecided', true],
+  );
 }
 
 async function errorLine(page) {
@@ -873,6 +1000,7 @@ async function main() {
       examplesAndGenerated,
       typingAndLink,
       designs,
+      multivalued,
       errorLine,
       keyboard,
       changedCells,
