@@ -1,0 +1,103 @@
+#include "gen/search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "gen/build.h"
+#include "gen/random.h"
+
+namespace {
+
+// How far e is from what r asks; 0 when it meets it all. A wrong verdict
+// weighs most, as the passes of the other verdict say little.
+int tavolsag(const rendeles& r, const meres& e) {
+  int d = 0;
+  if (r.vesztesegmentes >= 0 && int(e.vesztesegmentes) != r.vesztesegmentes) d += 4;
+  if (r.menetek >= 0) d += std::abs(e.menetek - r.menetek);
+  if (r.forma > 0) d += std::abs(e.legalacsonyabb - r.forma);
+  return d;
+}
+
+// Changes of one candidate before the search starts again from a new one:
+// a hill that leads nowhere is left early.
+constexpr int lepes_indulasonkent = 300;
+
+// What can be said of an order before any search: sizes no exercise has.
+int lehetetlen(const rendeles& r, std::string& hiba) {
+  const int n = r.attributumok;
+  const double kulonbozo = n < 2 ? 0 : double(n) * (std::ldexp(1.0, n - 1) - 1);
+  if (double(r.fuggosegek) > kulonbozo) {
+    hiba = std::to_string(n) + " attributumon legfeljebb " +
+           std::to_string(uint64_t(kulonbozo)) + " nem trivialis fuggoseg van";
+    return 1;
+  }
+  if (r.semak > 1 && n < 2) {
+    hiba = "egy attributumon csak egy relaciosema lehet";
+    return 1;
+  }
+  return 0;
+}
+
+// One exercise that meets r and is not in latott. Returns 0, or 1 when the
+// budget ran out.
+int keres(const rendeles& r, veletlen& v, const std::set<std::string>& latott,
+          talalat& ki, std::string& hiba) {
+  int keret = keret_feladatonkent;
+  while (keret > 0) {
+    feladat f;
+    --keret;  // a start that cannot be built costs as much as a judgement
+    if (!kiindulas(r, v, f)) continue;
+    meres e;
+    std::string szoveg = feladat_szoveg(f);
+    if (mer(szoveg, "feladat", e, hiba) != 0) return 1;
+    int d = tavolsag(r, e);
+    for (int lepes = 0; keret > 0 && lepes < lepes_indulasonkent; ++lepes) {
+      if (d == 0 && latott.count(szoveg) == 0) {
+        ki = talalat{f, szoveg, e};
+        return 0;
+      }
+      feladat g = f;
+      if (!valtoztat(v, g)) continue;
+      --keret;
+      meres ge;
+      const std::string gs = feladat_szoveg(g);
+      if (mer(gs, "feladat", ge, hiba) != 0) return 1;
+      const int gd = tavolsag(r, ge);
+      // Equal distance is taken too, so that the search drifts off a flat.
+      if (gd <= d) f = g, e = ge, szoveg = gs, d = gd;
+    }
+  }
+  hiba.clear();
+  return 1;
+}
+
+}  // namespace
+
+std::string sorszam(int i, int darab) {
+  std::string text = std::to_string(i + 1);
+  const size_t szeles = std::max<size_t>(3, std::to_string(darab).size());
+  return std::string(szeles > text.size() ? szeles - text.size() : 0, '0') + text;
+}
+
+int general(const rendeles& r, std::vector<talalat>& ki, std::string& hiba) {
+  ki.clear();
+  if (lehetetlen(r, hiba) != 0) return 1;
+  veletlen v{r.mag};
+  std::set<std::string> latott;
+  for (int i = 0; i < r.darab; ++i) {
+    talalat t;
+    if (keres(r, v, latott, t, hiba) != 0) {
+      if (hiba.empty()) {
+        hiba = std::to_string(keret_feladatonkent) + " probalkozas utan sincs " +
+               (i == 0 ? std::string("egy") : std::to_string(i + 1) + ". kulonbozo") +
+               " feladat, amely minden feltetelnek megfelel";
+      }
+      return 1;
+    }
+    latott.insert(t.szoveg);
+    ki.push_back(std::move(t));
+  }
+  return 0;
+}
