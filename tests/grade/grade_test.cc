@@ -138,6 +138,11 @@ std::vector<eset> esetek() {
   };
 }
 
+// Shown by its name where a case fails, not as bytes.
+void PrintTo(const eset& e, std::ostream* os) {
+  *os << e.name;
+}
+
 class GradeCases : public testing::TestWithParam<eset> {};
 
 TEST_P(GradeCases, CsvLine) {
