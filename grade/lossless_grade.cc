@@ -45,10 +45,14 @@ int kapcsolok(int argc, char** argv, parancs& p) {
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
     if (std::strcmp(argv[i], "--json") == 0) {
       p.json = true;
-    } else if (std::strcmp(argv[i], "--goal") == 0 && i + 1 < argc &&
-               (std::strcmp(argv[i + 1], "3nf") == 0 ||
-                std::strcmp(argv[i + 1], "bcnf") == 0)) {
-      p.c = std::strcmp(argv[++i], "3nf") == 0 ? cel::harmadik : cel::bcnf;
+    } else if (std::strcmp(argv[i], "--goal") == 0 && i + 1 < argc) {
+      const char* name = argv[++i];
+      if (std::strcmp(name, "3nf") != 0 && std::strcmp(name, "bcnf") != 0) {
+        std::fprintf(stderr, "lossless-grade: ismeretlen cel: %s (3nf vagy bcnf)\n",
+                     name);
+        return 1;
+      }
+      p.c = std::strcmp(name, "3nf") == 0 ? cel::harmadik : cel::bcnf;
       goal = true;
     } else {
       std::fprintf(stderr, "lossless-grade: ismeretlen kapcsolo: %s\n", argv[i]);

@@ -56,12 +56,34 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
   const std::string good = put("good", "A,B\nB,C\n");
   const std::string lossy = put("lossy", "A,C\nB,C\n");
   const std::string none = dir() + "/none";
-  const futas r = run({"--goal", "3nf", task, good, none, lossy});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "file,covers,lossless,preserving,lowest,meets,reason\n" + good +
-                       ",true,true,true,BCNF,true,\n" + none + ",,,,,false," + none +
-                       ": nem nyithato meg\n" + lossy +
-                       ",true,false,false,BCNF,false,nem vesztesegmentes\n");
+  struct eset {
+    std::vector<std::string> options;
+    std::string out;
+  };
+  const std::vector<eset> esetek{
+      {{"--goal", "3nf"},
+       "file,covers,lossless,preserving,lowest,meets,reason\n" + good +
+           ",true,true,true,BCNF,true,\n" + none + ",,,,,false," + none +
+           ": nem nyithato meg\n" + lossy +
+           ",true,false,false,BCNF,false,nem vesztesegmentes\n"},
+      {{"--json", "--goal", "bcnf"},
+       "[\n{\"file\":\"" + good +
+           "\",\"covers\":true,\"lossless\":true,\"preserving\":true,\"lowest\":"
+           "\"BCNF\",\"meets\":true,\"reason\":null},\n{\"file\":\"" +
+           none +
+           "\",\"covers\":null,\"lossless\":null,\"preserving\":null,\"lowest\":null,"
+           "\"meets\":false,\"reason\":\"" +
+           none + ": nem nyithato meg\"},\n{\"file\":\"" + lossy +
+           "\",\"covers\":true,\"lossless\":false,\"preserving\":false,\"lowest\":"
+           "\"BCNF\",\"meets\":false,\"reason\":\"nem vesztesegmentes\"}\n]\n"},
+  };
+  for (const eset& e : esetek) {
+    std::vector<std::string> args = e.options;
+    for (const std::string& file : {task, good, none, lossy}) args.push_back(file);
+    const futas r = run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, e.out);
+  }
 }
 
 TEST(GradeRun, UnreadableTaskFails) {
