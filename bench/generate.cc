@@ -4,6 +4,7 @@
 //   generate pure N | regroup N | idle N | onename N | collide N | plain N
 //   generate sized ATTRS ROWS DEPS [SEED]
 //   generate pagechain | mvd | mvdblowup N
+//   generate task ATTRS DEPS | submission ATTRS SEED
 //
 // The same arguments always give the same file. Every name of a dependency
 // belongs to some sub-schema, so each file is read without error.
@@ -244,6 +245,35 @@ void mvdblowup(int n) {
   for (int i = 0; i < n; ++i) std::printf("K->>A%d\n", i);
 }
 
+// A design task: one schema of attrs attributes and deps dependencies with
+// left sides of one or two names, none trivial.
+void task(int attrs, int deps) {
+  const std::vector<std::string> all = names("col", attrs);
+  std::printf("%s\n\n", join(all).c_str());
+  for (int i = 0; i < deps; ++i) {
+    std::vector<std::string> side = sample(all, pick(1, 3));
+    const std::string right = side.back();
+    side.pop_back();
+    if (side.empty())
+      side.push_back(
+          all[(std::find(all.begin(), all.end(), right) - all.begin() + 1) % attrs]);
+    std::printf("%s->%s\n", join(side).c_str(), right.c_str());
+  }
+}
+
+// A submission for task: two to five sub-schemas of two to five of its
+// attributes, each attribute in one at least; no dependency section.
+void submission(int attrs) {
+  const std::vector<std::string> all = names("col", attrs);
+  std::vector<std::vector<std::string>> schemas(size_t(pick(2, 5)));
+  for (auto& s : schemas) s = sample(all, pick(2, std::min(5, attrs)));
+  for (const std::string& a : all) {
+    auto& s = schemas[size_t(pick(0, int(schemas.size()) - 1))];
+    if (std::find(s.begin(), s.end(), a) == s.end()) s.push_back(a);
+  }
+  for (const auto& s : schemas) std::printf("%s\n", join(s).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +293,11 @@ int main(int argc, char** argv) {
     random_workload(attrs, rows, 2, std::max(3, attrs / 4), std::atol(argv[4]), 3);
   } else if (kind == "chain" && argc > 2) {
     chain(std::atoi(argv[2]), argc > 3 ? 50 * std::atoi(argv[3]) : 50);
+  } else if (kind == "task" && argc > 3) {
+    task(std::atoi(argv[2]), std::atoi(argv[3]));
+  } else if (kind == "submission" && argc > 3) {
+    rng.seed(std::strtoull(argv[3], nullptr, 10));
+    submission(std::atoi(argv[2]));
   } else if (kind == "pagechain") {
     pagechain();
   } else if (kind == "mvd") {
@@ -286,7 +321,8 @@ int main(int argc, char** argv) {
                  "usage: generate fdheavy|wide|dense [SCALE] | chain N [SCALE]\n"
                  "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
                  "       generate sized ATTRS ROWS DEPS [SEED]\n"
-                 "       generate pagechain | mvd | mvdblowup N\n");
+                 "       generate pagechain | mvd | mvdblowup N\n"
+                 "       generate task ATTRS DEPS | submission ATTRS SEED\n");
     return 2;
   }
   return 0;
