@@ -1113,14 +1113,14 @@ async function englishIn(page) {
 }
 
 async function languages(page, browser) {
-  await textTable(page);
-
   // The switch: the texts change, the document is drawn again from what was
   // computed, and the link names the language.
   const repair = fs.readFileSync(path.join(root, 'examples', 'repair.txt'));
   const passes = fromCommands(binDir, repair).passes;
   await open(page, repair);
+  await textTable(page);
   const asked = await page.evaluate(() => state.asked);
+  const englishLink = (await shownCheck(page)).designs.bcnf.link;
   const english = await textsShown(page, 'en', passes);
   same('switch: English first, as the browser', english.got, english.want);
   await page.click('#lang-hu');
@@ -1130,7 +1130,11 @@ async function languages(page, browser) {
   same('switch: the verdict stays the core\'s', (await shown(page)).verdict, 'nem veszteségmentes');
   same('switch: the link names Hungarian', await page.evaluate(() => location.hash), langFragmentOf(repair, 'hu'));
   const link = (await shownCheck(page)).designs.bcnf.link;
-  ok('switch: a design link names Hungarian', linkText(link, 'hu').startsWith('A,B,C\n'), link);
+  same(
+    'switch: a design link names Hungarian',
+    linkText(link, 'hu'),
+    linkText(englishLink, 'en'),
+  );
   ok(
     'switch: the copy-link title follows',
     await page.$eval('#link', (button, want) => button.title === want, await page.evaluate(() => TEXTS.hu.linkTitle)),
@@ -1156,7 +1160,9 @@ async function languages(page, browser) {
     same(`Hungarian, ${name}: no English shown`, await englishIn(page), []);
     // The same words are found in English, so the test can find them.
     await page.click('#lang-en');
-    ok(`English, ${name}: the words are found`, (await englishIn(page)).length > 5);
+    const found = await englishIn(page);
+    ok(`English, ${name}: the words are found`, found.length > 5, found.join('|'));
+    if (process.env.SHOW_FOUND) console.log(`# ${name}: ${found.join('|')}`);
   }
 
   // The default: the first of the browser's languages that the page speaks;
