@@ -1217,25 +1217,33 @@ async function languages(page, browser) {
 }
 
 // A lossless example stepped once, and a lossy one with its counterexample
-// and repair.
+// and repair, in either language: the longer Hungarian words fit as well.
 async function screens(page) {
   fs.mkdirSync(shotDir, { recursive: true });
-  for (const example of ['three-way', 'repair']) {
+  for (const [example, lang] of [
+    ['three-way', 'en'],
+    ['repair', 'en'],
+    ['repair', 'hu'],
+  ]) {
     for (const width of [360, 1280]) {
       await page.setViewport({ width, height: 900 });
-      await open(page, fs.readFileSync(path.join(root, 'examples', `${example}.txt`)));
+      await page.goto('about:blank');
+      await page.goto(
+        pageUrl + langFragmentOf(fs.readFileSync(path.join(root, 'examples', `${example}.txt`)), lang),
+      );
+      await settled(page);
       await page.click('#step-next');
       await page.evaluate(() => window.scrollTo(0, 0));
       const overflow = await page.evaluate(
         () => document.documentElement.scrollWidth - window.innerWidth,
       );
       ok(
-        `${example}, ${width} px: nothing wider than the screen`,
+        `${example}, ${lang}, ${width} px: nothing wider than the screen`,
         overflow <= 0,
         `${overflow} px too wide`,
       );
       await page.screenshot({
-        path: path.join(shotDir, `${example}-${width}.png`),
+        path: path.join(shotDir, `${example}-${lang}-${width}.png`),
         fullPage: true,
       });
     }
