@@ -1,7 +1,7 @@
 // The design checks on the page: draws the object that lossless-check --json
 // gives an input (the document's check member) into #check. It decides
 // nothing: every answer, and every "not decided", is the C++ core's. Uses $
-// and cellNode from page.js.
+// and cellNode from page.js, and t and textWith from texts.js.
 'use strict';
 
 // Items of a list, or rows of a table, drawn before "Show more" is asked for:
@@ -9,7 +9,8 @@
 const LISTED = 200;
 // The forms in order, to name the first one a sub-schema does not reach.
 const FORMS = ['1NF', '2NF', '3NF', 'BCNF'];
-const PRESERVED = { true: 'preserved', false: 'not preserved', null: 'not decided' };
+// Text keys of the answers true, false and null.
+const PRESERVED = { true: 'preserved', false: 'preservedNot', null: 'undecided' };
 
 function make(tag, className, text) {
   const node = document.createElement(tag);
@@ -69,8 +70,8 @@ function drawCapped(box, items, nodeOf, shown = Math.min(items.length, LISTED), 
   const button = make('button');
   button.type = 'button';
   const say = () => {
-    count.textContent = `Showing the first ${shown} of ${items.length}. `;
-    button.textContent = `Show ${Math.min(step, items.length - shown)} more`;
+    count.textContent = t('showingFirst', shown, items.length);
+    button.textContent = t('showMore', Math.min(step, items.length - shown));
   };
   button.addEventListener('click', () => {
     const more = nodes(shown, shown + step);
@@ -174,51 +175,45 @@ function valuesNode(label, names, rows) {
   const box = make('div', 'values');
   box.append(frame);
   if (shown < rows.length) {
-    box.append(paragraph(`Showing the first ${shown} of ${rows.length} rows.`, 'note'));
+    box.append(paragraph(t('showingRows', shown, rows.length), 'note'));
   }
   return box;
 }
 
 function undecided(why) {
-  return paragraph('Not decided: ' + why, 'undecided');
+  return paragraph(t('notDecided', why), 'undecided');
 }
 
 // ---- the parts
 
 // The chase with multivalued dependencies may stop at its limit undecided
 // (lossless null): then nothing that follows from its verdict is decided.
-const CHASE_UNDECIDED = 'the chase stopped at its limit before it decided the join.';
 
 function drawCounterexample(check) {
   const box = $('check-counterexample');
   if (check.lossless === null) {
-    box.replaceChildren(undecided(CHASE_UNDECIDED));
+    box.replaceChildren(undecided(t('chaseUndecided')));
     return;
   }
   if (check.lossless) {
-    box.replaceChildren(paragraph('None: the join is lossless.'));
+    box.replaceChildren(paragraph(t('noneLossless')));
     return;
   }
   if (check.counterexample === null) {
-    box.replaceChildren(undecided("r's projections are larger than the work limit allows."));
+    box.replaceChildren(undecided(t('projectionsTooLarge')));
     return;
   }
   if (check.attributes.length === 0) {
     // Nothing to draw: no attribute, no tuple of r.
-    box.replaceChildren(
-      paragraph(
-        'r, the final tableau read as a relation, is empty. The join of the projections on ' +
-          'no sub-schema holds the empty tuple, which r lacks.',
-      ),
-    );
+    box.replaceChildren(paragraph(t('emptyR')));
     return;
   }
   const { projections, missing } = check.counterexample;
   const projection = (rows, i) => {
     const figure = make('figure', 'projection');
     const caption = make('figcaption');
-    caption.append('r on ', schemaNode(check, i));
-    figure.append(caption, valuesNode(`r on R${i + 1}`, check.schemas[i], rows));
+    caption.append(t('rOn'), schemaNode(check, i));
+    figure.append(caption, valuesNode(t('rOnSchema', i + 1), check.schemas[i], rows));
     return figure;
   };
   // Projections while their cells stay within DRAWN_CELLS, at least one.
@@ -230,18 +225,15 @@ function drawCounterexample(check) {
   const list = make('div', 'projections');
   const note = drawCapped(list, projections, projection, shown, shown);
   box.replaceChildren(
-    paragraph(
-      'r is the final tableau read as a relation: each row a tuple, each symbol a value ' +
-        'of its column. It satisfies every dependency, since the chase ended without a change.',
-    ),
-    valuesNode('The relation r', check.attributes, check.final_tableau),
-    paragraph("r's projection on each sub-schema, each tuple once:"),
+    paragraph(t('rIs')),
+    valuesNode(t('relationR'), check.attributes, check.final_tableau),
+    paragraph(t('projectionsOfR')),
     list,
   );
   if (note) box.append(note);
   box.append(
-    paragraph('The join of the projections holds this tuple, which r lacks:'),
-    valuesNode('The tuple r lacks', check.attributes, [missing]),
+    paragraph(t('joinHolds')),
+    valuesNode(t('rLacks'), check.attributes, [missing]),
   );
 }
 
@@ -260,18 +252,15 @@ function drawMvds(check) {
   const mvds = check.mvds || [];
   $('mvds-part').hidden = mvds.length === 0;
   $('check-mvds').replaceChildren(
-    ...(mvds.length ? [listNode(mvds, mvdNode, 'items deps', 'Multivalued dependencies')] : []),
+    ...(mvds.length ? [listNode(mvds, mvdNode, 'items deps', t('mvdsHeading'))] : []),
   );
 }
 
 function drawPreservation(check) {
-  const answer = {
-    true: 'The decomposition preserves the dependencies.',
-    false: 'The decomposition does not preserve the dependencies.',
-    null: 'Not decided: no dependency was found lost, but the test stopped at its work limit before it decided them all.',
-  }[check.preserving];
-  $('check-preserving').textContent =
-    check.dependencies.length === 0 ? 'There are no dependencies.' : answer;
+  const answer = { true: 'preserves', false: 'preservesNot', null: 'preservesUndecided' }[
+    check.preserving
+  ];
+  $('check-preserving').textContent = t(check.dependencies.length === 0 ? 'noDependencies' : answer);
   $('check-preserving').className =
     check.dependencies.length === 0 ? 'answer' : `answer preserving-${check.preserving}`;
   if (check.dependencies.length === 0) {
@@ -282,13 +271,13 @@ function drawPreservation(check) {
     const tr = make('tr', `preserved-${dependency.preserved}`);
     const cell = make('td');
     cell.append(dependencyNode(dependency));
-    tr.append(cell, make('td', 'status', PRESERVED[dependency.preserved]));
+    tr.append(cell, make('td', 'status', t(PRESERVED[dependency.preserved])));
     return tr;
   };
   $('check-preservation').replaceChildren(
     tableNode(
-      'Each dependency preserved or not',
-      ['Dependency', 'Preserved'],
+      t('preservationTable'),
+      [t('dependency'), t('preservedColumn')],
       check.dependencies,
       row,
     ),
@@ -297,29 +286,25 @@ function drawPreservation(check) {
 
 function drawKeys(check) {
   const box = $('check-keys');
-  box.replaceChildren(listNode(check.keys, setNode, 'items sets', 'Keys'));
+  box.replaceChildren(listNode(check.keys, setNode, 'items sets', t('keys')));
   if (!check.keys_complete) {
     box.append(
-      paragraph(
-        'The search stopped at its work limit: these are keys, but there may be more.',
-        'undecided',
-      ),
+      paragraph(t('keysPartial'), 'undecided'),
     );
   }
   const prime = $('check-prime');
   if (check.prime === null) {
-    prime.replaceChildren('Prime attributes: not decided, as not all keys were found.');
+    prime.replaceChildren(t('primeUndecided'));
   } else {
-    prime.replaceChildren('Prime attributes: ', setNode(check.prime));
+    prime.replaceChildren(t('prime'), setNode(check.prime));
   }
 }
 
 function drawCover(check) {
   const box = $('check-cover');
-  if (check.cover === null) box.replaceChildren(undecided('the search stopped at its work limit.'));
-  else if (check.cover.length === 0) {
-    box.replaceChildren(paragraph('Empty: there is no dependency that is not trivial.'));
-  } else box.replaceChildren(listNode(check.cover, dependencyNode, 'items deps', 'Minimal cover'));
+  if (check.cover === null) box.replaceChildren(undecided(t('searchStopped')));
+  else if (check.cover.length === 0) box.replaceChildren(paragraph(t('coverEmpty')));
+  else box.replaceChildren(listNode(check.cover, dependencyNode, 'items deps', t('coverHeading')));
 }
 
 function drawForms(check) {
@@ -331,23 +316,23 @@ function drawForms(check) {
     const violation = make('td', 'violation');
     if (form.violation !== null) {
       violation.append(
-        `not ${FORMS[FORMS.indexOf(form.form) + 1]}: `,
+        t('notForm', FORMS[FORMS.indexOf(form.form) + 1]),
         dependencyNode(form.violation),
       );
     } else if (form.form === 'BCNF') {
-      violation.textContent = 'none';
+      violation.textContent = t('none');
     }
     const keys = make('td', 'keys');
-    if (form.keys === null) keys.textContent = 'not decided';
+    if (form.keys === null) keys.textContent = t('undecided');
     else keys.append(listNode(form.keys, setNode, 'items sets'));
     const projected = make('td', 'projected');
-    if (form.projected === null) projected.textContent = 'not decided';
-    else if (form.projected.length === 0) projected.textContent = 'none';
+    if (form.projected === null) projected.textContent = t('undecided');
+    else if (form.projected.length === 0) projected.textContent = t('none');
     else projected.append(listNode(form.projected, dependencyNode, 'items deps'));
     tr.append(
       schema,
       projected,
-      make('td', form.form === null ? 'form undecided' : 'form', form.form || 'not decided'),
+      make('td', form.form === null ? 'form undecided' : 'form', form.form || t('undecided')),
       violation,
       keys,
     );
@@ -355,10 +340,10 @@ function drawForms(check) {
   };
   $('check-forms').replaceChildren(
     check.normal_forms.length === 0
-      ? paragraph('There are no sub-schemas.')
+      ? paragraph(t('noSchemas'))
       : tableNode(
-          'Normal form of each sub-schema',
-          ['Sub-schema', 'Dependencies', 'Form', 'Violated by', 'Keys'],
+          t('formsTable'),
+          ['schema', 'dependencies', 'form', 'violatedBy', 'keys'].map((key) => t(key)),
           check.normal_forms,
           row,
           'stacked',
@@ -369,14 +354,14 @@ function drawForms(check) {
 function drawRepair(check) {
   const box = $('check-repair');
   if (check.lossless === null) {
-    box.replaceChildren(undecided(CHASE_UNDECIDED));
+    box.replaceChildren(undecided(t('chaseUndecided')));
   } else if (check.lossless) {
-    box.replaceChildren(paragraph('Not needed: the join is lossless.'));
+    box.replaceChildren(paragraph(t('repairNotNeeded')));
   } else if (check.repair !== null) {
     const first = check.schemas.length;
     const added = check.repair.map((names, i) => ({ names, n: first + i + 1 }));
     box.replaceChildren(
-      paragraph('Add these sub-schemas:'),
+      paragraph(t('repairAdd')),
       listNode(
         added,
         ({ names, n }) => {
@@ -385,16 +370,14 @@ function drawRepair(check) {
           return node;
         },
         'items sets',
-        'Sub-schemas to add',
+        t('repairAdded'),
       ),
-      paragraph(
-        'The chase finds the decomposition lossless with them, and lossy without any one of them.',
-      ),
+      paragraph(t('repairProof')),
     );
   } else if (check.attributes.length === 0) {
-    box.replaceChildren(paragraph('None: there are no attributes to add.'));
+    box.replaceChildren(paragraph(t('repairNoAttributes')));
   } else {
-    box.replaceChildren(undecided("the repair's chases stopped at their work limit."));
+    box.replaceChildren(undecided(t('repairUndecided')));
   }
 }
 
@@ -458,7 +441,8 @@ function designInput(schemas, input) {
   return encoder.encode(lines + '\n' + namesAsText(input.subarray(dependencyStart(input))));
 }
 
-const YES_NO = { true: 'yes', false: 'no', null: 'not decided' };
+// Text keys of the answers true, false and null.
+const YES_NO = { true: 'yes', false: 'no', null: 'undecided' };
 
 function stepNode(step) {
   const node = make('span', `step step-${step.kind}`);
@@ -470,34 +454,31 @@ function stepNode(step) {
         make('span', 'arrow', '->'),
         namesNode(step.right, 'names'),
       );
-      node.append("The minimal cover's group ", group, ' makes ', setNode(step.schema));
+      node.append(...textWith('stepGroup', group, setNode(step.schema)));
       break;
     }
     case 'key':
-      node.append('No schema holds a key; the key ', setNode(step.schema), ' is added');
+      node.append(...textWith('stepKey', setNode(step.schema)));
       break;
     case 'inside':
-      node.append(setNode(step.schema), ' is dropped, as it is inside ', setNode(step.in));
+      node.append(...textWith('stepInside', setNode(step.schema), setNode(step.in)));
       break;
     case 'kept':
-      node.append(
-        'Every schema of the 3NF synthesis is in BCNF: it is the BCNF decomposition',
-      );
+      node.append(t('stepKept'));
       break;
     case 'split': {
       const left = step.violation.left;
       const closure = make('span', 'set');
       closure.append(left.length ? namesNode(left, 'names') : '{}', '+');
       node.append(
-        setNode(step.schema),
-        ' is not in BCNF: ',
-        dependencyNode(step.violation),
-        ' violates it; split on ',
-        closure,
-        ' into ',
-        setNode(step.parts[0]),
-        ' and ',
-        setNode(step.parts[1]),
+        ...textWith(
+          'stepSplit',
+          setNode(step.schema),
+          dependencyNode(step.violation),
+          closure,
+          setNode(step.parts[0]),
+          setNode(step.parts[1]),
+        ),
       );
       break;
     }
@@ -511,7 +492,7 @@ function stepNode(step) {
 // preservation (for BCNF, the dependencies lost), its steps folded and a
 // link that opens it on the page.
 function drawDesign(box, design, input, bcnf) {
-  const label = bcnf ? 'BCNF decomposition' : '3NF synthesis';
+  const label = t(bcnf ? 'bcnfHeading' : 'synthesisHeading');
   const row = (names, i) => {
     const tr = make('tr');
     const schema = make('th');
@@ -522,12 +503,12 @@ function drawDesign(box, design, input, bcnf) {
     const form = design.forms[i];
     tr.append(
       schema,
-      make('td', form === null ? 'form undecided' : 'form', form || 'not decided'),
+      make('td', form === null ? 'form undecided' : 'form', form || t('undecided')),
     );
     return tr;
   };
   const lossless = make('p', `answer lossless-${design.lossless}`);
-  lossless.append('Lossless by the chase: ', make('strong', 'yes-no', YES_NO[design.lossless]));
+  lossless.append(t('losslessByChase'), make('strong', 'yes-no', t(YES_NO[design.lossless])));
   const proofs = [lossless];
   const preserving = bcnf
     ? design.lost === null
@@ -535,18 +516,18 @@ function drawDesign(box, design, input, bcnf) {
       : design.lost.length === 0
     : design.preserving;
   const preserves = make('p', `answer preserving-${preserving}`);
-  preserves.append('Preserves the dependencies: ', make('strong', 'yes-no', YES_NO[preserving]));
+  preserves.append(t('preservesDependencies'), make('strong', 'yes-no', t(YES_NO[preserving])));
   proofs.push(preserves);
   if (bcnf && design.lost !== null && design.lost.length > 0) {
     const lost = make('div', 'lost');
     lost.append(
-      paragraph('Lost:'),
-      listNode(design.lost, dependencyNode, 'items deps', 'Dependencies lost'),
+      paragraph(t('lost')),
+      listNode(design.lost, dependencyNode, 'items deps', t('lostDependencies')),
     );
     proofs.push(lost);
   }
   const steps = make('details', 'design-steps');
-  const summary = make('summary', '', `Steps (${design.steps.length})`);
+  const summary = make('summary', '', t('designSteps', design.steps.length));
   const list = make('ol', 'steps');
   const note = drawCapped(list, design.steps, (step) => {
     const entry = make('li');
@@ -559,13 +540,19 @@ function drawDesign(box, design, input, bcnf) {
   const fragment = fragmentOf(bytes);
   let open;
   if (fragment.length <= LINK_LIMIT) {
-    open = make('a', 'open-design', `Open the ${label} on the page`);
+    open = make('a', 'open-design', t('openDesign', label));
     open.href = fragment;
   } else {
-    open = paragraph(`The ${label} is too large for a link.`, 'note');
+    open = paragraph(t('designTooLarge', label), 'note');
   }
   box.replaceChildren(
-    tableNode(`Schemas of the ${label}`, ['Schema', 'Form'], design.schemas, row, 'design'),
+    tableNode(
+      t('designSchemas', label),
+      [t('designSchema'), t('form')],
+      design.schemas,
+      row,
+      'design',
+    ),
     ...proofs,
     steps,
     open,
@@ -581,30 +568,35 @@ function drawDesigns(check, input) {
     if (design !== null) {
       drawDesign(box, design, input, bcnf);
     } else if (check.attributes.length === 0) {
-      box.replaceChildren(paragraph('None: without attributes there is no schema.'));
+      box.replaceChildren(paragraph(t('designNone')));
     } else {
-      box.replaceChildren(undecided('the design did not reach its end within the work limits.'));
+      box.replaceChildren(undecided(t('designUndecided')));
     }
   }
 }
 
 // The checks of the document (check null while they are computed, an
-// object with error when they failed).
+// object with failure when their computation failed).
 // input is the bytes the check was computed of.
+let drawnCheck = null;
+
 function drawCheck(check, input) {
+  drawnCheck = [check, input];
   const section = $('check');
   const body = $('check-body');
   section.hidden = false;
   if (check === null) {
     section.dataset.state = 'working';
-    $('check-status').textContent =
-      'Checking keys, preservation, normal forms, a repair and the designs\u2026';
+    $('check-status').textContent = t('checking');
     body.hidden = true;
     return;
   }
-  if (check.error !== undefined) {
+  if (check.failure !== undefined || check.error !== undefined) {
     section.dataset.state = 'failed';
-    $('check-status').textContent = 'The checks stopped: ' + check.error;
+    $('check-status').textContent =
+      check.failure !== undefined
+        ? t('checksFailedWith', check.failure)
+        : t('checksStopped', check.error);
     body.hidden = true;
     return;
   }
@@ -619,4 +611,9 @@ function drawCheck(check, input) {
   drawDesigns(check, input);
   body.hidden = false;
   section.dataset.state = 'done';
+}
+
+// Draws the checks drawn last again, in the page's language now.
+function redrawCheck() {
+  if (drawnCheck) drawCheck(...drawnCheck);
 }

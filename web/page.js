@@ -1,6 +1,7 @@
 // The page: takes the input, has the worker compute its document with the
 // project's own C++ (built to WebAssembly) and draws that document. Nothing
-// here reads the input's format or runs any part of the chase.
+// here reads the input's format or runs any part of the chase. Its texts are
+// texts.js's, in the language that the switch at the top chose.
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -25,6 +26,7 @@ const state = {
   name: TYPED_NAME,
   whole: false, // a large input shown whole all the same
   doc: null,
+  docBytes: new Uint8Array(0), // the bytes that doc was computed of
   step: 0,
   worker: null,
   busy: false,
@@ -33,10 +35,19 @@ const state = {
   hash: '', // the fragment this page wrote last
 };
 
+// The status lines: each element's text key and arguments, so that a
+// change of language says them again.
+const said = new Map();
+
+function say(id, key, ...args) {
+  said.set(id, [key, args]);
+  $(id).textContent = key ? t(key, ...args) : '';
+}
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8');
 
-// ---- bytes, base64 and the #in= fragment
+// ---- bytes, base64 and the fragment: #in=<base64url>&lang=<hu|en>
 
 function toBase64(bytes) {
   let binary = '';
@@ -60,8 +71,10 @@ function fromBase64(text) {
   }
 }
 
+// The fragment that opens the page on bytes in the page's language.
 function fragmentOf(bytes) {
-  return '#in=' + toBase64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  const text = toBase64(bytes).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  return `#in=${text}&lang=${language}`;
 }
 
 function linkOf(bytes) {
@@ -74,14 +87,32 @@ function writeFragment() {
   history.replaceState(null, '', state.hash || location.pathname + location.search);
 }
 
+// The fragment's parameters, name to value; in either order, and a link
+// with #in= alone, as the page wrote them before it spoke two languages,
+// reads as well.
+function fragmentParameters() {
+  const parameters = new Map();
+  for (const part of location.hash.replace(/^#/, '').split('&')) {
+    const equals = part.indexOf('=');
+    if (equals > 0) parameters.set(part.slice(0, equals), part.slice(equals + 1));
+  }
+  return parameters;
+}
+
 // The input a link carries, or null.
 function readFragment() {
-  const match = /^#in=(.*)$/.exec(location.hash);
+  const text = fragmentParameters().get('in');
   try {
-    return match ? fromBase64(decodeURIComponent(match[1])) : null;
+    return text === undefined ? null : fromBase64(decodeURIComponent(text));
   } catch {
     return null; // a stray % in a link typed by hand
   }
+}
+
+// The language a link names, or null.
+function linkLanguage() {
+  const lang = fragmentParameters().get('lang');
+  return LANGUAGES.includes(lang) ? lang : null;
 }
 
 // ---- the worker
@@ -97,7 +128,7 @@ function startWorker() {
   worker.onmessage = (event) => answered(event.data);
   worker.onerror = (event) => {
     event.preventDefault();
-    answered({ id: state.asked, failure: event.message || 'the worker could not start' });
+    answered({ id: state.asked, failure: event.message || t('workerFailed') });
   };
   return worker;
 }
@@ -114,7 +145,7 @@ function compute() {
   const id = ++state.asked;
   state.computed = state.bytes;
   $('result-pane').dataset.state = 'working';
-  $('status').textContent = 'Computing\u2026';
+  say('status', 'computing');
   state.worker.postMessage({ id, bytes: state.bytes, name: state.name });
 }
 
@@ -137,15 +168,14 @@ function answered(answer) {
     state.busy = false;
     stopWorker();
     pane.dataset.state = 'failed';
-    $('status').textContent = 'The computation failed: ' + answer.failure;
+    say('status', 'computationFailed', answer.failure);
     return;
   }
   const doc = JSON.parse(answer.text);
+  state.docBytes = state.computed;
   draw(doc);
-  $('status').textContent =
-    doc.error === null
-      ? `Computed in ${Math.round(answer.ms)} ms; checking the design\u2026`
-      : 'No result: the input has an error.';
+  if (doc.error === null) say('status', 'computedChecking', Math.round(answer.ms));
+  else say('status', 'inputHasError');
 }
 
 function checked(answer) {
@@ -156,14 +186,15 @@ function checked(answer) {
   $('check').dataset.ms = String(ms);
   if (answer.failure) {
     stopWorker();
-    drawCheck({ error: 'the computation failed: ' + answer.failure });
-    $('status').textContent = `Computed in ${$('result-pane').dataset.ms} ms; the checks failed.`;
+    // Kept, so that a change of language draws the failure again.
+    doc.check = { failure: answer.failure };
+    drawCheck(doc.check, state.docBytes);
+    say('status', 'checksFailed', $('result-pane').dataset.ms);
     return;
   }
   doc.check = JSON.parse(answer.text);
-  drawCheck(doc.check, state.computed);
-  $('status').textContent =
-    `Computed in ${$('result-pane').dataset.ms} ms; the design checked in ${ms} ms.`;
+  drawCheck(doc.check, state.docBytes);
+  say('status', 'computedChecked', $('result-pane').dataset.ms, ms);
 }
 
 // ---- taking input
@@ -180,9 +211,7 @@ function showInput() {
   const head = state.bytes.subarray(0, PREVIEW_BYTES);
   area.value = decoder.decode(head.subarray(0, head.lastIndexOf(10) + 1));
   const lines = area.value.split('\n').length - 1;
-  $('large-text').textContent =
-    `This input has ${state.bytes.length} bytes; its first ${lines} lines are shown. ` +
-    'The whole input is computed.';
+  say('large-text', 'largeInput', state.bytes.length, lines);
 }
 
 function setInput(bytes, name) {
@@ -217,25 +246,24 @@ function showExample() {
 }
 
 async function copyLink() {
-  const status = $('link-status');
   const field = $('link-text');
   const link = linkOf(state.bytes);
   if (link.length > LINK_LIMIT) {
-    status.textContent = 'This input is too large for a link; save it as a file instead.';
+    say('link-status', 'linkTooLarge');
     return;
   }
   writeFragment();
   try {
     await navigator.clipboard.writeText(link);
     field.hidden = true;
-    status.textContent = 'Link copied.';
+    say('link-status', 'linkCopied');
   } catch {
     // Without clipboard access, the link is offered to copy by hand.
     field.value = link;
     field.hidden = false;
     field.focus();
     field.select();
-    status.textContent = 'Copy the link below.';
+    say('link-status', 'linkBelow');
   }
 }
 
@@ -310,14 +338,14 @@ function drawTableau(table, rows, attributes, changed, complete, given = Infinit
     tr.append(label);
     if (r >= given) {
       label.textContent += '+';
-      label.title = 'added by a multivalued dependency';
+      label.title = t('addedRow');
       tr.classList.add('added');
     }
     if (fresh.has(r)) {
       tr.classList.add('new');
       const hint = document.createElement('span');
       hint.className = 'visually-hidden';
-      hint.textContent = ' (added in this pass)';
+      hint.textContent = t('addedInPass');
       label.append(hint);
     }
     if (r + 1 === complete) tr.classList.add('complete');
@@ -327,14 +355,14 @@ function drawTableau(table, rows, attributes, changed, complete, given = Infinit
         td.classList.add('changed');
         const hint = document.createElement('span');
         hint.className = 'visually-hidden';
-        hint.textContent = ' (changed)';
+        hint.textContent = t('changedCell');
         td.append(hint);
       }
       tr.append(td);
     });
   }
   table.replaceChildren(head, body);
-  return shown < rows.length ? `Showing the first ${shown} of ${rows.length} rows.` : '';
+  return shown < rows.length ? t('showingRows', shown, rows.length) : '';
 }
 
 function showNote(id, text) {
@@ -366,26 +394,10 @@ function drawModel(doc) {
 }
 
 function explanation(doc) {
-  if (doc.lossless === null) {
-    return (
-      `The chase stopped at its limit (${doc.limits.rows} rows, ${doc.limits.work} ` +
-      'operations) before any row held only a-symbols: it decided nothing.'
-    );
-  }
-  if (doc.lossless) {
-    return (
-      `Row R${doc.complete_row} holds only a-symbols, so the join of the sub-schemas ` +
-      'gives back the relation.'
-    );
-  }
-  if (doc.final_tableau.length === 0) {
-    return 'The tableau is empty: no row can hold only a-symbols.';
-  }
-  return (
-    'No row holds only a-symbols. Read as a relation, the final tableau satisfies every ' +
-    'dependency, yet the join of its projections holds the all-a row that it lacks: ' +
-    'a counterexample.'
-  );
+  if (doc.lossless === null) return t('whyUndecided', doc.limits.rows, doc.limits.work);
+  if (doc.lossless) return t('whyLossless', doc.complete_row);
+  if (doc.final_tableau.length === 0) return t('whyEmpty');
+  return t('whyLossy');
 }
 
 function drawStep() {
@@ -394,8 +406,7 @@ function drawStep() {
   const last = steps.length - 1;
   const i = state.step;
   const step = steps[i];
-  $('step-label').textContent =
-    i === 0 ? `Initial tableau, ${last} passes in all` : `Pass ${i} of ${last}`;
+  $('step-label').textContent = i === 0 ? t('initialStep', last) : t('passOf', i, last);
   // Marked rather than disabled, so that a button keeps the focus at an end.
   for (const id of ['step-first', 'step-prev'])
     $(id).setAttribute('aria-disabled', String(i === 0));
@@ -406,12 +417,8 @@ function drawStep() {
   if (step.tableau === null) {
     const drawn = steps.filter((s) => s.tableau !== null).length;
     note =
-      `The tableau has ${doc.final_tableau.length} rows of ${doc.attributes.length} cells: ` +
-      (drawn === 0
-        ? 'too many to draw.'
-        : drawn === 1
-          ? 'it is drawn before the first pass only.'
-          : `it is drawn up to pass ${drawn - 1} only.`);
+      t('tableauSize', doc.final_tableau.length, doc.attributes.length) +
+      (drawn === 0 ? t('drawnNever') : drawn === 1 ? t('drawnFirst') : t('drawnUpTo', drawn - 1));
     $('step-tableau').replaceChildren();
   } else {
     note = drawTableau(
@@ -441,17 +448,11 @@ function drawStep() {
     ...added.map((text) => line(text, 'added')),
   );
   let mergeNote = '';
-  if (i === 0)
-    mergeNote = 'Before the first pass: an a-symbol where a sub-schema holds the attribute.';
-  else if (step.merge_count === 0 && addedCount === 0) mergeNote = 'This pass changed nothing.';
-  else {
-    const notes = [];
-    if (step.merges.length < step.merge_count) {
-      notes.push(`${step.merge_count - step.merges.length} more merges`);
-    }
-    if (added.length < addedCount) notes.push(`${addedCount - added.length} more added rows`);
-    if (notes.length) mergeNote = `${notes.join(' and ')} of this pass are not listed.`;
-  }
+  const moreMerges = step.merge_count - step.merges.length;
+  const moreAdded = addedCount - added.length;
+  if (i === 0) mergeNote = t('mergesInitial');
+  else if (step.merge_count === 0 && addedCount === 0) mergeNote = t('passUnchanged');
+  else if (moreMerges > 0 || moreAdded > 0) mergeNote = t('notListed', moreMerges, moreAdded);
   showNote('merges-note', mergeNote);
 }
 
@@ -461,7 +462,8 @@ function setStep(i) {
   drawStep();
 }
 
-function draw(doc) {
+// Draws doc at its step (from 0).
+function draw(doc, step = 0) {
   state.doc = doc;
   const pane = $('result-pane');
   drawError(doc);
@@ -471,9 +473,7 @@ function draw(doc) {
   showNote(
     'report-note',
     doc.error === null && doc.report === null
-      ? 'No report: the report is the one lossless writes, and lossless reads functional ' +
-          'dependencies only, so it rejects this input: ' +
-          doc.report_error
+      ? t('noReport', doc.report_error)
       : '',
   );
   $('added-hint').hidden = doc.error !== null || !doc.mvds;
@@ -483,8 +483,8 @@ function draw(doc) {
   }
   const verdict = $('verdict');
   if (doc.lossless === null) {
-    verdict.textContent = 'not decided';
-    verdict.lang = 'en';
+    verdict.textContent = t('notDecidedVerdict');
+    verdict.lang = language;
     verdict.className = 'undecided';
   } else {
     verdict.textContent = doc.verdict;
@@ -494,7 +494,7 @@ function draw(doc) {
   $('passes').textContent = String(doc.passes);
   $('why').textContent = explanation(doc);
   drawModel(doc);
-  state.step = 0;
+  state.step = Math.min(step, doc.steps.length - 1);
   drawStep();
   showNote(
     'final-note',
@@ -509,8 +509,32 @@ function draw(doc) {
   );
   // Null until the worker's second answer (see checked); drawCheck is in
   // check.js.
-  drawCheck(doc.check, state.computed);
+  drawCheck(doc.check, state.docBytes);
   pane.dataset.state = 'done';
+}
+
+// ---- the language
+
+// Speaks lang: the table's texts into the document, the link written with
+// it, and the last document drawn again as it is (nothing is computed
+// again; a computation under way draws in lang when it answers).
+function setLanguage(lang) {
+  language = lang;
+  applyTexts();
+  for (const code of LANGUAGES) {
+    $(`lang-${code}`).setAttribute('aria-pressed', String(code === lang));
+  }
+  $('example').options[0].text = t('yourInput');
+  for (const [id, [key, args]] of said) say(id, key, ...args);
+  if (state.hash) writeFragment();
+  if (!state.doc) return;
+  // While the next input is computed, the pane stays marked as working.
+  const pane = $('result-pane');
+  const was = pane.dataset.state;
+  draw(state.doc, state.step);
+  pane.dataset.state = was;
+  // An input error leaves the checks drawn before it in place (see draw).
+  if (state.doc.error !== null) redrawCheck();
 }
 
 // ---- wiring
@@ -551,7 +575,12 @@ function listenForDrops() {
 
 function start() {
   const select = $('example');
-  select.append(new Option('(your input)', ''));
+  select.append(new Option('', ''));
+  for (const code of LANGUAGES) {
+    $(`lang-${code}`).addEventListener('click', () => {
+      if (code !== language) setLanguage(code);
+    });
+  }
   for (const example of examples) select.append(new Option(example.name, example.name));
 
   $('input').addEventListener('input', typed);
@@ -577,21 +606,23 @@ function start() {
   listenForDrops();
   window.addEventListener('hashchange', () => {
     if (location.hash === state.hash) return;
+    const lang = linkLanguage();
     const bytes = readFragment();
-    if (bytes) {
+    if (lang && lang !== language) setLanguage(lang);
+    const same = bytes && bytes.length === state.bytes.length && bytes.every((b, i) => b === state.bytes[i]);
+    if (bytes && !same) {
       select.value = '';
       setInput(bytes, TYPED_NAME);
-    }
+    } else if (lang) writeFragment();
   });
 
+  setLanguage(linkLanguage() || browserLanguage());
   const linked = readFragment();
   if (linked) {
     select.value = '';
     setInput(linked, TYPED_NAME);
   } else {
-    if (location.hash.startsWith('#in=')) {
-      $('link-status').textContent = "The link's input could not be read; here is an example.";
-    }
+    if (fragmentParameters().has('in')) say('link-status', 'linkUnread');
     select.value = examples[0].name;
     showExample();
   }

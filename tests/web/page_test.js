@@ -4,6 +4,8 @@
 // very bytes of their report. Then the page's own ways in and out: typing,
 // the link, opening and dropping a file, input errors, stepping by keyboard,
 // a 1 MB input, narrow and wide screens, and no request leaving the machine.
+// The browser speaks English to these; the page's Hungarian and its switch
+// are tested on their own (languages).
 //
 //   node page_test.js   (from tests/web/run; see there for the settings)
 'use strict';
@@ -38,8 +40,24 @@ function same(name, got, want) {
   ok(name, a === b, `got ${a.slice(0, 300)}, want ${b.slice(0, 300)}`);
 }
 
+// A link as the page wrote it before it spoke two languages: it still opens
+// the input, in the browser's language.
 function fragmentOf(bytes) {
   return '#in=' + Buffer.from(bytes).toString('base64url');
+}
+
+// A link as the page writes it now, with its language.
+function langFragmentOf(bytes, lang = 'en') {
+  return `${fragmentOf(bytes)}&lang=${lang}`;
+}
+
+// Makes the browser's languages (navigator.languages and .language) those
+// given, for every document page opens from now on.
+async function browserLanguages(page, languages) {
+  await page.evaluateOnNewDocument((languages) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => languages[0] });
+  }, languages);
 }
 
 // ---- reading the page
@@ -266,10 +284,11 @@ function wantedDesign(check, design, bcnf) {
   };
 }
 
-// The text a design's link carries.
-function linkText(link) {
-  ok('design link: an #in= fragment', /^#in=[\w-]*$/.test(link), link);
-  return Buffer.from(link.slice(4), 'base64url').toString('utf8');
+// The text a design's link carries; the link names the language, lang.
+function linkText(link, lang = 'en') {
+  const match = /^#in=([\w-]*)&lang=(\w+)$/.exec(link);
+  ok('design link: an #in= fragment with the language', match && match[2] === lang, link);
+  return match ? Buffer.from(match[1], 'base64url').toString('utf8') : '';
 }
 
 // The drawn checks against lossless-check's object.
@@ -469,7 +488,11 @@ async function typingAndLink(page, browser) {
     area.value = '';
   });
   await page.type('#input', typed);
-  await page.waitForFunction((hash) => location.hash === hash, {}, fragmentOf(Buffer.from(typed)));
+  await page.waitForFunction(
+    (hash) => location.hash === hash,
+    {},
+    langFragmentOf(Buffer.from(typed)),
+  );
   await settled(page);
   same(
     'typing: verdict of the typed input',
@@ -480,7 +503,11 @@ async function typingAndLink(page, browser) {
   await page.click('#link');
   await page.waitForFunction(() => document.getElementById('link-status').textContent !== '');
   const link = await page.evaluate(() => navigator.clipboard.readText());
-  same('link: copied with the input', link.replace(/^.*#/, '#'), fragmentOf(Buffer.from(typed)));
+  same(
+    'link: copied with the input and the language',
+    link.replace(/^.*#/, '#'),
+    langFragmentOf(Buffer.from(typed)),
+  );
   // Without the clipboard, the link is offered in a field to copy by hand.
   const offered = await page.evaluate(async () => {
     navigator.clipboard.writeText = () => Promise.reject(new Error('no clipboard'));
@@ -491,6 +518,7 @@ async function typingAndLink(page, browser) {
   });
   same('link: offered without the clipboard', offered, link);
   const other = await browser.newPage();
+  await browserLanguages(other, ['en-US']);
   await other.goto(link);
   await settled(other);
   same('link: opens the input', await other.$eval('#input', (area) => area.value), typed);
@@ -932,26 +960,290 @@ async function large(page) {
   );
 }
 
+// ---- the page in Hungarian and English
+
+// The table itself: every key in both languages, of one kind (a string, or
+// a function of as many arguments), none empty and none left untranslated.
+async function textTable(page) {
+  const table = await page.evaluate(() =>
+    Object.fromEntries(
+      Object.entries(TEXTS).map(([lang, texts]) => [
+        lang,
+        Object.fromEntries(
+          Object.entries(texts).map(([key, text]) => [
+            key,
+            typeof text === 'function' ? { arguments: text.length } : text,
+          ]),
+        ),
+      ]),
+    ),
+  );
+  same('texts: the languages', Object.keys(table).sort(), ['en', 'hu']);
+  const { hu, en } = table;
+  same('texts: keys only in Hungarian', Object.keys(hu).filter((key) => !(key in en)), []);
+  same('texts: keys only in English', Object.keys(en).filter((key) => !(key in hu)), []);
+  const kind = (text) => (typeof text === 'string' ? 'text' : `function of ${text.arguments}`);
+  same(
+    'texts: each key of one kind in both',
+    Object.keys(hu).filter((key) => key in en && kind(hu[key]) !== kind(en[key])),
+    [],
+  );
+  same(
+    'texts: none empty',
+    Object.entries({ ...hu, ...en }).filter(([, text]) => text === ''),
+    [],
+  );
+  same(
+    'texts: none the same in both',
+    Object.keys(hu).filter((key) => typeof hu[key] === 'string' && hu[key] === en[key]),
+    [],
+  );
+  // Placeholders of nodes ({0}, {1}, ...) the same in both.
+  const holes = (text) => (typeof text === 'string' ? text.match(/\{\d\}/g) || [] : []).sort();
+  same(
+    'texts: the same placeholders in both',
+    Object.keys(hu).filter((key) => key in en && String(holes(hu[key])) !== String(holes(en[key]))),
+    [],
+  );
+  same(
+    'texts: Hungarian with its accents, as UTF-8',
+    ['á', 'é', 'í', 'ó', 'ö', 'ő', 'ú', 'ü', 'ű'].filter(
+      (letter) => !Object.values(hu).some((text) => typeof text === 'string' && text.includes(letter)),
+    ),
+    [],
+  );
+  // Every key the document names is in the table.
+  same(
+    'texts: the keys the document names',
+    await page.evaluate(() =>
+      [...document.querySelectorAll('[data-t], [data-t-html], [data-t-title], [data-t-aria-label]')]
+        .flatMap((node) => [node.dataset.t, node.dataset.tHtml, node.dataset.tTitle, node.dataset.tAriaLabel])
+        .filter((key) => key !== undefined && !(key in TEXTS.hu && key in TEXTS.en)),
+    ),
+    [],
+  );
+}
+
+// What some elements show, and what the table says they show in lang;
+// passes is the number of passes of the input shown, at its first step.
+async function textsShown(page, lang, passes) {
+  return page.evaluate(
+    (lang, passes) => {
+      const $ = (id) => document.getElementById(id);
+      const texts = TEXTS[lang];
+      const pairs = [
+        ['title', document.title, texts.docTitle],
+        ['html lang', document.documentElement.lang, lang],
+        ['input heading', $('input-heading').textContent, texts.inputHeading],
+        ['result heading', $('result-heading').textContent, texts.resultHeading],
+        ['open', $('open').textContent, texts.open],
+        ['link title', $('link').title, texts.linkTitle],
+        ['example option', $('example').options[0].text, texts.yourInput],
+        ['download', $('download').textContent.trim(), texts.download],
+        ['next', $('step-next').textContent, texts.stepNextText],
+        ['next label', $('step-next').getAttribute('aria-label'), texts.stepNext],
+        ['format', $('format').querySelector('p').innerHTML, texts.formatHtml],
+        ['step label', $('step-label').textContent, texts.initialStep(passes)],
+        ['why', $('why').textContent, texts.whyLossy],
+        ['keys heading', $('keys-heading').textContent, texts.keysHeading],
+        [
+          'preservation columns',
+          [...document.querySelectorAll('#check-preservation th')].map((th) => th.textContent).join('|'),
+          [texts.dependency, texts.preservedColumn].join('|'),
+        ],
+        ['repair', $('check-repair').firstChild.textContent, texts.repairAdd],
+        [
+          'design answer',
+          document.querySelector('#check-synthesis .answer').firstChild.textContent,
+          texts.losslessByChase,
+        ],
+        [
+          'switch',
+          ['hu', 'en'].map((code) => $(`lang-${code}`).getAttribute('aria-pressed')).join(),
+          ['hu', 'en'].map((code) => String(code === lang)).join(),
+        ],
+      ];
+      return {
+        got: pairs.map(([name, got]) => [name, got]),
+        want: pairs.map(([name, , want]) => [name, want]),
+      };
+    },
+    lang,
+    passes,
+  );
+}
+
+// English that the page's own texts use, whole words: none of it may show in
+// Hungarian, besides every English text of the table.
+const ENGLISH_WORDS = [
+  'the', 'of', 'and', 'by', 'with', 'not', 'none', 'yes', 'no', 'Pass', 'Passes', 'Initial',
+  'Showing', 'Show', 'Computed', 'Steps', 'Open', 'tableau', 'chase', 'Keys', 'Form',
+  'sub-schema', 'rows', 'Verdict', 'Result', 'Input', 'Repair', 'Lost',
+];
+
+// The visible text and the labels and titles of the main sections, every
+// part folded open, with the names the input uses taken out.
+async function mainText(page) {
+  return page.evaluate(() => {
+    for (const details of document.querySelectorAll('main details')) details.open = true;
+    const main = document.querySelector('main');
+    const labels = [...main.querySelectorAll('[aria-label], [title]')].map(
+      (node) => `${node.getAttribute('aria-label') || ''} ${node.title || ''}`,
+    );
+    // The core's texts, marked lang="hu", are not the page's.
+    const core = [...main.querySelectorAll('[lang="hu"]')].map((node) => node.innerText);
+    let text = [main.innerText, ...labels].join('\n');
+    for (const piece of core.filter(Boolean)) text = text.split(piece).join('');
+    return text;
+  });
+}
+
+async function englishIn(page) {
+  const text = await mainText(page);
+  const strings = await page.evaluate(() =>
+    Object.keys(TEXTS.en)
+      .filter((key) => typeof TEXTS.en[key] === 'string' && !key.endsWith('Html'))
+      .map((key) => TEXTS.en[key].trim()),
+  );
+  // Whole words: "no" is not found in "normálforma".
+  const escape = (string) => string.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  return [...strings, ...ENGLISH_WORDS].filter((string) =>
+    new RegExp(`(^|[^\\p{L}-])${escape(string)}($|[^\\p{L}-])`, 'u').test(text),
+  );
+}
+
+async function languages(page, browser) {
+  // The switch: the texts change, the document is drawn again from what was
+  // computed, and the link names the language.
+  const repair = fs.readFileSync(path.join(root, 'examples', 'repair.txt'));
+  const passes = fromCommands(binDir, repair).passes;
+  await open(page, repair);
+  await textTable(page);
+  const asked = await page.evaluate(() => state.asked);
+  const englishLink = (await shownCheck(page)).designs.bcnf.link;
+  const english = await textsShown(page, 'en', passes);
+  same('switch: English first, as the browser', english.got, english.want);
+  await page.click('#lang-hu');
+  const hungarian = await textsShown(page, 'hu', passes);
+  same('switch: to Hungarian', hungarian.got, hungarian.want);
+  same('switch: nothing computed again', await page.evaluate(() => state.asked), asked);
+  same('switch: the verdict stays the core\'s', (await shown(page)).verdict, 'nem veszteségmentes');
+  same('switch: the link names Hungarian', await page.evaluate(() => location.hash), langFragmentOf(repair, 'hu'));
+  const link = (await shownCheck(page)).designs.bcnf.link;
+  same(
+    'switch: a design link names Hungarian',
+    linkText(link, 'hu'),
+    linkText(englishLink, 'en'),
+  );
+  ok(
+    'switch: the copy-link title follows',
+    await page.$eval('#link', (button, want) => button.title === want, await page.evaluate(() => TEXTS.hu.linkTitle)),
+  );
+  await page.click('#lang-en');
+  const back = await textsShown(page, 'en', passes);
+  same('switch: back to English', back.got, back.want);
+  same('switch: back, the link names English', await page.evaluate(() => location.hash), langFragmentOf(repair, 'en'));
+
+  // No English in the main sections in Hungarian, with the chase stepped,
+  // the design's steps unfolded, for a lossy input, one with multivalued
+  // dependencies and an input error.
+  const course = fs.readFileSync(path.join(root, 'examples', 'course.txt'));
+  for (const [name, bytes] of [
+    ['repair', repair],
+    ['course', course],
+    ['an input error', Buffer.from('A,B\nB,C\n\nB->C\nX\n')],
+  ]) {
+    await page.goto('about:blank');
+    await page.goto(pageUrl + langFragmentOf(bytes, 'hu'));
+    await settled(page);
+    if (name !== 'an input error') await page.click('#step-next');
+    same(`Hungarian, ${name}: no English shown`, await englishIn(page), []);
+    // The same words are found in English, so the test can find them.
+    await page.click('#lang-en');
+    const found = await englishIn(page);
+    ok(`English, ${name}: the words are found`, found.length > 5, found.join('|'));
+    if (process.env.SHOW_FOUND) console.log(`# ${name}: ${found.join('|')}`);
+  }
+
+  // The default: the first of the browser's languages that the page speaks;
+  // a link's language before it.
+  const cases = [
+    [['hu-HU', 'en-US'], '', 'hu'],
+    [['hu'], '', 'hu'],
+    [['de-DE', 'hu'], '', 'hu'],
+    [['en-GB', 'hu-HU'], '', 'en'],
+    [['fr-FR'], '', 'en'],
+    [['hu-HU'], '&lang=en', 'en'],
+    [['en-US'], '&lang=hu', 'hu'],
+  ];
+  for (const [preferred, suffix, want] of cases) {
+    const other = await browser.newPage();
+    await browserLanguages(other, preferred);
+    await other.goto(pageUrl + fragmentOf(repair) + suffix);
+    await settled(other);
+    same(
+      `default: browser ${preferred}, link ${suffix || 'without a language'}`,
+      await other.evaluate(() => [
+        document.documentElement.lang,
+        document.getElementById('input-heading').textContent === TEXTS[document.documentElement.lang].inputHeading,
+        location.hash.endsWith('&lang=' + document.documentElement.lang),
+      ]),
+      [want, true, true],
+    );
+    await other.close();
+  }
+
+  // The choice survives a reload, in a browser that speaks English.
+  await open(page, repair);
+  await page.click('#lang-hu');
+  await page.reload();
+  await settled(page);
+  same(
+    'reload: still Hungarian, the same input',
+    await page.evaluate(() => [
+      document.documentElement.lang,
+      document.getElementById('result-heading').textContent,
+      document.getElementById('input').value,
+    ]),
+    ['hu', await page.evaluate(() => TEXTS.hu.resultHeading), repair.toString()],
+  );
+  // A link that changes only the language switches it, computing nothing.
+  const before = await page.evaluate(() => state.asked);
+  await page.evaluate((hash) => {
+    location.hash = hash;
+  }, langFragmentOf(repair, 'en'));
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  same('link: a new language alone computes nothing', await page.evaluate(() => state.asked), before);
+}
+
 // A lossless example stepped once, and a lossy one with its counterexample
-// and repair.
+// and repair, in either language: the longer Hungarian words fit as well.
 async function screens(page) {
   fs.mkdirSync(shotDir, { recursive: true });
-  for (const example of ['three-way', 'repair']) {
+  for (const [example, lang] of [
+    ['three-way', 'en'],
+    ['repair', 'en'],
+    ['repair', 'hu'],
+  ]) {
     for (const width of [360, 1280]) {
       await page.setViewport({ width, height: 900 });
-      await open(page, fs.readFileSync(path.join(root, 'examples', `${example}.txt`)));
+      await page.goto('about:blank');
+      await page.goto(
+        pageUrl + langFragmentOf(fs.readFileSync(path.join(root, 'examples', `${example}.txt`)), lang),
+      );
+      await settled(page);
       await page.click('#step-next');
       await page.evaluate(() => window.scrollTo(0, 0));
       const overflow = await page.evaluate(
         () => document.documentElement.scrollWidth - window.innerWidth,
       );
       ok(
-        `${example}, ${width} px: nothing wider than the screen`,
+        `${example}, ${lang}, ${width} px: nothing wider than the screen`,
         overflow <= 0,
         `${overflow} px too wide`,
       );
       await page.screenshot({
-        path: path.join(shotDir, `${example}-${width}.png`),
+        path: path.join(shotDir, `${example}-${lang}-${width}.png`),
         fullPage: true,
       });
     }
@@ -979,6 +1271,7 @@ async function main() {
     permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
   });
   const page = await browser.newPage();
+  await browserLanguages(page, ['en-US', 'en']);
   await page.setViewport({ width: 1280, height: 900 });
   // The page works offline: anything but its own files is refused, and
   // counted.
@@ -1008,6 +1301,7 @@ async function main() {
       files,
       cappedSteps,
       large,
+      languages,
       screens,
     ];
     // PARTS=keyboard,files runs only those.
