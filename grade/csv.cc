@@ -1,7 +1,7 @@
 #include "grade/csv.h"
 
 const char* csv_fejlec() {
-  return "file,covers,lossless,preserving,lowest,meets,reason\n";
+  return "file,covers,lossless,preserving,lowest,meets,reason\r\n";
 }
 
 std::string csv_mezo(const std::string& field) {
@@ -33,5 +33,5 @@ const char* logikai(dontes d) {
 std::string csv_sor(const osztalyzat& o) {
   return csv_mezo(o.fajl) + ',' + logikai(o.lefed) + ',' + logikai(o.vesztesegmentes) +
          ',' + logikai(o.megorzo) + ',' + forma_neve(o.legalacsonyabb) + ',' +
-         (o.megfelel ? "true" : "false") + ',' + csv_mezo(o.indok) + '\n';
+         (o.megfelel ? "true" : "false") + ',' + csv_mezo(o.indok) + "\r\n";
 }

@@ -1,5 +1,5 @@
-// The grades as CSV (RFC 4180, but with "\n" line ends, as a terminal and
-// the usual tools want them): a header line, then one line per submission.
+// The grades as CSV (RFC 4180, CR LF line ends, as lossless-gen's index has
+// them): a header line, then one line per submission.
 #pragma once
 
 #include <string>

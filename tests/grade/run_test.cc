@@ -62,10 +62,10 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
   };
   const std::vector<eset> esetek{
       {{"--goal", "3nf"},
-       "file,covers,lossless,preserving,lowest,meets,reason\n" + good +
-           ",true,true,true,BCNF,true,\n" + none + ",,,,,false," + none +
-           ": nem nyithato meg\n" + lossy +
-           ",true,false,false,BCNF,false,nem vesztesegmentes\n"},
+       "file,covers,lossless,preserving,lowest,meets,reason\r\n" + good +
+           ",true,true,true,BCNF,true,\r\n" + none + ",,,,,false," + none +
+           ": nem nyithato meg\r\n" + lossy +
+           ",true,false,false,BCNF,false,nem vesztesegmentes\r\n"},
       {{"--json", "--goal", "bcnf"},
        "[\n{\"file\":\"" + good +
            "\",\"covers\":true,\"lossless\":true,\"preserving\":true,\"lowest\":"
