@@ -31,6 +31,7 @@ const state = {
   asked: 0, // the id of the latest request; older answers are dropped
   timer: 0,
   hash: '', // the fragment this page wrote last
+  onExercise: null, // practice.js's, while an exercise is being made
 };
 
 const encoder = new TextEncoder();
@@ -104,6 +105,7 @@ function startWorker() {
 
 function compute() {
   clearTimeout(state.timer);
+  state.onExercise = null;
   // A long computation of an input that has changed since is not waited for.
   if (state.busy) {
     state.worker.terminate();
@@ -118,6 +120,17 @@ function compute() {
   state.worker.postMessage({ id, bytes: state.bytes, name: state.name });
 }
 
+// Asks the worker for an exercise made to order (see practice.js); its
+// answer goes to onExercise. A computation still running is not waited for.
+function askExercise(order, onExercise) {
+  clearTimeout(state.timer);
+  if (state.busy) stopWorker();
+  if (!state.worker) state.worker = startWorker();
+  state.busy = true;
+  state.onExercise = onExercise;
+  state.worker.postMessage({ id: ++state.asked, exercise: order });
+}
+
 function stopWorker() {
   state.worker.terminate();
   state.worker = null;
@@ -127,6 +140,10 @@ function stopWorker() {
 // checks (see worker.js).
 function answered(answer) {
   if (answer.id !== state.asked) return;
+  if (answer.part === 'exercise' || (answer.failure && state.onExercise)) {
+    exerciseMade(answer);
+    return;
+  }
   if (answer.part === 'check') {
     checked(answer);
     return;
@@ -146,6 +163,14 @@ function answered(answer) {
     doc.error === null
       ? `Computed in ${Math.round(answer.ms)} ms; checking the design\u2026`
       : 'No result: the input has an error.';
+}
+
+function exerciseMade(answer) {
+  const onExercise = state.onExercise;
+  state.busy = false;
+  state.onExercise = null;
+  if (answer.failure) stopWorker();
+  onExercise(answer);
 }
 
 function checked(answer) {
