@@ -166,10 +166,10 @@ function makeExercise(order) {
     dependencies: order.dependencies | 0,
     verdict,
   };
-  askExercise(asked, (answer) => exerciseMade(order, answer));
+  askExercise(asked, (answer) => practiceMade(order, answer));
 }
 
-function exerciseMade(order, answer) {
+function practiceMade(order, answer) {
   $('new-exercise').disabled = false;
   const status = $('practice-status');
   const doc = answer.failure ? { error: answer.failure } : JSON.parse(answer.text);
