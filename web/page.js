@@ -613,6 +613,8 @@ function start() {
   if (linked) {
     select.value = '';
     setInput(linked, TYPED_NAME);
+  } else if (location.hash.startsWith('#seed=')) {
+    select.value = ''; // an exercise's link: practice.js makes it
   } else {
     if (location.hash.startsWith('#in=')) {
       $('link-status').textContent = "The link's input could not be read; here is an example.";

@@ -176,7 +176,13 @@ function practiceMade(order, answer) {
   if (doc.error !== null) {
     status.textContent = practiceTexts.failed + doc.error;
     // Asking stopped any computation of the input shown: it starts again.
-    compute();
+    // A link's exercise found the page empty: it shows an example instead.
+    if (state.bytes.length > 0) {
+      compute();
+    } else {
+      $('example').value = examples[0].name;
+      showExample();
+    }
     return;
   }
   $('example').value = '';
