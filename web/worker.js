@@ -36,7 +36,8 @@ function makeExercise(id, order) {
       order.dependencies,
       order.verdict,
     );
-    postMessage({ id, part: 'exercise', text: Module.UTF8ToString(doc), ms: performance.now() - start });
+    const answer = Module.UTF8ToString(doc);
+    postMessage({ id, part: 'exercise', text: answer, ms: performance.now() - start });
   } catch (failure) {
     postMessage({ id, part: 'exercise', failure: String(failure), ms: performance.now() - start });
   }
