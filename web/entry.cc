@@ -22,3 +22,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_check(const char* bytes, si
   document = lap_ellenorzes_szoveg(std::string_view(bytes, n), name);
   return document.c_str();
 }
+
+// An exercise made to order, lap_feladat_szoveg: the seed as decimal digits,
+// the sizes, and the verdict asked (1 lossless, 0 lossy, -1 either).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_feladat(const char* seed,
+                                                             int attributes, int schemas,
+                                                             int dependencies,
+                                                             int verdict) {
+  static std::string document;
+  document = lap_feladat_szoveg(seed, attributes, schemas, dependencies, verdict);
+  return document.c_str();
+}

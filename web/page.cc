@@ -7,6 +7,8 @@
 #include "driver/encoding.h"
 #include "driver/listing.h"
 #include "driver/report.h"
+#include "gen/order.h"
+#include "gen/search.h"
 #include "input/model.h"
 #include "input/reader.h"
 #include "web/base64.h"
@@ -150,7 +152,71 @@ json tobbel_leir(modell& m, std::string_view input, const std::string& name,
   return doc;
 }
 
+// The seed in text, decimal digits only, within 64 bits. Returns 0, or 1.
+int mag_szama(const std::string& text, uint64_t& mag) {
+  if (text.empty() || text.size() > 20) return 1;
+  uint64_t x = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 1;
+    const uint64_t d = uint64_t(c - '0');
+    if (x > (UINT64_MAX - d) / 10) return 1;
+    x = x * 10 + d;
+  }
+  mag = x;
+  return 0;
+}
+
+json feladat_hiba(const std::string& hiba) {
+  return {{"error", hiba}, {"text", nullptr}, {"seed", nullptr}};
+}
+
+// Whether x is within m; else sets hiba to what is out of range.
+bool meretben(const char* mi, int x, lapmeret m, std::string& hiba) {
+  if (x >= m.also && x <= m.felso) return true;
+  hiba = std::string("a(z) ") + mi + " szama " + std::to_string(m.also) + " es " +
+         std::to_string(m.felso) + " kozotti egesz szam, nem " + std::to_string(x);
+  return false;
+}
+
 }  // namespace
+
+json lap_feladat(const std::string& mag, int attributumok, int semak, int fuggosegek,
+                 int vesztesegmentes) {
+  rendeles r;
+  if (mag_szama(mag, r.mag) != 0) {
+    return feladat_hiba("a mag 0 es " + std::to_string(UINT64_MAX) +
+                        " kozotti egesz szam, nem " + mag);
+  }
+  std::string hiba;
+  if (!meretben("attributumok", attributumok, lap_attributumok, hiba) ||
+      !meretben("relaciosemak", semak, lap_semak, hiba) ||
+      !meretben("fuggosegek", fuggosegek, lap_fuggosegek, hiba)) {
+    return feladat_hiba(hiba);
+  }
+  if (vesztesegmentes < -1 || vesztesegmentes > 1) {
+    return feladat_hiba(
+        "az itelet 1 (vesztesegmentes), 0 (nem vesztesegmentes) vagy -1 "
+        "(barmelyik), nem " +
+        std::to_string(vesztesegmentes));
+  }
+  r.van_mag = true;
+  r.darab = 1;
+  r.attributumok = attributumok;
+  r.semak = semak;
+  r.fuggosegek = fuggosegek;
+  r.vesztesegmentes = vesztesegmentes;
+  std::vector<talalat> t;
+  if (general(r, t, hiba) != 0) {
+    return feladat_hiba("a kert feladat nem allithato elo: " + hiba);
+  }
+  return {{"error", nullptr}, {"text", t[0].szoveg}, {"seed", std::to_string(r.mag)}};
+}
+
+std::string lap_feladat_szoveg(const std::string& mag, int attributumok, int semak,
+                               int fuggosegek, int vesztesegmentes) {
+  return lap_feladat(mag, attributumok, semak, fuggosegek, vesztesegmentes)
+      .dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 korlatok lap_keret() {
   korlatok keret;

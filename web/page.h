@@ -60,3 +60,28 @@ korlatok lap_keret();
 // the document without it, so that the chase is shown while the checks run.
 nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name);
 std::string lap_ellenorzes_szoveg(std::string_view input, const std::string& name);
+
+// The sizes of the exercises the page makes: small enough for a student to
+// chase by hand.
+struct lapmeret {
+  int also, felso;
+};
+constexpr lapmeret lap_attributumok{3, 8};
+constexpr lapmeret lap_semak{2, 5};
+constexpr lapmeret lap_fuggosegek{1, 10};
+
+// One exercise made to order by lossless-gen's search (gen/search.h): the
+// text that lossless-gen --seed mag --count 1 --attributes attributumok
+// --schemas semak --dependencies fuggosegek writes as 001.txt, with
+// --lossless when vesztesegmentes is 1, --lossy when 0 and neither when -1.
+// mag is the seed as decimal digits, any 64-bit value. The document:
+//
+//   error  null, or why no exercise is made: a seed or a size out of
+//          range, or an order the search cannot meet
+//   text   the exercise, or null
+//   seed   the seed as decimal digits (a string: a script's numbers do
+//          not hold every 64-bit value), or null
+nlohmann::json lap_feladat(const std::string& mag, int attributumok, int semak,
+                           int fuggosegek, int vesztesegmentes);
+std::string lap_feladat_szoveg(const std::string& mag, int attributumok, int semak,
+                               int fuggosegek, int vesztesegmentes);

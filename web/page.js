@@ -33,6 +33,7 @@ const state = {
   asked: 0, // the id of the latest request; older answers are dropped
   timer: 0,
   hash: '', // the fragment this page wrote last
+  onExercise: null, // practice.js's, while an exercise is being made
 };
 
 // The status lines: each element's text key and arguments, so that a
@@ -135,6 +136,7 @@ function startWorker() {
 
 function compute() {
   clearTimeout(state.timer);
+  state.onExercise = null;
   // A long computation of an input that has changed since is not waited for.
   if (state.busy) {
     state.worker.terminate();
@@ -149,6 +151,17 @@ function compute() {
   state.worker.postMessage({ id, bytes: state.bytes, name: state.name });
 }
 
+// Asks the worker for an exercise made to order (see practice.js); its
+// answer goes to onExercise. A computation still running is not waited for.
+function askExercise(order, onExercise) {
+  clearTimeout(state.timer);
+  if (state.busy) stopWorker();
+  if (!state.worker) state.worker = startWorker();
+  state.busy = true;
+  state.onExercise = onExercise;
+  state.worker.postMessage({ id: ++state.asked, exercise: order });
+}
+
 function stopWorker() {
   state.worker.terminate();
   state.worker = null;
@@ -158,6 +171,10 @@ function stopWorker() {
 // checks (see worker.js).
 function answered(answer) {
   if (answer.id !== state.asked) return;
+  if (answer.part === 'exercise' || (answer.failure && state.onExercise)) {
+    exerciseMade(answer);
+    return;
+  }
   if (answer.part === 'check') {
     checked(answer);
     return;
@@ -176,6 +193,14 @@ function answered(answer) {
   draw(doc);
   if (doc.error === null) say('status', 'computedChecking', Math.round(answer.ms));
   else say('status', 'inputHasError');
+}
+
+function exerciseMade(answer) {
+  const onExercise = state.onExercise;
+  state.busy = false;
+  state.onExercise = null;
+  if (answer.failure) stopWorker();
+  onExercise(answer);
 }
 
 function checked(answer) {
@@ -621,6 +646,8 @@ function start() {
   if (linked) {
     select.value = '';
     setInput(linked, TYPED_NAME);
+  } else if (location.hash.startsWith('#seed=')) {
+    select.value = ''; // an exercise's link: practice.js makes it
   } else {
     if (fragmentParameters().has('in')) say('link-status', 'linkUnread');
     select.value = examples[0].name;

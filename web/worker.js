@@ -22,10 +22,36 @@ function computeDocument(entry, bytes, name) {
   return text;
 }
 
+// An exercise made to order (lossless_feladat): one answer, its document.
+function makeExercise(id, order) {
+  const start = performance.now();
+  const seed = new TextEncoder().encode(order.seed + '\0');
+  const text = Module._malloc(seed.length);
+  Module.HEAPU8.set(seed, text);
+  try {
+    const doc = Module._lossless_feladat(
+      text,
+      order.attributes,
+      order.schemas,
+      order.dependencies,
+      order.verdict,
+    );
+    const answer = Module.UTF8ToString(doc);
+    postMessage({ id, part: 'exercise', text: answer, ms: performance.now() - start });
+  } catch (failure) {
+    postMessage({ id, part: 'exercise', failure: String(failure), ms: performance.now() - start });
+  }
+  Module._free(text);
+}
+
 // Two answers to each input: the chase's document first, then the checks,
 // which can take much longer, so that the page draws the chase meanwhile.
 onmessage = async (event) => {
   await started;
+  if (event.data.exercise) {
+    makeExercise(event.data.id, event.data.exercise);
+    return;
+  }
   const { id, bytes, name } = event.data;
   let part = 'document';
   let start = performance.now();

@@ -6,11 +6,15 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "driver/check_json.h"
 #include "driver/report.h"
 #include "driver/trace.h"
+#include "gen/order.h"
+#include "gen/output.h"
+#include "gen/search.h"
 #include "input/reader.h"
 #include "support/file_text.h"
 #include "support/model_text.h"
@@ -491,6 +495,96 @@ TEST(LapSzoveg, AnyBytesGiveValidJson) {
   EXPECT_EQ(doc["report"], base64(jelentes_szovege(text, true)));
   EXPECT_EQ(doc["check"]["attributes"], doc["attributes"]);
   EXPECT_TRUE(json::accept(lap_ellenorzes_szoveg(text, "bemenet")));
+}
+
+// The exercise as lossless-gen writes it: 001.txt of a set of one.
+std::string gen_file(uint64_t mag, int attributumok, int semak, int fuggosegek,
+                     int vesztesegmentes) {
+  rendeles r;
+  r.van_mag = true, r.mag = mag;
+  r.attributumok = attributumok, r.semak = semak, r.fuggosegek = fuggosegek;
+  r.vesztesegmentes = vesztesegmentes;
+  std::vector<talalat> t;
+  std::vector<kimeneti_fajl> f;
+  std::string hiba;
+  EXPECT_EQ(general(r, t, hiba), 0) << hiba;
+  EXPECT_EQ(fajlok(t, f, hiba), 0) << hiba;
+  for (const kimeneti_fajl& x : f) {
+    if (x.nev == "001.txt") return x.tartalom;
+  }
+  ADD_FAILURE() << "no 001.txt";
+  return "";
+}
+
+struct order_case {
+  uint64_t seed;
+  int attributes, schemas, dependencies, verdict;
+};
+
+// The page's exercise is the command's, for the smallest and largest sizes
+// the page offers and each verdict; the verdict asked is the one the chase
+// gives.
+TEST(LapFeladat, SameAsTheCommandsFile) {
+  const order_case orders[] = {
+      {1, 3, 2, 1, -1}, {1, 3, 2, 1, 1},  {7, 3, 2, 2, 0},
+      {42, 4, 2, 3, 1}, {42, 4, 3, 3, 0}, {2024, 5, 3, 4, -1},
+      {99, 6, 3, 6, 1}, {99, 6, 3, 6, 0}, {123456789, 7, 4, 8, 0},
+      {5, 8, 5, 10, 1}, {5, 8, 4, 10, 0}, {UINT64_MAX, 6, 3, 5, 1}};
+  for (const order_case& o : orders) {
+    const std::string seed = std::to_string(o.seed);
+    SCOPED_TRACE(seed + " " + std::to_string(o.attributes) + " " +
+                 std::to_string(o.schemas) + " " + std::to_string(o.dependencies) + " " +
+                 std::to_string(o.verdict));
+    const json doc = json::parse(
+        lap_feladat_szoveg(seed, o.attributes, o.schemas, o.dependencies, o.verdict));
+    ASSERT_TRUE(doc["error"].is_null()) << doc.dump();
+    EXPECT_EQ(doc["seed"], seed);
+    const std::string text = doc["text"].get<std::string>();
+    EXPECT_EQ(text, gen_file(o.seed, o.attributes, o.schemas, o.dependencies, o.verdict));
+    const json chased = lap(text, "bemenet", {}, false);
+    ASSERT_TRUE(chased["error"].is_null()) << chased.dump();
+    EXPECT_EQ(chased["attributes"].size(), size_t(o.attributes));
+    EXPECT_EQ(chased["schemas"].size(), size_t(o.schemas));
+    EXPECT_EQ(chased["dependencies"].size(), size_t(o.dependencies));
+    if (o.verdict >= 0) EXPECT_EQ(chased["lossless"], o.verdict == 1);
+  }
+}
+
+TEST(LapFeladat, SeedsMakeDifferentExercises) {
+  std::set<std::string> texts;
+  for (int seed = 0; seed < 8; ++seed) {
+    texts.insert(
+        lap_feladat(std::to_string(seed), 6, 3, 6, -1)["text"].get<std::string>());
+  }
+  EXPECT_GT(texts.size(), 4u);
+}
+
+TEST(LapFeladat, OrdersOutOfRangeAreRefused) {
+  struct bad {
+    std::string seed;
+    int attributes, schemas, dependencies, verdict;
+  };
+  const bad orders[] = {{"", 5, 3, 4, -1},
+                        {"-1", 5, 3, 4, -1},
+                        {"12a", 5, 3, 4, -1},
+                        {" 12", 5, 3, 4, -1},
+                        {"18446744073709551616", 5, 3, 4, -1},
+                        {"99999999999999999999", 5, 3, 4, -1},
+                        {"1", 2, 2, 1, -1},
+                        {"1", 9, 3, 4, -1},
+                        {"1", 5, 1, 4, -1},
+                        {"1", 5, 6, 4, -1},
+                        {"1", 5, 3, 0, -1},
+                        {"1", 5, 3, 11, -1},
+                        {"1", 5, 3, 4, 2},
+                        {"1", 5, 3, 4, -2}};
+  for (const bad& o : orders) {
+    const json doc =
+        lap_feladat(o.seed, o.attributes, o.schemas, o.dependencies, o.verdict);
+    EXPECT_TRUE(doc["error"].is_string()) << o.seed << " " << doc.dump();
+    EXPECT_TRUE(doc["text"].is_null());
+    EXPECT_TRUE(doc["seed"].is_null());
+  }
 }
 
 }  // namespace

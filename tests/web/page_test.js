@@ -9,6 +9,7 @@
 //
 //   node page_test.js   (from tests/web/run; see there for the settings)
 'use strict';
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -1251,6 +1252,139 @@ async function screens(page) {
   await page.setViewport({ width: 1280, height: 900 });
 }
 
+// ---- practice
+
+// The exercise lossless-gen writes for the order: its 001.txt.
+function genFile(order) {
+  const out = path.join(fs.mkdtempSync(path.join(scratch, 'gen-')), 'out');
+  const args = ['--seed', order.seed, '--count', '1', '--out', out];
+  for (const key of ['attributes', 'schemas', 'dependencies']) {
+    args.push('--' + key, String(order[key]));
+  }
+  if (order.verdict !== 'either') args.push('--' + order.verdict);
+  const result = spawnSync(path.join(binDir, 'lossless-gen'), args);
+  if (result.status !== 0) return `lossless-gen failed: ${result.stderr}`;
+  return fs.readFileSync(path.join(out, '001.txt'), 'utf8');
+}
+
+// What of the result can be seen, and the exercise's order and link.
+async function practiceShown(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const seen = (node) => node.getClientRects().length > 0;
+    const link = $('practice-link');
+    return {
+      text: $('input').value,
+      seen: ['outcome', 'steps', 'final', 'model'].filter((id) => seen($(id))),
+      checkSeen: seen($('check')),
+      hiddenNote: seen($('answer-hidden')) && seen($('show-answer')),
+      verdict: $('verdict').textContent,
+      link: link ? link.href : null,
+      address: location.href,
+      status: $('practice-status').textContent,
+      order: ['attributes', 'schemas', 'dependencies', 'verdict'].map(
+        (key) => $('practice-' + key).value,
+      ),
+    };
+  });
+}
+
+function seedOf(link) {
+  return new URLSearchParams(new URL(link).hash.slice(1)).get('seed');
+}
+
+// New exercise makes the exercise lossless-gen makes for the same seed and
+// order, its answer hidden until Show answer; its link, opened afresh,
+// makes the same text; another input shows its answer at once.
+async function practice(page) {
+  const orders = [
+    { attributes: 4, schemas: 2, dependencies: 3, verdict: 'lossy' },
+    { attributes: 6, schemas: 3, dependencies: 5, verdict: 'lossless' },
+    { attributes: 8, schemas: 5, dependencies: 10, verdict: 'either' },
+    { attributes: 3, schemas: 2, dependencies: 1, verdict: 'lossless' },
+  ];
+  await page.goto('about:blank');
+  await page.goto(pageUrl);
+  await settled(page);
+  for (const order of orders) {
+    const name = `practice ${JSON.stringify(order)}`;
+    const before = await page.evaluate(() => {
+      const link = document.getElementById('practice-link');
+      return link ? link.href : null;
+    });
+    await page.evaluate((o) => {
+      for (const key of ['attributes', 'schemas', 'dependencies']) {
+        document.getElementById('practice-' + key).value = String(o[key]);
+      }
+      document.getElementById('practice-verdict').value = o.verdict;
+    }, order);
+    await page.click('#new-exercise');
+    await page.waitForFunction(
+      (prev) => {
+        const link = document.getElementById('practice-link');
+        return link && link.href !== prev;
+      },
+      { timeout: 120000 },
+      before,
+    );
+    same(`${name}: computed`, await settled(page), 'done');
+    const made = await practiceShown(page);
+    const seed = seedOf(made.link);
+    ok(`${name}: a seed in the link`, /^\d+$/.test(seed || ''), made.link);
+    ok(`${name}: the seed shown`, made.status.includes(seed), made.status);
+    same(`${name}: the address is the link`, made.address, made.link);
+    same(`${name}: lossless-gen's file`, made.text, genFile({ ...order, seed }));
+    same(`${name}: answer hidden`, [made.seen, made.checkSeen, made.hiddenNote], [[], false, true]);
+
+    await page.click('#show-answer');
+    const revealed = await practiceShown(page);
+    same(`${name}: answer shown`, [revealed.seen.length, revealed.hiddenNote], [4, false]);
+    const want = fromCommands(binDir, Buffer.from(made.text)).verdict;
+    same(`${name}: the commands' verdict`, revealed.verdict, want);
+    if (order.verdict !== 'either') {
+      const ordered = order.verdict === 'lossless' ? 'veszteségmentes' : 'nem veszteségmentes';
+      same(`${name}: the verdict ordered`, want, ordered);
+    }
+
+    await page.goto('about:blank');
+    await page.goto(made.link);
+    await page.waitForSelector('#practice-link', { timeout: 120000 });
+    await settled(page);
+    const again = await practiceShown(page);
+    same(`${name}: the link makes the same text`, again.text, made.text);
+    same(`${name}: the link keeps the order`, again.order, [
+      String(order.attributes),
+      String(order.schemas),
+      String(order.dependencies),
+      order.verdict,
+    ]);
+    same(`${name}: the link hides the answer`, [again.seen, again.hiddenNote], [[], true]);
+  }
+
+  // An example chosen shows its answer.
+  await page.select('#example', examples()[0]);
+  await settled(page);
+  same('practice: an example shows its answer', (await practiceShown(page)).seen.length, 4);
+
+  // A seed out of range makes nothing, and says why.
+  await page.goto('about:blank');
+  await page.goto(pageUrl + '#seed=18446744073709551616&attributes=5');
+  await page.waitForFunction(
+    () => /18446744073709551616/.test(document.getElementById('practice-status').textContent),
+    { timeout: 120000 },
+  );
+  await settled(page);
+  const refused = await practiceShown(page);
+  same('practice: a bad seed makes no exercise', [refused.link, refused.seen.length], [null, 4]);
+}
+
+function examples() {
+  return fs
+    .readdirSync(path.join(root, 'examples'))
+    .filter((file) => file.endsWith('.txt'))
+    .sort();
+}
+
 async function main() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -1303,6 +1437,7 @@ async function main() {
       large,
       languages,
       screens,
+      practice,
     ];
     // PARTS=keyboard,files runs only those.
     const only = process.env.PARTS ? process.env.PARTS.split(',') : null;
