@@ -546,7 +546,9 @@ TEST(LapFeladat, SameAsTheCommandsFile) {
     EXPECT_EQ(chased["attributes"].size(), size_t(o.attributes));
     EXPECT_EQ(chased["schemas"].size(), size_t(o.schemas));
     EXPECT_EQ(chased["dependencies"].size(), size_t(o.dependencies));
-    if (o.verdict >= 0) EXPECT_EQ(chased["lossless"], o.verdict == 1);
+    if (o.verdict >= 0) {
+      EXPECT_EQ(chased["lossless"], o.verdict == 1);
+    }
   }
 }
 
