@@ -8,37 +8,12 @@
 #include "chase/chase.h"
 #include "check/analysis.h"
 #include "support/brute.h"
+#include "support/masks.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
 
 namespace {
-
-maszk maszkja(const halmaz& h) {
-  maszk m = 0;
-  for (int32_t c : elemei(h)) m |= maszk(1) << c;
-  return m;
-}
-
-std::vector<int32_t> oszlopai(maszk m) {
-  std::vector<int32_t> out;
-  for (int32_t c = 0; c < 32; ++c) {
-    if (m >> c & 1) out.push_back(c);
-  }
-  return out;
-}
-
-maszk maszkja(const std::vector<int32_t>& x) {
-  maszk m = 0;
-  for (int32_t c : x) m |= maszk(1) << c;
-  return m;
-}
-
-maszk maszkja(oszlopsor x) {
-  maszk m = 0;
-  for (int32_t c : x) m |= maszk(1) << c;
-  return m;
-}
 
 std::vector<maszk> maszkjai(const std::vector<halmaz>& sets) {
   std::vector<maszk> out;

@@ -11,21 +11,10 @@
 #include "input/reader.h"
 #include "support/brute.h"
 #include "support/brute_mvd.h"
+#include "support/masks.h"
 #include "support/random_input.h"
 
 namespace {
-
-maszk maszkja(const halmaz& h) {
-  maszk m = 0;
-  for (int32_t c : elemei(h)) m |= maszk(1) << c;
-  return m;
-}
-
-maszk maszkja(const std::vector<int32_t>& x) {
-  maszk m = 0;
-  for (int32_t c : x) m |= maszk(1) << c;
-  return m;
-}
 
 // What F and M imply about each X within U, by the chase of two rows.
 struct mvd_pelda {

@@ -10,6 +10,7 @@
 #include "check/subsets.h"
 #include "input/reader.h"
 #include "support/brute_mvd.h"
+#include "support/masks.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 
@@ -18,26 +19,6 @@ namespace {
 int olvas(modell& m, const std::string& text) {
   std::string hiba;
   return elemez(m, text, "be", hiba, /*tobbertekuek=*/true);
-}
-
-maszk maszkja(const halmaz& h) {
-  maszk m = 0;
-  for (int32_t c : elemei(h)) m |= maszk(1) << c;
-  return m;
-}
-
-maszk maszkja(const std::vector<int32_t>& x) {
-  maszk m = 0;
-  for (int32_t c : x) m |= maszk(1) << c;
-  return m;
-}
-
-halmaz halmaza(maszk m, size_t n) {
-  halmaz h = ures_halmaz(n);
-  for (int32_t c = 0; c < int32_t(n); ++c) {
-    if (m >> c & 1) betesz(h, c);
-  }
-  return h;
 }
 
 // The model as the checks see it, and as the chase does: the chased

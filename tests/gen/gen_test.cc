@@ -130,16 +130,6 @@ TEST(Gen, EveryOrderMetAsTheFilesReadBackShow) {
   }
 }
 
-// The bytes of every file of dir, by name.
-std::vector<std::pair<std::string, std::string>> tartalma(const fs::path& dir) {
-  std::vector<std::pair<std::string, std::string>> v;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    v.push_back({e.path().filename().string(), fajl_szovege(e.path().string())});
-  }
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 TEST(Gen, TheSeedAloneDecidesTheBytes) {
   rendeles r;
   r.darab = 5;

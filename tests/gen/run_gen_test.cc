@@ -41,16 +41,6 @@ futas futtat(const fs::path& work, const std::string& args) {
           fajl_szovege(err.string())};
 }
 
-// The names and bytes of the files in dir.
-std::vector<std::pair<std::string, std::string>> tartalma(const fs::path& dir) {
-  std::vector<std::pair<std::string, std::string>> v;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    v.push_back({e.path().filename().string(), fajl_szovege(e.path().string())});
-  }
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 TEST(GenRun, OrdersThatFailWriteNothing) {
   const fs::path work = munkahely();
   struct eset {

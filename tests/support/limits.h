@@ -7,6 +7,6 @@
 
 // Every limit of the checks set to limit.
 inline korlatok egyforma_korlatok(uint64_t limit) {
-  return korlatok{limit, limit, limit, limit, limit, limit,
-                  limit, limit, limit, limit, limit, limit, limit};
+  return korlatok{limit, limit, limit, limit, limit, limit, limit,
+                  limit, limit, limit, limit, limit, limit};
 }
