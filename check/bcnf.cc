@@ -91,10 +91,7 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
               const tervezet& szintezis, const korlatok& keret, tervezet& out,
               std::string& hiba) {
   out = tervezet{};
-  if (!szintezis.kesz) {
-    out.miert = "a 3NF szintezis nem dolt el";
-    return 0;
-  }
+  if (!szintezis.kesz) return nem_dontott(out, "a 3NF szintezis nem dolt el", false);
   if (std::count(szintezis.formak.begin(), szintezis.formak.end(), 4) ==
       long(szintezis.semak.size())) {
     out = szintezis;
@@ -113,14 +110,8 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
     todo.pop_front();
     tervlepes step;
     const int split = hasit(e, s, jobbak, balok, hatar, step);
-    if (split >= 2) {
-      out = tervezet{};
-      out.korlat = split == 2;
-      out.miert = split == 2 ? "egy BCNF-sertes keresese nem dolt el"
-                             : "egy sema 64-nel tobb oszlopanak reszhalmazait kellene "
-                               "vegignezni";
-      return 0;
-    }
+    if (split == 2) return nem_dontott(out, "egy BCNF-sertes keresese nem dolt el", true);
+    if (split == 3) return nem_dontott(out, tul_szeles, false);
     if (split == 0) {
       out.semak.push_back(std::move(s));
       continue;
@@ -135,10 +126,7 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
     out.lepesek.push_back(std::move(step));
   }
   if (!tartalmazottak(e, hatar, out.semak, out.lepesek)) {
-    out = tervezet{};
-    out.miert = "a semak osszevetese elerte a korlatot";
-    out.korlat = true;
-    return 0;
+    return nem_dontott(out, "a semak osszevetese elerte a korlatot", true);
   }
   out.kesz = true;
   return bizonyit(m, e, f, fedes, keret, hatar, out, hiba);

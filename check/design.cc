@@ -63,6 +63,16 @@ int bizonyit(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fe
   return 0;
 }
 
+int nem_dontott(tervezet& out, const char* miert, bool korlat) {
+  out = tervezet{};
+  out.miert = miert;
+  out.korlat = korlat;
+  return 0;
+}
+
+const char* const tul_szeles =
+    "egy sema 64-nel tobb oszlopanak reszhalmazait kellene vegignezni";
+
 bool tartalmazottak(lezaro& e, uint64_t hatar, std::vector<std::vector<int32_t>>& semak,
                     std::vector<tervlepes>& lepesek) {
   const size_t n = e.oszlopszam;

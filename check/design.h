@@ -108,6 +108,12 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
 int bizonyit(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& fedes,
              const korlatok& keret, uint64_t hatar, tervezet& out, std::string& hiba);
 
+// Empties out, a design not decided: miert says why, korlat whether the
+// design's own work limit stopped it. Returns 0, as the designs do then.
+int nem_dontott(tervezet& out, const char* miert, bool korlat);
+// Why a design stopped at a schema too wide to list the sets of.
+extern const char* const tul_szeles;
+
 // Drops each schema of semak inside another (the later one of two equal),
 // appending a benne step for each. Returns false when e's work passed hatar.
 bool tartalmazottak(lezaro& e, uint64_t hatar, std::vector<std::vector<int32_t>>& semak,

@@ -258,32 +258,17 @@ int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
   const size_t n = m.oszlopok.size();
   uint64_t munka = 0;
   const int split = felbont(t, f, n, munka, keret.bcnf, out);
-  if (split != 0) {
-    out = tervezet{};
-    out.korlat = split == 1;
-    out.miert = split == 1 ? "egy 4NF-sertes keresese nem dolt el"
-                           : "egy sema 64-nel tobb oszlopanak reszhalmazait kellene "
-                             "vegignezni";
-    return 0;
-  }
+  if (split == 1) return nem_dontott(out, "egy 4NF-sertes keresese nem dolt el", true);
+  if (split == 2) return nem_dontott(out, tul_szeles, false);
   lezaro e = lezarot_epit(f, n);
   e.munka = munka;
   if (!tartalmazottak(e, keret.bcnf, out.semak, out.lepesek)) {
-    out = tervezet{};
-    out.miert = "a semak osszevetese elerte a korlatot";
-    out.korlat = true;
-    return 0;
+    return nem_dontott(out, "a semak osszevetese elerte a korlatot", true);
   }
   out.kesz = true;
   // Every schema left was found in 4NF.
   out.formak.assign(out.semak.size(), 5);
-  modell trial;
-  trial.oszlopok = m.oszlopok;
-  trial.relaciok = out.semak;
-  trial.fuggosegek = m.fuggosegek;
-  trial.balok = m.balok;
-  trial.tobbek = m.tobbek;
-  trial.tobb_oszlopok = m.tobb_oszlopok;
+  modell trial = probamodell(m, out.semak);
   bool lossless = false;
   const int result = lefuttat(trial, lossless, hiba);
   if (result == 1) return 1;

@@ -20,15 +20,20 @@ int lefuttat(modell& trial, bool& lossless, std::string& hiba) {
   return 0;
 }
 
-int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
-             bool& lossless, std::string& hiba) {
+modell probamodell(const modell& m, std::vector<std::vector<int32_t>> sorok) {
   modell trial;
   trial.oszlopok = m.oszlopok;
-  trial.relaciok = m.relaciok;
+  trial.relaciok = std::move(sorok);
   trial.fuggosegek = m.fuggosegek;
   trial.balok = m.balok;
   trial.tobbek = m.tobbek;
   trial.tobb_oszlopok = m.tobb_oszlopok;
+  return trial;
+}
+
+int kiprobal(const modell& m, const std::vector<std::vector<int32_t>>& extra,
+             bool& lossless, std::string& hiba) {
+  modell trial = probamodell(m, m.relaciok);
   for (const std::vector<int32_t>& row : extra) {
     if (std::find(trial.relaciok.begin(), trial.relaciok.end(), row) ==
         trial.relaciok.end()) {

@@ -11,6 +11,10 @@
 #include "check/tristate.h"
 #include "input/model.h"
 
+// A model of m's columns and dependencies, both kinds, with the rows sorok
+// and no tableau yet: what lefuttat chases.
+modell probamodell(const modell& m, std::vector<std::vector<int32_t>> sorok);
+
 // Builds trial's tableau and runs the chase on it, with its multivalued
 // dependencies when it has any. Returns 0 with lossless set; 1 with hiba
 // set when the tableau or the chase's state cannot be allocated; 2 when the

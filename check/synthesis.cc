@@ -55,26 +55,18 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
                 const std::vector<halmaz>& kulcsok, bool kulcsok_kesz,
                 const korlatok& keret, tervezet& out, std::string& hiba) {
   out = tervezet{};
-  if (m.oszlopok.empty()) {
-    out.miert = "nincs attributum";
-    return 0;
-  }
+  if (m.oszlopok.empty()) return nem_dontott(out, "nincs attributum", false);
   const uint64_t hatar = e.munka + keret.szintezis;
   csoportok(fedes, out);
   bool any = false;
   if (!van_kulcsa(e, out, hatar, any)) {
-    out = tervezet{};
-    out.miert = "a kulcs keresese elerte a korlatot";
-    out.korlat = true;
-    return 0;
+    return nem_dontott(out, "a kulcs keresese elerte a korlatot", true);
   }
   if (!any) {
     // The first key by size and columns, which a student finds too; when
     // not all keys are known, which one is first is not either.
     if (!kulcsok_kesz || kulcsok.empty()) {
-      out = tervezet{};
-      out.miert = "a kulcsok nem doltek el";
-      return 0;
+      return nem_dontott(out, "a kulcsok nem doltek el", false);
     }
     tervlepes step;
     step.fajta = lepesfajta::kulcs;
@@ -83,10 +75,7 @@ int szintetizal(const modell& m, lezaro& e, const szabalyok& f, const szabalyok&
     out.lepesek.push_back(std::move(step));
   }
   if (!tartalmazottak(e, hatar, out.semak, out.lepesek)) {
-    out = tervezet{};
-    out.miert = "a semak osszevetese elerte a korlatot";
-    out.korlat = true;
-    return 0;
+    return nem_dontott(out, "a semak osszevetese elerte a korlatot", true);
   }
   out.kesz = true;
   return bizonyit(m, e, f, fedes, keret, hatar, out, hiba);
