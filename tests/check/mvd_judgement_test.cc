@@ -11,6 +11,7 @@
 #include "input/reader.h"
 #include "support/brute.h"
 #include "support/brute_mvd.h"
+#include "support/limits.h"
 #include "support/masks.h"
 #include "support/random_input.h"
 
@@ -115,6 +116,46 @@ TEST(TobbVizsgalat, AgainstTheChase) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     osszevet(random_mvd_input(seed, 2 + int(seed % 5), 1 + int(seed % 4), 3, 3, 2));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Under small limits the chase with multivalued dependencies, the 4NF test
+// and the 4NF decomposition stop often; what they do decide is what they
+// decide without the limits.
+TEST(TobbVizsgalat, SmallLimitsDecideLessNeverOtherwise) {
+  int open = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const std::string text =
+        random_mvd_input(seed, 3 + int(seed % 4), 2 + int(seed % 3), 3, 3, 2);
+    modell m;
+    std::string hiba;
+    if (elemez(m, text, "be", hiba, true) != 0 || m.tobbek.empty()) continue;
+    vizsgalat full = vizsgalat_kezd(m);
+    ASSERT_EQ(vizsgal(full), 0) << text;
+    for (uint64_t limit : {0, 30, 300}) {
+      modell again;
+      ASSERT_EQ(elemez(again, text, "be", hiba, true), 0);
+      vizsgalat small = vizsgalat_kezd(again, egyforma_korlatok(limit));
+      ASSERT_EQ(vizsgal(small), 0) << text;
+      open += !small.illesztes_kesz + !small.negyedik_nf.kesz;
+      if (small.illesztes_kesz) {
+        EXPECT_EQ(small.vesztesegmentes, full.vesztesegmentes) << text;
+        EXPECT_EQ(small.menetek, full.menetek) << text;
+      }
+      for (size_t i = 0; i < small.formak.size(); ++i) {
+        if (small.formak[i].forma != 0) {
+          EXPECT_EQ(small.formak[i].forma, full.formak[i].forma) << text;
+        }
+      }
+      if (small.negyedik_nf.kesz) {
+        EXPECT_EQ(small.negyedik_nf.semak, full.negyedik_nf.semak) << text;
+      }
+    }
+  }
+  EXPECT_GT(open, 100) << "the limits must bite";
 }
 
 }  // namespace
