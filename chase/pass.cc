@@ -317,6 +317,15 @@ void alkalmaz(allapot& s, int32_t f) {
   const uint64_t since = d.alkalmazva;
   d.alkalmazva = ++s.ido;
   s.most.fugg = f;
+  if (s.m->fuggosegek[size_t(f)].bal.hossz == 0) {
+    // An empty left side: every row agrees on it, so the right-hand column
+    // becomes one class, joined as the pairs (0, k) would join it. No row
+    // can move on no columns, so it never falls due again.
+    const C* const right = oszlop_cellai<C>(s, d.jobb);
+    for (int32_t r = 1; r < s.sorok; ++r)
+      if (right[0].osztaly != right[r].osztaly) egyesit<C>(s, d.jobb, 0, r);
+    return;
+  }
   terv& t = s.most.tervezet;
   tervez(s, f, since, t);
   if (t.kepviselet_kell) {

@@ -203,6 +203,12 @@ bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel) {
   return zar(e, x, z, celpont{cel, -1, hianyzik});
 }
 
+bool ures_lezart_lehet(const lezaro& e) {
+  return !e.ures_bal.empty() ||
+         std::any_of(e.tobbek.bal.begin(), e.tobbek.bal.end(),
+                     [](const halmaz& x) { return ures(x); });
+}
+
 bool meghataroz(lezaro& e, const halmaz& x, int32_t a) {
   if (eleme(x, a)) return true;
   if (!e.tobbek.bal.empty()) {

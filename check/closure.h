@@ -62,6 +62,10 @@ halmaz bal_oszlopok(const lezaro& e);
 // z := x+. Given cel, it stops as soon as z holds all of cel, so z may then
 // be less than x+. Returns whether z holds cel (true without cel).
 bool lezartja(lezaro& e, const halmaz& x, halmaz& z, const halmaz* cel = nullptr);
+// Whether the empty set's closure can hold a column: only through a member
+// with an empty left side, or a multivalued one (X->>Y with W->A gives
+// X->A). When false, every closure of the empty set is empty.
+bool ures_lezart_lehet(const lezaro& e);
 // Whether a is in x+, stopping as soon as it is found.
 bool meghataroz(lezaro& e, const halmaz& x, int32_t a);
 

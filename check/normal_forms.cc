@@ -84,6 +84,20 @@ bool kesz(const sema& s) {
          (!s.primek_ismertek || s.nem_prim.van || s.nem_prim_kizart);
 }
 
+// Records the violations of x, which is no superkey, with x+ in z (which it
+// changes). Returns whether the search has found what it wants.
+bool jegyez(sema& s, const halmaz& x, halmaz& z) {
+  metsz(z, s.r);
+  elvesz(z, x);
+  if (ures(z)) return false;
+  feljegyez(s.barmely, x, kovetkezo_oszlop(z, 0));
+  if (s.primek_ismertek) {
+    elvesz(z, s.primek);
+    if (!ures(z)) feljegyez(s.nem_prim, x, kovetkezo_oszlop(z, 0));
+  }
+  return kesz(s);
+}
+
 // Lists the sets X in R that are not superkeys, by increasing size, until
 // the violations still wanted are found; a set none of whose subsets one
 // smaller is a superkey, and that is not one itself, is a candidate. Returns
@@ -95,7 +109,16 @@ int felsorol(lezaro& e, sema& s, uint64_t hatar) {
   reszhalmazok sets;
   indit(sets, int(columns.size()));
   uint64_t mask = 0, counted = 0;
-  halmaz x, z;
+  halmaz x = ures_halmaz(e.oszlopszam), z;
+  // The empty set is never offered: its violations (columns with one value)
+  // are looked at first, as those of the smallest set.
+  if (ures_lezart_lehet(e)) {
+    if (lezartja(e, x, z, &s.r)) {
+      s.barmely_kizart = s.nem_prim_kizart = true;  // every set is a superkey
+      return 0;
+    }
+    if (jegyez(s, x, z)) return 0;
+  }
   while (ajanl(sets, mask)) {
     e.munka += sets.munka - counted;
     counted = sets.munka;
@@ -104,15 +127,7 @@ int felsorol(lezaro& e, sema& s, uint64_t hatar) {
     maszkot_betesz(x, columns, mask);
     if (lezartja(e, x, z, &s.r)) continue;
     el(sets, mask);
-    metsz(z, s.r);
-    elvesz(z, x);
-    if (ures(z)) continue;
-    feljegyez(s.barmely, x, kovetkezo_oszlop(z, 0));
-    if (s.primek_ismertek) {
-      elvesz(z, s.primek);
-      if (!ures(z)) feljegyez(s.nem_prim, x, kovetkezo_oszlop(z, 0));
-    }
-    if (kesz(s)) return 0;
+    if (jegyez(s, x, z)) return 0;
   }
   s.barmely_kizart = !s.barmely.van;
   s.nem_prim_kizart = !s.nem_prim.van;

@@ -91,11 +91,17 @@ bool beagyazott(const sorkeszlet& m, oszlopsor x, int32_t a) {
 // start is Z itself: it is for a single column.
 bool z_kezdete(sorkeszlet& m, lezaro& e, oszlopsor x, halmaz& z) {
   z = halmazba(x.begin(), x.end(), e.oszlopszam);
+  if (!m.van_ures_z) {
+    m.ures_z = ures_halmaz(e.oszlopszam);
+    if (ures_lezart_lehet(e)) lezartja(e, ures_halmaz(e.oszlopszam), m.ures_z);
+    m.van_ures_z = true;
+  }
+  unio(z, m.ures_z);
   if (m.egyes_z.empty()) return false;
   for (int32_t c : x) {
     if (!m.van_z[size_t(c)]) {
       halmaz& single = m.egyes_z[size_t(c)];
-      single = ures_halmaz(e.oszlopszam);
+      single = m.ures_z;
       betesz(single, c);
       z_lezartja(m, e, single);
       m.van_z[size_t(c)] = 1;

@@ -19,6 +19,11 @@ struct sorkeszlet {
   // they fit in 64 MB.
   std::vector<halmaz> egyes_z;
   std::vector<char> van_z;
+  // The closure of the empty set (the columns with one value, from
+  // dependencies with an empty left side), which every Z holds: a row that
+  // shares no column with Z still adds its part of it. Computed on first need.
+  halmaz ures_z;
+  bool van_ures_z = false;
   // Scratch of one Z.
   std::vector<char> varolistan;    // [row]: on varolista
   std::vector<int32_t> varolista;  // rows to visit

@@ -174,6 +174,10 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
     std::string_view rest = line.substr(arrow + (mvd ? 3 : 2));
     darabol(line.substr(0, arrow), left);
     darabol(rest.substr(0, rest.find("->")), right);  // a second arrow ends it
+    // "->A" names the empty attribute when a sub-schema holds it; else its
+    // left side is empty: A has one value in every row ("->>Y": the relation
+    // is the product of its Y and the rest).
+    if (left.size() == 1 && left[0].empty() && keres(index, left[0]) < 0) left.clear();
     if (mvd) {
       if (tobbet_olvas(m, left, right, index, unknown) != 0) {
         return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown), hiba);

@@ -71,6 +71,16 @@ TEST(Property, SmallInputs) {
   for (uint32_t seed = 1; seed <= 3000; ++seed) compare(random_input(seed, 6, 5, 5, 8));
 }
 
+// Dependencies with an empty left side ("->A"), which join a whole column at
+// once, among the others.
+TEST(Property, EmptyLeftSides) {
+  for (uint32_t seed = 1; seed <= 1000; ++seed) {
+    beallitas settings;
+    settings.kulcs_bitek = int(seed % 3);
+    compare(empty_left_sides(random_input(seed, 12, 6, 3, 10), seed), settings);
+  }
+}
+
 // Many rows over few attributes: a pass often merges several classes of one
 // column, and classes grow through several dependencies in turn.
 TEST(Property, ManyRowsFewColumns) {

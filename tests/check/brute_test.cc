@@ -255,6 +255,14 @@ TEST(Brute, EightAttributes) {
   }
 }
 
+// Dependencies with an empty left side: columns with one value.
+TEST(Brute, EmptyLeftSides) {
+  for (uint32_t seed = 1; seed <= 600; ++seed) {
+    osszevet(empty_left_sides(
+        random_decomposition(seed, 3 + seed % 5, 1 + seed % 4, 4, 10, 3), seed));
+  }
+}
+
 // Many dependencies over few rows: long covers, many keys, low normal forms.
 TEST(Brute, ManyDependencies) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {

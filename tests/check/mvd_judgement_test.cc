@@ -114,7 +114,9 @@ void osszevet(const std::string& text) {
 
 TEST(TobbVizsgalat, AgainstTheChase) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
-    osszevet(random_mvd_input(seed, 2 + int(seed % 5), 1 + int(seed % 4), 3, 3, 2));
+    const std::string text =
+        random_mvd_input(seed, 2 + int(seed % 5), 1 + int(seed % 4), 3, 3, 2);
+    osszevet(seed % 2 ? text : empty_left_sides(text, seed));
   }
 }
 

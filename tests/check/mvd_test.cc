@@ -175,7 +175,9 @@ void osszevet(const std::string& text) {
 
 TEST(Mvd, AgainstTheChase) {
   for (uint32_t seed = 1; seed <= 400; ++seed) {
-    osszevet(random_mvd_input(seed, 1 + int(seed % 6), 1 + int(seed % 3), 4, 4, 2));
+    const std::string text =
+        random_mvd_input(seed, 1 + int(seed % 6), 1 + int(seed % 3), 4, 4, 2);
+    osszevet(seed % 2 ? text : empty_left_sides(text, seed));
   }
 }
 

@@ -214,10 +214,11 @@ std::vector<eset> hostile() {
       ok("second arrow ignored", "A,B\nB,C\n\nB->C->A\n", lossless_verdict),
       ok("junk after dependencies", "A,B\nB,C\n\nB->C\n\njunk\x01\n->\n",
          lossless_verdict),
-      rejected("empty name without a column", "A\n\n->A\n"),
+      ok("empty left side, one row", "A\n\n->A\n", lossless_verdict),
+      ok("empty left side joins a column", "A,B\nB,C\n\n->A\n", lossless_verdict),
+      ok("empty left side elsewhere", "A,B\nC,D\n\n->A\n", lossy_verdict),
       rejected("arrow alone", "A,B\n\n->\n"),
       rejected("empty right side", "A,B\n\nA->\n"),
-      rejected("empty left side", "A,B\n\n->A\n"),
       rejected("junk as dependency", "A,B\n\n\x01\x02\n"),
   };
 }

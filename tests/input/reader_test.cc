@@ -29,6 +29,7 @@ TEST(Beolvas, ReadsTheModel) {
       {"empty file", "", "||"},
       {"only blank lines", " \n\t\n\n", "||"},
       {"empty names", ",A\n\n->A\n", ",A| A|->A"},
+      {"empty left side", "A,B\n\n->A\n -> B\n", "A,B|A B|->A;->B"},
       {"crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n", "A,B,C|A B;B C|B->C"},
       {"lone cr is a byte", "A\rB\n", "A\rB|A\rB|"},
   };
@@ -60,7 +61,6 @@ TEST(Beolvas, RejectsBadDependencies) {
       {"A,B\n\nA->C\n", "be:3: ismeretlen attributum: \"C\""},
       {"A,B\n\nC->A\n", "be:3: ismeretlen attributum: \"C\""},
       {"A,B\n\nA->\n", "be:3: ismeretlen attributum: \"\""},
-      {"A,B\n\n->A\n", "be:3: ismeretlen attributum: \"\""},
       {"A->B\n\nA->B\n", "be:3: ismeretlen attributum: \"A\""},
       {"A,B\n\nB,A\n\n", "be:3: hianyzik a \"->\""},
       {"A\n\nA->\xE9\x01\n", "be:3: ismeretlen attributum: \"\\xE9\\x01\""},

@@ -106,3 +106,22 @@ std::string random_mvd_input(uint32_t seed, int attrs, int rows, int max_fds,
   }
   return text;
 }
+
+std::string empty_left_sides(const std::string& text, uint32_t seed) {
+  std::mt19937 rng(seed ^ 0x51ed2705u);
+  std::string out;
+  bool dependencies = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    const size_t arrow = line.find("->");
+    if (dependencies && arrow != std::string::npos && rng() % 3 == 0)
+      line.erase(0, arrow);
+    dependencies = dependencies || line.empty();
+    out += line + "\n";
+    start = end + 1;
+  }
+  return out;
+}

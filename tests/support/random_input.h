@@ -28,3 +28,8 @@ std::string chain_input(uint32_t seed, int rows, int payload, int deps, int max_
 // X->>Y after its functional ones, both sides of one to max_left names.
 std::string random_mvd_input(uint32_t seed, int attrs, int rows, int max_fds,
                              int max_mvds, int max_left);
+
+// text with the left side of some of its dependency lines (about one in
+// three, chosen by seed) taken away, so that they read "->A": a right-hand
+// side with one value in every row.
+std::string empty_left_sides(const std::string& text, uint32_t seed);
