@@ -1,10 +1,7 @@
 #include "check/mvd.h"
 
 #include <algorithm>
-#include <deque>
 
-#include "check/closure.h"
-#include "check/repair.h"
 #include "check/subsets.h"
 
 tobbsor modell_tobbjei(const modell& m) {
@@ -206,96 +203,4 @@ int negyedik_nf(const tobbsor& t, const szabalyok& f, const halmaz& r, size_t os
   maszkot_betesz(out.serto_bal, k.alap, k.x);
   out.serto_jobb = std::move(k.y);
   return 0;
-}
-
-namespace {
-
-// The step that splits s on the violation X->>Y into X u Y and S - Y.
-tervlepes vagas(const std::vector<int32_t>& s, const negyedik& nf, size_t n) {
-  tervlepes step;
-  step.fajta = lepesfajta::vagas;
-  step.sema = s;
-  step.bal = elemei(nf.serto_bal);
-  step.jobbak = elemei(nf.serto_jobb);
-  halmaz one = nf.serto_bal, other = halmazba(s.data(), s.data() + s.size(), n);
-  unio(one, nf.serto_jobb);
-  elvesz(other, nf.serto_jobb);
-  step.egyik = elemei(one);
-  step.masik = elemei(other);
-  return step;
-}
-
-// The schemas of out, each in 4NF, by splitting from U depth first.
-// Returns 0, 1 when munka passed hatar, 2 when a schema has too many
-// columns.
-int felbont(const tobbsor& t, const szabalyok& f, size_t n, uint64_t& munka,
-            uint64_t hatar, tervezet& out) {
-  std::deque<std::vector<int32_t>> todo{sorszamok(n)};
-  while (!todo.empty()) {
-    std::vector<int32_t> s = std::move(todo.front());
-    todo.pop_front();
-    negyedik nf;
-    const int result = negyedik_nf(t, f, halmazba(s.data(), s.data() + s.size(), n), n,
-                                   munka, hatar, nf);
-    if (result != 0) return result;
-    if (nf.negyedik_nf == dontes::igen) {
-      out.semak.push_back(std::move(s));
-      continue;
-    }
-    tervlepes step = vagas(s, nf, n);
-    todo.push_front(step.masik);
-    todo.push_front(step.egyik);
-    out.lepesek.push_back(std::move(step));
-  }
-  return 0;
-}
-
-}  // namespace
-
-int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
-                  const korlatok& keret, tervezet& out, std::string& hiba) {
-  out = tervezet{};
-  const size_t n = m.oszlopok.size();
-  uint64_t munka = 0;
-  const int split = felbont(t, f, n, munka, keret.bcnf, out);
-  if (split == 1) return nem_dontott(out, "egy 4NF-sertes keresese nem dolt el", true);
-  if (split == 2) return nem_dontott(out, tul_szeles, false);
-  lezaro e = lezarot_epit(f, n);
-  e.munka = munka;
-  if (!tartalmazottak(e, keret.bcnf, out.semak, out.lepesek)) {
-    return nem_dontott(out, "a semak osszevetese elerte a korlatot", true);
-  }
-  out.kesz = true;
-  // Every schema left was found in 4NF.
-  out.formak.assign(out.semak.size(), 5);
-  modell trial = probamodell(m, out.semak);
-  bool lossless = false;
-  const int result = lefuttat(trial, lossless, hiba);
-  if (result == 1) return 1;
-  if (result == 0) out.vesztesegmentes = lossless ? dontes::igen : dontes::nem;
-  return 0;
-}
-
-void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
-                 uint64_t sema_keret, std::vector<normalforma>& formak) {
-  for (size_t i = 0; i < relaciok.size(); ++i) {
-    normalforma& nf = formak[i];
-    if (nf.forma != 4) continue;
-    const halmaz r = halmazba(relaciok[i].data(), relaciok[i].data() + relaciok[i].size(),
-                              e.oszlopszam);
-    negyedik res;
-    const int stop =
-        negyedik_nf(e.tobbek, e.fd, r, e.oszlopszam, e.munka, e.munka + sema_keret, res);
-    if (res.negyedik_nf == dontes::igen) {
-      nf.forma = 5;
-    } else if (res.negyedik_nf == dontes::nem) {
-      nf.van_serto = true;
-      nf.tobb_serto = true;
-      nf.serto_bal = res.serto_bal;
-      nf.serto_jobbak = res.serto_jobb;
-    } else {
-      nf.forma = 0;
-      nf.ok = stop == 2 ? akadaly::szeles : akadaly::sajat;
-    }
-  }
 }

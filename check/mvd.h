@@ -1,6 +1,6 @@
 // Multivalued dependencies in the checks: the dependency basis (Beeri),
 // closures and implication under functional and multivalued dependencies
-// together, 4NF of a sub-schema and the 4NF decomposition of U.
+// together, and 4NF of a sub-schema.
 //
 // Below, F are the functional dependencies (one right-hand column each), M
 // the multivalued ones, U all columns. A member X->A of F counts as X->>A
@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "check/bitset.h"
-#include "check/design.h"
-#include "check/limits.h"
+#include "check/tristate.h"
 #include "check/rules.h"
 #include "input/model.h"
 
@@ -53,20 +52,3 @@ struct negyedik {
 // nyitott); 2 when R has more than 64 columns.
 int negyedik_nf(const tobbsor& t, const szabalyok& f, const halmaz& r, size_t oszlopszam,
                 uint64_t& munka, uint64_t hatar, negyedik& out);
-
-// The 4NF decomposition of U: starting from U itself, each schema S in
-// turn, and the schemas it is split into, is split on its least violation
-// X->>Y into X u Y and S - (Y - X) until each is in 4NF, depth first; then
-// each schema inside another dropped. Steps as for BCNF (vagas: bal X,
-// jobbak Y's columns, egyik X u Y, masik S - (Y - X)). Proved lossless by
-// the chase with the multivalued dependencies. Returns 0, or 1 with hiba
-// set when a chase could not be allocated.
-int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
-                  const korlatok& keret, tervezet& out, std::string& hiba);
-
-// The forms of relaciok made by normalformak() under e, which has
-// multivalued dependencies (tobbel_zar): each BCNF one tested for 4NF
-// within sema_keret, 5 when it is in 4NF, else its violation X->>Y the
-// witness (tobb_serto), or 0 when not decided.
-void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
-                 uint64_t sema_keret, std::vector<normalforma>& formak);

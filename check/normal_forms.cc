@@ -4,6 +4,7 @@
 #include <map>
 
 #include "check/keys.h"
+#include "check/mvd.h"
 #include "check/row_keys.h"
 #include "check/subsets.h"
 
@@ -243,4 +244,28 @@ dontes van_serto(lezaro& e, const halmaz& r, const halmaz& jobbak, uint64_t hata
   if (!parok(e, s, hatar)) return dontes::nyitott;
   if (s.barmely_kizart) return dontes::nem;
   return s.barmely.van ? dontes::igen : dontes::nyitott;
+}
+
+void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, std::vector<normalforma>& formak) {
+  for (size_t i = 0; i < relaciok.size(); ++i) {
+    normalforma& nf = formak[i];
+    if (nf.forma != 4) continue;
+    const halmaz r = halmazba(relaciok[i].data(), relaciok[i].data() + relaciok[i].size(),
+                              e.oszlopszam);
+    negyedik res;
+    const int stop =
+        negyedik_nf(e.tobbek, e.fd, r, e.oszlopszam, e.munka, e.munka + sema_keret, res);
+    if (res.negyedik_nf == dontes::igen) {
+      nf.forma = 5;
+    } else if (res.negyedik_nf == dontes::nem) {
+      nf.van_serto = true;
+      nf.tobb_serto = true;
+      nf.serto_bal = res.serto_bal;
+      nf.serto_jobbak = res.serto_jobb;
+    } else {
+      nf.forma = 0;
+      nf.ok = stop == 2 ? akadaly::szeles : akadaly::sajat;
+    }
+  }
 }

@@ -48,3 +48,10 @@ int normalformak(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
 // when the pairs do not tell or e's work passed hatar. jobbak: the columns
 // on some right side of e's members.
 dontes van_serto(lezaro& e, const halmaz& r, const halmaz& jobbak, uint64_t hatar);
+
+// The forms of relaciok made by normalformak() under e, which has
+// multivalued dependencies (tobbel_zar): each BCNF one tested for 4NF
+// within sema_keret, 5 when it is in 4NF, else its violation X->>Y the
+// witness (tobb_serto), or 0 when not decided.
+void negyedikkel(lezaro& e, const std::vector<std::vector<int32_t>>& relaciok,
+                 uint64_t sema_keret, std::vector<normalforma>& formak);

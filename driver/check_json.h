@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 
 // Each column's name as a JSON string holds it (json_szoveg), so that each
 // is converted once while a document may name it millions of times.

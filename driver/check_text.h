@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 
 // The text of a rejected input.
 void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 
 // Writes the bytes of vizsgalat_json(file, v).dump(), but makes each part
 // as it writes it: no list (the dependencies, the final tableau, the

@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
 #include "driver/encoding.h"

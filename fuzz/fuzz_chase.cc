@@ -5,7 +5,7 @@
 
 #include "chase/chase.h"
 #include "chase/state.h"
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
 #include "driver/json_output.h"

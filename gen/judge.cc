@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "input/reader.h"
 
 int mer(const std::string& szoveg, const std::string& nev, meres& e, std::string& hiba) {

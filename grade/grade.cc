@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "grade/equivalence.h"
 #include "grade/judged.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "check/mvd.h"
+#include "design/fourth.h"
 #include "check/subsets.h"
 #include "input/reader.h"
 #include "support/brute_mvd.h"

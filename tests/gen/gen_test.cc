@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "driver/check_json.h"
 #include "gen/order.h"
 #include "gen/output.h"

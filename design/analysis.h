@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "check/closure.h"
-#include "check/design.h"
 #include "check/limits.h"
 #include "check/normal_forms.h"
 #include "check/preservation.h"
 #include "check/repair.h"
 #include "check/rules.h"
 #include "check/tristate.h"
+#include "design/design.h"
+#include "design/projection.h"
 #include "input/model.h"
 
 enum class lepes : int8_t {

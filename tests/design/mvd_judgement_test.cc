@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "check/subsets.h"
 #include "input/reader.h"
 #include "support/brute.h"

@@ -1,4 +1,4 @@
-#include "check/design.h"
+#include "design/design.h"
 
 #include <algorithm>
 

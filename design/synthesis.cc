@@ -1,7 +1,8 @@
+#include "design/synthesis.h"
+
 #include <algorithm>
 #include <map>
 
-#include "check/design.h"
 #include "check/keys.h"
 
 namespace {

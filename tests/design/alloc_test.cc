@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "support/model_text.h"
 
 // Under AddressSanitizer, memory that its own operator new handed out before

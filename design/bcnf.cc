@@ -1,6 +1,7 @@
+#include "design/bcnf.h"
+
 #include <deque>
 
-#include "check/design.h"
 #include "check/keys.h"
 #include "check/normal_forms.h"
 #include "check/subsets.h"

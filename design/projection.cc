@@ -1,9 +1,10 @@
+#include "design/projection.h"
+
 #include <algorithm>
 #include <map>
 #include <numeric>
 
 #include "check/cover.h"
-#include "check/design.h"
 #include "check/keys.h"
 #include "check/subsets.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "support/model_text.h"
 
 namespace {

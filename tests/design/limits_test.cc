@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "support/limits.h"
 #include "support/model_text.h"
 #include "support/random_input.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "chase/chase.h"
-#include "check/analysis.h"
+#include "design/analysis.h"
 #include "support/brute.h"
 #include "support/masks.h"
 #include "support/model_text.h"

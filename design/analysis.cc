@@ -1,4 +1,4 @@
-#include "check/analysis.h"
+#include "design/analysis.h"
 
 #include <algorithm>
 #include <new>
@@ -11,6 +11,9 @@
 #include "check/keys.h"
 #include "check/mvd.h"
 #include "check/row_keys.h"
+#include "design/bcnf.h"
+#include "design/fourth.h"
+#include "design/synthesis.h"
 
 vizsgalat vizsgalat_kezd(modell& m, const korlatok& keret) {
   vizsgalat v;
