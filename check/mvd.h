@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "check/bitset.h"
-#include "check/tristate.h"
 #include "check/rules.h"
+#include "check/tristate.h"
 #include "input/model.h"
 
 // m's multivalued dependencies, in input order.

@@ -206,7 +206,7 @@ int lepes_futtat(vizsgalat& v) {
         return 1;
       break;
     case lepes::negyedik:
-      if (!v.tobbek.bal.empty() && negyedik_bont(*v.m, v.tobbek, v.motor.fd, v.keret,
+      if (!v.tobbek.bal.empty() && negyedik_bont(*v.m, v.tobbek, v.motor.fd, v.f, v.keret,
                                                  v.negyedik_nf, v.hiba) != 0) {
         return 1;
       }

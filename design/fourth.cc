@@ -4,6 +4,7 @@
 
 #include "check/closure.h"
 #include "check/mvd.h"
+#include "check/preservation.h"
 #include "check/repair.h"
 
 namespace {
@@ -51,7 +52,8 @@ int felbont(const tobbsor& t, const szabalyok& f, size_t n, uint64_t& munka,
 }  // namespace
 
 int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
-                  const korlatok& keret, tervezet& out, std::string& hiba) {
+                  const szabalyok& tagok, const korlatok& keret, tervezet& out,
+                  std::string& hiba) {
   out = tervezet{};
   const size_t n = m.oszlopok.size();
   uint64_t munka = 0;
@@ -66,6 +68,13 @@ int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
   out.kesz = true;
   // Every schema left was found in 4NF.
   out.formak.assign(out.semak.size(), 5);
+  sorkeszlet rows = sorkeszlet_epit(out.semak, n);
+  std::vector<dontes> each;
+  megorzes(rows, e, tagok, e.munka < keret.bcnf ? keret.bcnf - e.munka : 0, each);
+  out.megorzo = mind(each);
+  for (size_t k = 0; k < each.size(); ++k) {
+    if (each[k] == dontes::nem) out.elveszett.push_back(k);
+  }
   modell trial = probamodell(m, out.semak);
   bool lossless = false;
   const int result = lefuttat(trial, lossless, hiba);

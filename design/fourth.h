@@ -14,7 +14,11 @@
 // X->>Y into X u Y and S - (Y - X) until each is in 4NF, depth first; then
 // each schema inside another dropped. Steps as for BCNF (vagas: bal X,
 // jobbak Y's columns, egyik X u Y, masik S - (Y - X)). Proved lossless by
-// the chase with the multivalued dependencies. Returns 0, or 1 with hiba
-// set when a chase could not be allocated.
+// the chase with the multivalued dependencies; every schema is in 4NF.
+// Which members of tagok (the model's functional dependencies, in order)
+// it preserves by the functional ones alone, as the BCNF decomposition
+// says: f is a list equivalent to them. Returns 0, or 1 with hiba set when
+// a chase could not be allocated.
 int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
-                  const korlatok& keret, tervezet& out, std::string& hiba);
+                  const szabalyok& tagok, const korlatok& keret, tervezet& out,
+                  std::string& hiba);

@@ -209,17 +209,15 @@ json tervezet_json(const nevek& n, const szabalyok& f, const tervezet& t, bool b
 
 json negyedik_json(const nevek& n, const vizsgalat& v) {
   if (v.tobbek.bal.empty() || !v.negyedik_nf.kesz) return nullptr;
-  json schemas = json::array(), steps = json::array();
-  for (const std::vector<int32_t>& s : v.negyedik_nf.semak)
-    schemas.push_back(nevsor(n, s));
-  for (const tervlepes& l : v.negyedik_nf.lepesek) {
-    json step = lepes_json(n, l);
-    if (l.fajta == lepesfajta::vagas) step["violation"]["right"] = nevsor(n, l.jobbak);
-    steps.push_back(std::move(step));
+  json out = tervezet_json(n, v.f, v.negyedik_nf, true);
+  // A split's witness is X->>Y, its right side a list.
+  json& steps = out["steps"];
+  for (size_t i = 0; i < v.negyedik_nf.lepesek.size(); ++i) {
+    const tervlepes& l = v.negyedik_nf.lepesek[i];
+    if (l.fajta == lepesfajta::vagas)
+      steps[i]["violation"]["right"] = nevsor(n, l.jobbak);
   }
-  return json{{"schemas", std::move(schemas)},
-              {"lossless", harmas(v.negyedik_nf.vesztesegmentes)},
-              {"steps", std::move(steps)}};
+  return out;
 }
 
 json vizsgalat_json(const std::string& file, const vizsgalat& v) {

@@ -399,6 +399,16 @@ std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = f
 
 const char* const igen_nem[] = {"nem", "igen", "nem dontott"};
 
+// Whether a design preserves the dependencies, and those it loses.
+void elveszettet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t) {
+  out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
+  if (t.elveszett.empty()) return;
+  out << "Elveszett:\n";
+  for (size_t k : t.elveszett) {
+    out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
+  }
+}
+
 // A design: its steps, numbered, its schemas with their forms, and its
 // proofs.
 void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
@@ -427,16 +437,15 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
   }
   for (const std::vector<std::string>& row : rows) sort_ir(out, widths, row, behuz);
   out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
-  out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
-  if (!bcnf || t.elveszett.empty()) return;
-  out << "Elveszett:\n";
-  for (size_t k : t.elveszett) {
-    out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
+  if (bcnf) {
+    elveszettet_ir(out, v, t);
+  } else {
+    out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
   }
 }
 
-// The 4NF decomposition: its splits, schemas and the chase's proof. The
-// dependencies it loses are not its concern.
+// The 4NF decomposition: its splits, schemas, the chase's proof and the
+// functional dependencies it loses.
 void negyediket_ir(std::ostream& out, const vizsgalat& v) {
   const tervezet& t = v.negyedik_nf;
   if (!t.kesz) {
@@ -455,6 +464,7 @@ void negyediket_ir(std::ostream& out, const vizsgalat& v) {
     out << behuz << 'S' << i + 1 << ' ' << zarojelben(v, t.semak[i]) << '\n';
   }
   out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
+  elveszettet_ir(out, v, t);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "check/mvd.h"
-#include "design/fourth.h"
 #include "check/subsets.h"
+#include "design/fourth.h"
 #include "input/reader.h"
 #include "support/brute_mvd.h"
 #include "support/masks.h"
@@ -137,7 +137,7 @@ void r_ellenoriz(const eset& e, maszk r, const std::string& text) {
 void bontast_ellenoriz(const eset& e, const std::string& text) {
   tervezet d;
   std::string hiba;
-  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, korlatok{}, d, hiba), 0) << hiba;
+  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, e.f, korlatok{}, d, hiba), 0) << hiba;
   ASSERT_TRUE(d.kesz) << d.miert << "\n" << text;
   std::vector<maszk> rows;
   maszk all = 0;
@@ -157,6 +157,14 @@ void bontast_ellenoriz(const eset& e, const std::string& text) {
   EXPECT_TRUE(nyers_vesztesegmentes(e.nf, e.nm, int(e.n), rows)) << text;
   EXPECT_EQ(d.vesztesegmentes, dontes::igen) << "the chase with the MVDs\n" << text;
   EXPECT_EQ(d.formak, std::vector<int>(rows.size(), 5)) << text;
+  // The functional dependencies it loses, as the definition has them: by
+  // the projections of F alone.
+  std::vector<size_t> lost;
+  for (size_t k = 0; k < e.nf.size(); ++k) {
+    if (!nyers_megorzott(e.nf, rows, e.nf[k].bal, e.nf[k].jobb)) lost.push_back(k);
+  }
+  EXPECT_EQ(d.elveszett, lost) << text;
+  EXPECT_EQ(d.megorzo, lost.empty() ? dontes::igen : dontes::nem) << text;
   for (const tervlepes& s : d.lepesek) {
     if (s.fajta != lepesfajta::vagas) continue;
     EXPECT_EQ(maszkja(s.egyik) | maszkja(s.masik), maszkja(s.sema)) << text;
@@ -234,7 +242,7 @@ TEST_P(Textbook4nf, AsByHand) {
             k.tanu);
   tervezet d;
   std::string hiba;
-  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, korlatok{}, d, hiba), 0);
+  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, e.f, korlatok{}, d, hiba), 0);
   ASSERT_TRUE(d.kesz);
   std::string schemas, steps;
   std::vector<maszk> rows;
@@ -269,7 +277,7 @@ TEST(Mvd, PastTheLimitNothingIsDecided) {
   keret.bcnf = 0;
   tervezet d;
   std::string hiba;
-  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, keret, d, hiba), 0);
+  ASSERT_EQ(negyedik_bont(e.m, e.t, e.f, e.f, keret, d, hiba), 0);
   EXPECT_FALSE(d.kesz);
   EXPECT_TRUE(d.korlat);
   EXPECT_EQ(d.miert, "egy 4NF-sertes keresese nem dolt el");
