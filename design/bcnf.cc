@@ -93,6 +93,21 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
               std::string& hiba) {
   out = tervezet{};
   if (!szintezis.kesz) return nem_dontott(out, "a 3NF szintezis nem dolt el", false);
+  const uint64_t hatar = e.munka + keret.bcnf;
+  const halmaz jobbak = jobb_oszlopok(e);
+  const halmaz balok = bal_oszlopok(e);
+  tervlepes step;
+  const int whole = hasit(e, sorszamok(m.oszlopok.size()), jobbak, balok, hatar, step);
+  if (whole == 2) return nem_dontott(out, "egy BCNF-sertes keresese nem dolt el", true);
+  if (whole == 3) return nem_dontott(out, tul_szeles, false);
+  if (whole == 0) {  // U is in BCNF: it is its own design
+    out.semak.push_back(sorszamok(m.oszlopok.size()));
+    step = tervlepes{};
+    step.fajta = lepesfajta::egesz;
+    out.lepesek.push_back(std::move(step));
+    out.kesz = true;
+    return bizonyit(m, e, f, fedes, keret, hatar, out, hiba);
+  }
   if (std::count(szintezis.formak.begin(), szintezis.formak.end(), 4) ==
       long(szintezis.semak.size())) {
     out = szintezis;
@@ -102,9 +117,6 @@ int bcnf_bont(const modell& m, lezaro& e, const szabalyok& f, const szabalyok& f
     out.lepesek.push_back(std::move(step));
     return 0;
   }
-  const uint64_t hatar = e.munka + keret.bcnf;
-  const halmaz jobbak = jobb_oszlopok(e);
-  const halmaz balok = bal_oszlopok(e);
   std::deque<std::vector<int32_t>> todo(szintezis.semak.begin(), szintezis.semak.end());
   while (!todo.empty()) {
     std::vector<int32_t> s = std::move(todo.front());

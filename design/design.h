@@ -19,18 +19,26 @@
 
 // One step towards a design, in the order taken:
 // - csoport: the cover's members with left side bal make the schema sema,
-//   bal with their right-hand columns jobbak;
+//   bal with their right-hand columns jobbak, together with the members on
+//   each left side tars_bal[i] equivalent to bal (the same closure), with
+//   their right-hand columns tars_jobb[i], as Bernstein's synthesis merges
+//   them;
 // - benne: the schema sema is dropped, being inside the schema egyik;
 // - kulcs: no schema holds a key of U, so the key sema is added;
 // - marad: every schema of the synthesis is in BCNF: the synthesis is the
 //   BCNF decomposition;
+// - egesz: U itself is in the normal form sought: it is its own design;
+// - atmeno: the member bal->jobbak[0] of the cover is dropped before the
+//   schemas are made, as the members left and the equivalences of the
+//   left sides merged into one group imply it (Bernstein's synthesis);
 // - vagas: the schema sema is split on its violation bal->jobbak[0] into
 //   egyik = bal+ n sema and masik = bal u (sema - bal+).
-enum class lepesfajta : int8_t { csoport, benne, kulcs, marad, vagas };
+enum class lepesfajta : int8_t { csoport, benne, kulcs, marad, vagas, egesz, atmeno };
 
 struct tervlepes {
   lepesfajta fajta = lepesfajta::csoport;
   std::vector<int32_t> bal, jobbak, sema, egyik, masik;  // column order
+  std::vector<std::vector<int32_t>> tars_bal, tars_jobb;
 };
 
 // A designed decomposition of U and its proof. kesz is false when it was not

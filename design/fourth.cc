@@ -60,6 +60,11 @@ int negyedik_bont(const modell& m, const tobbsor& t, const szabalyok& f,
   const int split = felbont(t, f, n, munka, keret.bcnf, out);
   if (split == 1) return nem_dontott(out, "egy 4NF-sertes keresese nem dolt el", true);
   if (split == 2) return nem_dontott(out, tul_szeles, false);
+  if (out.lepesek.empty()) {  // U is in 4NF: it is its own design
+    tervlepes step;
+    step.fajta = lepesfajta::egesz;
+    out.lepesek.push_back(std::move(step));
+  }
   lezaro e = lezarot_epit(f, n);
   e.munka = munka;
   if (!tartalmazottak(e, keret.bcnf, out.semak, out.lepesek)) {

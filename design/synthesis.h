@@ -14,7 +14,9 @@
 
 // The 3NF synthesis of m's attributes from the minimal cover fedes (in its
 // order), whose closures e makes: one schema a left side of the cover, it
-// and its right-hand columns, in the order the left sides first come; then,
+// and its right-hand columns, in the order the left sides first come, where
+// left sides with equal closures share the schema of the first of them
+// (Bernstein's merge of equivalent keys); then,
 // when no schema holds a key of U, a key schema: the first of kulcsok (all
 // keys, by size then columns; not decided unless kulcsok_kesz);
 // then each schema inside another dropped, the later one of two equal.

@@ -151,11 +151,22 @@ json javitas_json(const nevek& n, const vizsgalat& v) {
 
 json lepes_json(const nevek& n, const tervlepes& l) {
   switch (l.fajta) {
-    case lepesfajta::csoport:
-      return json{{"kind", "group"},
-                  {"left", nevsor(n, l.bal)},
-                  {"right", nevsor(n, l.jobbak)},
-                  {"schema", nevsor(n, l.sema)}};
+    case lepesfajta::csoport: {
+      json out{{"kind", "group"},
+               {"left", nevsor(n, l.bal)},
+               {"right", nevsor(n, l.jobbak)},
+               {"schema", nevsor(n, l.sema)}};
+      if (l.tars_bal.empty()) return out;
+      // Groups whose left sides are equivalent to this one's share its
+      // schema.
+      json merged = json::array();
+      for (size_t i = 0; i < l.tars_bal.size(); ++i) {
+        merged.push_back(json{{"left", nevsor(n, l.tars_bal[i])},
+                              {"right", nevsor(n, l.tars_jobb[i])}});
+      }
+      out["merged"] = std::move(merged);
+      return out;
+    }
     case lepesfajta::benne:
       return json{
           {"kind", "inside"}, {"schema", nevsor(n, l.sema)}, {"in", nevsor(n, l.egyik)}};
@@ -163,6 +174,12 @@ json lepes_json(const nevek& n, const tervlepes& l) {
       return json{{"kind", "key"}, {"schema", nevsor(n, l.sema)}};
     case lepesfajta::marad:
       return json{{"kind", "kept"}};
+    case lepesfajta::atmeno:
+      return json{{"kind", "implied"},
+                  {"left", nevsor(n, l.bal)},
+                  {"right", nevsor(n, l.jobbak)}};
+    case lepesfajta::egesz:
+      return json{{"kind", "whole"}};
     case lepesfajta::vagas:
       break;
   }

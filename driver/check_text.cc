@@ -371,9 +371,23 @@ std::string zarojelben(const vizsgalat& v, const std::vector<int32_t>& columns) 
 std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = false) {
   const std::vector<std::string>& n = v.m->oszlopok;
   switch (l.fajta) {
-    case lepesfajta::csoport:
-      return "A minimalis fedes " + nevsor(n, l.bal) + "->" + nevsor(n, l.jobbak) +
-             " csoportja: " + zarojelben(v, l.sema);
+    case lepesfajta::csoport: {
+      if (l.tars_bal.empty()) {
+        return "A minimalis fedes " + nevsor(n, l.bal) + "->" + nevsor(n, l.jobbak) +
+               " csoportja: " + zarojelben(v, l.sema);
+      }
+      // A left side whose members all went is written alone.
+      auto group = [&](const std::vector<int32_t>& left,
+                       const std::vector<int32_t>& right) {
+        return nevsor(n, left) + (right.empty() ? "" : "->" + nevsor(n, right));
+      };
+      std::string groups = group(l.bal, l.jobbak);
+      for (size_t i = 0; i < l.tars_bal.size(); ++i)
+        groups += " es " + group(l.tars_bal[i], l.tars_jobb[i]);
+      return "A minimalis fedes " + groups +
+             " csoportjai (egyenerteku bal oldalak, egy semaba): " +
+             zarojelben(v, l.sema);
+    }
     case lepesfajta::kulcs:
       return "Egyik sema sem tartalmaz kulcsot, hozzaadva a kulcs: " +
              zarojelben(v, l.sema);
@@ -382,6 +396,13 @@ std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = f
              " elhagyva, mert resze ennek: " + zarojelben(v, l.egyik);
     case lepesfajta::marad:
       return "A 3NF szintezis minden semaja BCNF-ben van: ez a BCNF felbontas";
+    case lepesfajta::atmeno:
+      return fuggoseg(n, oszlopsor{l.bal.data(), l.bal.data() + l.bal.size()},
+                      l.jobbak[0]) +
+             " elhagyva: az egyenerteku bal oldalakkal a tobbi fuggosegbol kovetkezik";
+    case lepesfajta::egesz:
+      return tobbel ? "Az attributumok egesze 4NF-ben van: ez a 4NF felbontas"
+                    : "Az attributumok egesze BCNF-ben van: ez a BCNF felbontas";
     case lepesfajta::vagas:
       break;
   }
@@ -455,7 +476,6 @@ void negyediket_ir(std::ostream& out, const vizsgalat& v) {
     return;
   }
   out << "Lepesek:\n";
-  if (t.lepesek.empty()) out << behuz << "Az attributumok egesze 4NF-ben van.\n";
   for (size_t i = 0; i < t.lepesek.size(); ++i) {
     out << behuz << i + 1 << ". " << lepes_szoveg(v, t.lepesek[i], true) << '\n';
   }

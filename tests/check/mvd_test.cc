@@ -202,7 +202,7 @@ struct konyv {
   const char* lezartak;  // each column's closure under F and M
   const char* tanu;      // U's least violation, empty when U is in 4NF
   const char* bontas;
-  const char* lepesek;  // the splits, each as its schema and violation
+  const char* lepesek;  // the splits, each as its schema and violation; "U" for U whole
 };
 
 const konyv konyvek[] = {
@@ -211,7 +211,7 @@ const konyv konyvek[] = {
     {"an MVD and an FD give an FD", "A,B,C\n\nA->>B\nC->B\n", "A:AB B:B C:BC", "A->>B",
      "AB AC", "ABC:A->>B"},
     {"a key on the left is no violation", "A,B,C\n\nA->B\nA->C\nA->>B\n", "A:ABC B:B C:C",
-     "", "ABC", ""},
+     "", "ABC", "U"},
     {"a split inside a split", "A,B,C,D\n\nA->>B\nB->>C\n", "A:A B:B C:C D:D", "A->>B",
      "AB AC AD", "ABCD:A->>B ACD:A->>C"},
     // BCD is listed before ADE among the sets of three, but ADE comes first.
@@ -251,8 +251,10 @@ TEST_P(Textbook4nf, AsByHand) {
     rows.push_back(maszkja(s));
   }
   for (const tervlepes& s : d.lepesek) {
-    steps += (steps.empty() ? "" : " ") + nevek(e.m, s.sema) + ":" + nevek(e.m, s.bal) +
-             "->>" + nevek(e.m, s.jobbak);
+    steps += (steps.empty() ? "" : " ") +
+             (s.fajta == lepesfajta::egesz ? "U"
+                                           : nevek(e.m, s.sema) + ":" + nevek(e.m, s.bal) +
+                                                 "->>" + nevek(e.m, s.jobbak));
   }
   EXPECT_EQ(schemas, k.bontas);
   EXPECT_EQ(steps, k.lepesek);

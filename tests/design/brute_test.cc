@@ -198,6 +198,22 @@ void tervezetet_ellenoriz(const modell& m, const std::vector<nyers_fd>& f,
   EXPECT_EQ(t.megorzo, lost.empty() ? dontes::igen : dontes::nem) << text;
 }
 
+// The synthesis's groups: no two of them have left sides with one closure
+// (they share a schema), and the left sides merged into one are equivalent
+// to its own.
+void egyenertekueket_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
+                               const std::string& text) {
+  std::vector<maszk> closures;
+  for (const tervlepes& s : v.szintezis.lepesek) {
+    if (s.fajta != lepesfajta::csoport) continue;
+    const maszk own = nyers_lezartja(f, maszkja(s.bal));
+    for (maszk seen : closures) EXPECT_NE(seen, own) << text;
+    closures.push_back(own);
+    for (const std::vector<int32_t>& other : s.tars_bal)
+      EXPECT_EQ(nyers_lezartja(f, maszkja(other)), own) << text;
+  }
+}
+
 void tervezeteket_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
                             const std::vector<maszk>& rows, const std::string& text) {
   for (size_t i = 0; i < rows.size(); ++i)
@@ -207,9 +223,19 @@ void tervezeteket_ellenoriz(const vizsgalat& v, const std::vector<nyers_fd>& f,
   EXPECT_EQ(v.szintezis.vesztesegmentes, dontes::igen) << text;
   EXPECT_EQ(v.szintezis.megorzo, dontes::igen) << text;
   for (int form : v.szintezis.formak) EXPECT_GE(form, 3) << text;
+  egyenertekueket_ellenoriz(v, f, text);
   tervezetet_ellenoriz(*v.m, f, v.bcnf, text);
   EXPECT_EQ(v.bcnf.vesztesegmentes, dontes::igen) << text;
   for (int form : v.bcnf.formak) EXPECT_EQ(form, 4) << text;
+  // A relation in BCNF is its own BCNF design.
+  const maszk u = (maszk(1) << v.m->oszlopok.size()) - 1;
+  if (nyers_forma(f, u) == 4) {
+    EXPECT_EQ(v.bcnf.semak,
+              std::vector<std::vector<int32_t>>{sorszamok(v.m->oszlopok.size())})
+        << text;
+  } else {
+    EXPECT_GT(v.bcnf.semak.size(), 1u) << text;
+  }
 }
 
 void osszevet(const std::string& text) {

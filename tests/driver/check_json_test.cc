@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -253,10 +256,22 @@ std::map<std::string, std::string> szovegek(const std::string& fixture) {
 }
 
 // The text names every step's outcome, undecided ones too; it is written as
-// it is made, and must not change a byte for that.
+// it is made, and must not change a byte for that. With LOSSLESS_WRITE_FIXTURE
+// set, the fixture is written anew first (for a change of the text that is
+// meant; read its diff before committing it).
 TEST(Ellenorzes, TextAsTheFixtureHoldsIt) {
   const std::string path =
       std::filesystem::path(__FILE__).replace_filename("check_texts.txt").string();
+  if (std::getenv("LOSSLESS_WRITE_FIXTURE")) {
+    std::ofstream fixture(path, std::ios::binary);
+    for (const bemenet& b : bemenetek()) {
+      modell m;
+      vizsgalat v;
+      ASSERT_TRUE(megitel(b, m, v));
+      fixture << "=== " << b.name << "\n";
+      vizsgalat_szoveg(fixture, "be", v, false);
+    }
+  }
   const std::map<std::string, std::string> want = szovegek(fajl_szovege(path));
   std::set<std::string> tried;
   for (const bemenet& b : bemenetek()) {
