@@ -53,6 +53,16 @@ const eset esetek[] = {
      "A->B A->C CD->E", "ABC CDE AD", "ABC CDE AD", ""},
     {"a split inside a split", "A,B,C,D\n\nA,B->C\nC->D\nD->A\n", "C->D D->A AB->C",
      "ABC CD AD", "AC BC CD AD", "AB->C"},
+    {"a relation in BCNF is its own BCNF design",
+     "A,B,C,D,E,F\n\nC->B\nC->D\nD->A\nD->E\nE->C\nE->F\nF->E\n",
+     "C->B C->D D->A D->E E->C E->F F->E", "ABCDEF", "ABCDEF", ""},
+    {"equivalent keys share a schema", "A,B,C\n\nA->B\nB->A\nA->C\n", "A->B A->C B->A",
+     "ABC", "ABC", ""},
+    // DE and BD are equivalent; with DE->B and BD->E, DE->C follows from
+    // BE->C, and the merged schema BDE leaves C to BCE, which keeps 3NF.
+    {"a merge makes a member transitive",
+     "A,B,C,D,E\n\nD,E->C\nB,E->C\nE->A\nA,C->B\nB,D->E\n",
+     "E->A AC->B BD->E BE->C DE->C", "BDE BCE AE ABC", "BDE BCE AE ABC", ""},
 };
 
 class Textbook : public testing::TestWithParam<eset> {};
