@@ -1518,6 +1518,66 @@ async function practice(page) {
   same('practice: a bad seed makes no exercise', [refused.link, refused.seen.length], [null, 4]);
 }
 
+// Types text into the input area, as a student does, and waits for its
+// result and checks.
+async function typeInput(page, text) {
+  await page.$eval('#input', (area) => {
+    area.value = '';
+  });
+  await page.type('#input', text);
+  await page.waitForFunction(
+    (text) => state.doc !== null && decoder.decode(state.docBytes) === text,
+    { timeout: 120000 },
+    text,
+  );
+  return settled(page);
+}
+
+// After New exercise, in either language: an input of the student's own
+// shows its whole result; the exercise's text typed back hides it again
+// until Show answer, after which it stays shown.
+async function ownInput(page) {
+  const own = 'A,B\nB,C\n\nB->C\n';
+  for (const lang of ['en', 'hu']) {
+    const name = `practice, ${lang}, an input of one's own`;
+    await page.goto('about:blank');
+    await page.goto(`${pageUrl}#lang=${lang}`);
+    await settled(page);
+    await page.click('#new-exercise');
+    await page.waitForSelector('#practice-link', { timeout: 120000 });
+    await page.waitForFunction(() => document.getElementById('answer-hidden').hidden === false);
+    await settled(page);
+    const exercise = (await practiceShown(page)).text;
+    const note = () =>
+      page.evaluate(() => {
+        const note = document.getElementById('answer-hidden');
+        return note.hidden ? null : note.querySelector('p').textContent;
+      });
+    const hiddenText = await page.evaluate((lang) => TEXTS[lang].practiceHidden, lang);
+    const seen = async () => {
+      const shown = await practiceShown(page);
+      return [shown.seen, shown.checkSeen, shown.hiddenNote];
+    };
+    const all = [['outcome', 'steps', 'final', 'model'], true, false];
+    const none = [[], false, true];
+    same(`${name}: the exercise's answer hidden`, [await seen(), await note()], [none, hiddenText]);
+
+    same(`${name}: computed`, await typeInput(page, own), 'done');
+    same(`${name}: its own result shown`, [await seen(), await note()], [all, null]);
+    same(`${name}: the verdict of its own`, (await shown(page)).verdict, 'veszteségmentes');
+    same(`${name}: its own checks`, (await shownCheck(page)).state, 'done');
+
+    await typeInput(page, exercise);
+    same(`${name}: the exercise typed back hides`, [await seen(), await note()], [none, hiddenText]);
+
+    await page.click('#show-answer');
+    same(`${name}: shown when asked`, await seen(), all);
+    await typeInput(page, own);
+    await typeInput(page, exercise);
+    same(`${name}: once asked, shown for good`, await seen(), all);
+  }
+}
+
 function examples() {
   return fs
     .readdirSync(path.join(root, 'examples'))
@@ -1579,6 +1639,7 @@ async function main() {
       languages,
       screens,
       practice,
+      ownInput,
     ];
     // PARTS=keyboard,files runs only those.
     const only = process.env.PARTS ? process.env.PARTS.split(',') : null;
