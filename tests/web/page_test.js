@@ -1357,34 +1357,59 @@ async function languages(page, browser) {
   same('link: a new language alone computes nothing', await page.evaluate(() => state.asked), before);
 }
 
-// A lossless example stepped once, and a lossy one with its counterexample
-// and repair, in either language: the longer Hungarian words fit as well.
+// A lossless example stepped once, a lossy one with its counterexample and
+// repair, and long lists with a multivalued dependency, in either language:
+// the longer Hungarian words fit as well, and on a phone the page scrolls
+// as one, no part of it in a box that scrolls downwards on its own.
 async function screens(page) {
   fs.mkdirSync(shotDir, { recursive: true });
-  for (const [example, lang] of [
-    ['three-way', 'en'],
-    ['repair', 'en'],
-    ['repair', 'hu'],
+  const example = (name) => fs.readFileSync(path.join(root, 'examples', `${name}.txt`));
+  // 15 sub-schemas, 15 dependencies and as many in the cover; the 4NF
+  // decomposition of 'long-4nf' has 6 schemas.
+  const long = Buffer.from(chain(16, 1) + 'K1->>P1_1\n');
+  const long4nf = Buffer.from('A,B,C\nB,C,D\nC,D,E\nD,E,F\nE,F,G\n\nA->B\nB->C\nC->D\nD->E\nE->F\nF->G\nA->>C,D\n');
+  for (const [name, bytes, lang] of [
+    ['three-way', example('three-way'), 'en'],
+    ['repair', example('repair'), 'en'],
+    ['repair', example('repair'), 'hu'],
+    ['long', long, 'en'],
+    ['long', long, 'hu'],
+    ['long-4nf', long4nf, 'en'],
+    ['long-4nf', long4nf, 'hu'],
   ]) {
     for (const width of [360, 1280]) {
       await page.setViewport({ width, height: 900 });
       await page.goto('about:blank');
-      await page.goto(
-        pageUrl + langFragmentOf(fs.readFileSync(path.join(root, 'examples', `${example}.txt`)), lang),
-      );
+      await page.goto(pageUrl + langFragmentOf(bytes, lang));
       await settled(page);
       await page.click('#step-next');
-      await page.evaluate(() => window.scrollTo(0, 0));
+      // Every folded part open, as a student reads it all.
+      const nested = await page.evaluate(() => {
+        for (const details of document.querySelectorAll('main details')) details.open = true;
+        window.scrollTo(0, 0);
+        // The input area, a field to edit, scrolls as fields do.
+        return [...document.querySelectorAll('main *:not(textarea)')]
+          .filter((node) => {
+            const style = getComputedStyle(node);
+            return (
+              /auto|scroll/.test(style.overflowY) &&
+              node.scrollHeight > node.clientHeight + 1 &&
+              node.getClientRects().length > 0
+            );
+          })
+          .map((node) => node.closest('[id]').id + ' ' + node.className);
+      });
+      if (width === 360) same(`${name}, ${lang}, ${width} px: no box scrolls downwards`, nested, []);
       const overflow = await page.evaluate(
         () => document.documentElement.scrollWidth - window.innerWidth,
       );
       ok(
-        `${example}, ${lang}, ${width} px: nothing wider than the screen`,
+        `${name}, ${lang}, ${width} px: nothing wider than the screen`,
         overflow <= 0,
         `${overflow} px too wide`,
       );
       await page.screenshot({
-        path: path.join(shotDir, `${example}-${lang}-${width}.png`),
+        path: path.join(shotDir, `${name}-${lang}-${width}.png`),
         fullPage: true,
       });
     }
