@@ -362,7 +362,8 @@ TEST(Lap, FourthNormalFormAsThePageDrawsIt) {
   const json b_c = {{"left", json::array({"B"})}, {"right", "C"}};
   EXPECT_EQ(lost["normal_forms"][0]["violation"], b_c);
   EXPECT_EQ(lost["fourth_nf"]["lost"], json::array({b_c}));
-  EXPECT_EQ(lap("A,B\n\nA->>B\n", "bemenet")["check"]["fourth_nf"]["steps"], json::array());
+  EXPECT_EQ(lap("A,B\n\nA->>B\n", "bemenet")["check"]["fourth_nf"]["steps"],
+            json::array());
   EXPECT_TRUE(lap("A,B\nB,C\n\nB->C\n", "bemenet")["check"]["fourth_nf"].is_null());
 }
 
