@@ -8,7 +8,10 @@
 // a list of a million dependencies would stop the page for seconds.
 const LISTED = 200;
 // The forms in order, to name the first one a sub-schema does not reach.
-const FORMS = ['1NF', '2NF', '3NF', 'BCNF'];
+const FORMS = ['1NF', '2NF', '3NF', 'BCNF', '4NF'];
+// The forms whose row says there is no violation: the highest there is
+// without multivalued dependencies, and with them.
+const HIGHEST = new Set(['BCNF', '4NF']);
 // Text keys of the answers true, false and null.
 const PRESERVED = { true: 'preserved', false: 'preservedNot', null: 'undecided' };
 
@@ -50,6 +53,13 @@ function dependencyNode(dependency) {
     make('span', 'name right', dependency.right),
   );
   return node;
+}
+
+// A violation as lossless-check's JSON gives it: a functional dependency
+// (its right side one name), or a multivalued one, X->>Y (a list of names),
+// the witness of a BCNF schema not in 4NF.
+function violationNode(violation) {
+  return Array.isArray(violation.right) ? mvdNode(violation) : dependencyNode(violation);
 }
 
 function schemaNode(check, i) {
@@ -317,9 +327,9 @@ function drawForms(check) {
     if (form.violation !== null) {
       violation.append(
         t('notForm', FORMS[FORMS.indexOf(form.form) + 1]),
-        dependencyNode(form.violation),
+        violationNode(form.violation),
       );
-    } else if (form.form === 'BCNF') {
+    } else if (HIGHEST.has(form.form)) {
       violation.textContent = t('none');
     }
     const keys = make('td', 'keys');
@@ -381,7 +391,8 @@ function drawRepair(check) {
   }
 }
 
-// ---- the designs: the 3NF synthesis and the BCNF decomposition
+// ---- the designs: the 3NF synthesis, the BCNF decomposition and, with
+// multivalued dependencies, the 4NF decomposition
 
 const BLANK = new Set([0x20, 0x09]);
 
@@ -467,6 +478,20 @@ function stepNode(step) {
       node.append(t('stepKept'));
       break;
     case 'split': {
+      // A 4NF split names its witness X->>Y and splits into X u Y and the
+      // rest; a BCNF one splits on the closure of X.
+      if (Array.isArray(step.violation.right)) {
+        node.append(
+          ...textWith(
+            'stepSplitMvd',
+            setNode(step.schema),
+            mvdNode(step.violation),
+            setNode(step.parts[0]),
+            setNode(step.parts[1]),
+          ),
+        );
+        break;
+      }
       const left = step.violation.left;
       const closure = make('span', 'set');
       closure.append(left.length ? namesNode(left, 'names') : '{}', '+');
@@ -488,11 +513,19 @@ function stepNode(step) {
   return node;
 }
 
+// The designs: the id of the section's box, the check's member and the
+// text key of the design's name.
+const DESIGNS = [
+  ['check-synthesis', 'synthesis', 'synthesisHeading'],
+  ['check-bcnf', 'bcnf', 'bcnfHeading'],
+  ['check-fourth', 'fourth_nf', 'fourthHeading'],
+];
+
 // One design: its schemas with their forms, the chase's verdict on them,
-// preservation (for BCNF, the dependencies lost), its steps folded and a
-// link that opens it on the page.
-function drawDesign(box, design, input, bcnf) {
-  const label = t(bcnf ? 'bcnfHeading' : 'synthesisHeading');
+// preservation (for the decompositions, the dependencies lost), its steps
+// folded and a link that opens it on the page, the input's dependency
+// lines after its schemas.
+function drawDesign(box, design, input, label) {
   const row = (names, i) => {
     const tr = make('tr');
     const schema = make('th');
@@ -510,15 +543,18 @@ function drawDesign(box, design, input, bcnf) {
   const lossless = make('p', `answer lossless-${design.lossless}`);
   lossless.append(t('losslessByChase'), make('strong', 'yes-no', t(YES_NO[design.lossless])));
   const proofs = [lossless];
-  const preserving = bcnf
-    ? design.lost === null
+  // The synthesis says whether it preserves; a decomposition lists what it
+  // loses (null when that was not decided).
+  const losing = design.lost !== undefined;
+  const preserving = !losing
+    ? design.preserving
+    : design.lost === null
       ? null
-      : design.lost.length === 0
-    : design.preserving;
+      : design.lost.length === 0;
   const preserves = make('p', `answer preserving-${preserving}`);
   preserves.append(t('preservesDependencies'), make('strong', 'yes-no', t(YES_NO[preserving])));
   proofs.push(preserves);
-  if (bcnf && design.lost !== null && design.lost.length > 0) {
+  if (losing && design.lost !== null && design.lost.length > 0) {
     const lost = make('div', 'lost');
     lost.append(
       paragraph(t('lost')),
@@ -535,6 +571,8 @@ function drawDesign(box, design, input, bcnf) {
     return entry;
   });
   steps.append(summary, list);
+  // Only the 4NF decomposition can have no step: U itself is in 4NF.
+  if (design.steps.length === 0) steps.append(paragraph(t('fourthWhole')));
   if (note) steps.append(note);
   const bytes = designInput(design.schemas, input);
   const fragment = fragmentOf(bytes);
@@ -560,13 +598,17 @@ function drawDesign(box, design, input, bcnf) {
 }
 
 function drawDesigns(check, input) {
-  for (const [id, design, bcnf] of [
-    ['check-synthesis', check.synthesis, false],
-    ['check-bcnf', check.bcnf, true],
-  ]) {
+  // The 4NF decomposition is made only when there are multivalued
+  // dependencies (its member is null otherwise).
+  const multivalued = (check.mvds || []).length > 0;
+  $('fourth').hidden = !multivalued;
+  for (const [id, member, heading] of DESIGNS) {
     const box = $(id);
-    if (design !== null) {
-      drawDesign(box, design, input, bcnf);
+    const design = check[member];
+    if (member === 'fourth_nf' && !multivalued) {
+      box.replaceChildren();
+    } else if (design !== null) {
+      drawDesign(box, design, input, t(heading));
     } else if (check.attributes.length === 0) {
       box.replaceChildren(paragraph(t('designNone')));
     } else {

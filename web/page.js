@@ -34,6 +34,9 @@ const state = {
   timer: 0,
   hash: '', // the fragment this page wrote last
   onExercise: null, // practice.js's, while an exercise is being made
+  // The text of an exercise (practice.js) whose answer is hidden until asked
+  // for, or null: a document of any other input is shown.
+  secret: null,
 };
 
 // The status lines: each element's text key and arguments, so that a
@@ -47,6 +50,10 @@ function say(id, key, ...args) {
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8');
+
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((byte, i) => byte === b[i]);
+}
 
 // ---- bytes, base64 and the fragment: #in=<base64url>&lang=<hu|en>
 
@@ -390,6 +397,12 @@ function drawTableau(table, rows, attributes, changed, complete, given = Infinit
   return shown < rows.length ? t('showingRows', shown, rows.length) : '';
 }
 
+// Hides the result but for its heading and status, or shows it.
+function hideAnswer(hidden) {
+  $('result-pane').classList.toggle('answer-hidden', hidden);
+  $('answer-hidden').hidden = !hidden;
+}
+
 function showNote(id, text) {
   $(id).textContent = text;
   $(id).hidden = !text;
@@ -490,6 +503,9 @@ function setStep(i) {
 // Draws doc at its step (from 0).
 function draw(doc, step = 0) {
   state.doc = doc;
+  // An exercise's answer stays hidden; the student's own input, or any
+  // other, shows its result.
+  hideAnswer(state.secret !== null && sameBytes(state.docBytes, state.secret));
   const pane = $('result-pane');
   drawError(doc);
   // The report is lossless's, which reads functional dependencies only: it
@@ -634,8 +650,7 @@ function start() {
     const lang = linkLanguage();
     const bytes = readFragment();
     if (lang && lang !== language) setLanguage(lang);
-    const same = bytes && bytes.length === state.bytes.length && bytes.every((b, i) => b === state.bytes[i]);
-    if (bytes && !same) {
+    if (bytes && !sameBytes(bytes, state.bytes)) {
       select.value = '';
       setInput(bytes, TYPED_NAME);
     } else if (lang) writeFragment();

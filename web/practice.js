@@ -1,8 +1,11 @@
 // Practice: an exercise made to order by the generator's search in the
 // WebAssembly core (lossless_feladat), put in the input area with its
-// answer hidden until asked for. Its seed and order make a #seed= link that
-// makes the same exercise anywhere. Uses page.js's $, state, encoder,
-// setInput and askExercise.
+// answer hidden until asked for: hidden while the result shown is the
+// exercise's (state.secret, which page.js's draw compares), so that an input
+// of the student's own shows its result, and the exercise's text typed
+// again hides it again. Its seed and order make a #seed= link that makes
+// the same exercise anywhere. Uses page.js's $, state, encoder, setInput,
+// hideAnswer and askExercise.
 'use strict';
 
 // A label whose text the language switch keeps in the page's language.
@@ -116,12 +119,9 @@ function linkedOrder() {
   return order;
 }
 
-function hideAnswer(hidden) {
-  $('result-pane').classList.toggle('answer-hidden', hidden);
-  $('answer-hidden').hidden = !hidden;
-}
-
+// Asked for, the exercise's answer stays shown.
 function showAnswer() {
+  state.secret = null;
   hideAnswer(false);
 }
 
@@ -161,8 +161,11 @@ function practiceMade(order, answer) {
     return;
   }
   $('example').value = '';
+  // The result of the input before it is hidden too while the exercise is
+  // computed.
+  state.secret = encoder.encode(doc.text);
   hideAnswer(true);
-  setInput(encoder.encode(doc.text), TYPED_NAME);
+  setInput(state.secret, TYPED_NAME);
   // The address makes this exercise again rather than show its text.
   const fragment = seedFragment({ ...order, seed: doc.seed });
   state.hash = fragment;
@@ -176,15 +179,10 @@ function practiceMade(order, answer) {
 
 function startPractice() {
   buildPractice();
-  // Another input shows its answer.
-  $('example').addEventListener('change', showAnswer);
-  $('file').addEventListener('change', showAnswer);
-  document.body.addEventListener('drop', showAnswer);
   window.addEventListener('hashchange', () => {
     if (location.hash === state.hash) return;
     const order = linkedOrder();
     if (order) makeExercise(order);
-    else if (location.hash.startsWith('#in=')) showAnswer();
   });
   const order = linkedOrder();
   if (order) makeExercise(order);

@@ -82,6 +82,10 @@ const TEXTS = {
     bcnfHint:
       'A 3NF szintézis, a sémái a BCNF-et sértő függőségek mentén kettévágva, amíg egy sem ' +
       'sérti.',
+    fourthHeading: '4NF felbontás',
+    fourthHint:
+      'Az összes attribútum, a negyedik normálformát sértő függőségek mentén kettévágva, ' +
+      'amíg egy sem sérti, a tábla-módszer döntésével.',
 
     // page.js
     computing: 'Számolás…',
@@ -193,6 +197,8 @@ const TEXTS = {
     stepInside: '{0} elhagyva, mert része ennek: {1}',
     stepKept: 'A 3NF szintézis minden sémája BCNF-ben van: ez a BCNF felbontás',
     stepSplit: '{0} nincs BCNF-ben: {1} sérti; kettévágva {2} mentén erre: {3} és {4}',
+    stepSplitMvd: '{0} nincs 4NF-ben: {1} sérti; kettévágva erre: {2} és {3}',
+    fourthWhole: 'Az attribútumok egésze 4NF-ben van: nincs mit kettévágni.',
     openDesign: (label) => `A ${label} megnyitása az oldalon`,
     designTooLarge: (label) => `A ${label} túl nagy egy hivatkozáshoz.`,
     designSchemas: (label) => `A ${label} sémái`,
@@ -300,6 +306,10 @@ const TEXTS = {
     bcnfHint:
       'The 3NF synthesis, its schemas split on the dependencies that violate BCNF until ' +
       'none does.',
+    fourthHeading: '4NF decomposition',
+    fourthHint:
+      'All the attributes, split on the dependencies that violate fourth normal form until ' +
+      "none does, with the chase's verdict on it.",
 
     // page.js
     computing: 'Computing…',
@@ -408,6 +418,8 @@ const TEXTS = {
     stepInside: '{0} is dropped, as it is inside {1}',
     stepKept: 'Every schema of the 3NF synthesis is in BCNF: it is the BCNF decomposition',
     stepSplit: '{0} is not in BCNF: {1} violates it; split on {2} into {3} and {4}',
+    stepSplitMvd: '{0} is not in 4NF: {1} violates it; split into {2} and {3}',
+    fourthWhole: 'All the attributes together are in 4NF: there is nothing to split.',
     openDesign: (label) => `Open the ${label} on the page`,
     designTooLarge: (label) => `The ${label} is too large for a link.`,
     designSchemas: (label) => `Schemas of the ${label}`,

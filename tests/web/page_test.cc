@@ -333,6 +333,40 @@ TEST(Lap, MultivaluedDependencies) {
   EXPECT_EQ(doc["mvds"][0], "K->>A1");
 }
 
+// What the page draws of 4NF, in the shape check.js reads: a BCNF
+// sub-schema's 4NF witness and a 4NF split's both X->>Y with Y a list (a
+// functional violation's right side is one name), and the 4NF
+// decomposition with the members of the BCNF one; none without
+// multivalued dependencies.
+TEST(Lap, FourthNormalFormAsThePageDrawsIt) {
+  const json check = lap("C,T,B\n\nC->>T\n", "bemenet")["check"];
+  const json mvd = {{"left", json::array({"C"})}, {"right", json::array({"B"})}};
+  EXPECT_EQ(check["normal_forms"][0]["form"], "BCNF");
+  EXPECT_EQ(check["normal_forms"][0]["violation"], mvd);
+  const json& fourth = check["fourth_nf"];
+  EXPECT_EQ(fourth["schemas"],
+            json::array({json::array({"B", "C"}), json::array({"C", "T"})}));
+  EXPECT_EQ(fourth["forms"], json::array({"4NF", "4NF"}));
+  EXPECT_EQ(fourth["lossless"], true);
+  EXPECT_EQ(fourth["lost"], json::array());
+  ASSERT_EQ(fourth["steps"].size(), 1u);
+  EXPECT_EQ(fourth["steps"][0]["kind"], "split");
+  EXPECT_EQ(fourth["steps"][0]["violation"], mvd);
+  EXPECT_EQ(fourth["steps"][0]["parts"], fourth["schemas"]);
+  std::set<std::string> keys, bcnf_keys;
+  for (const auto& member : fourth.items()) keys.insert(member.key());
+  for (const auto& member : check["bcnf"].items()) bcnf_keys.insert(member.key());
+  EXPECT_EQ(keys, bcnf_keys);
+
+  const json lost = lap("A,B,C,D\n\nA->>B\nB->C\n", "bemenet")["check"];
+  const json b_c = {{"left", json::array({"B"})}, {"right", "C"}};
+  EXPECT_EQ(lost["normal_forms"][0]["violation"], b_c);
+  EXPECT_EQ(lost["fourth_nf"]["lost"], json::array({b_c}));
+  EXPECT_EQ(lap("A,B\n\nA->>B\n", "bemenet")["check"]["fourth_nf"]["steps"],
+            json::array());
+  EXPECT_TRUE(lap("A,B\nB,C\n\nB->C\n", "bemenet")["check"]["fourth_nf"].is_null());
+}
+
 // An X->>Y line added to random inputs: the page against the commands.
 TEST(Lap, RandomInputsWithAMultivaluedDependency) {
   int compared = 0;

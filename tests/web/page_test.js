@@ -105,9 +105,12 @@ async function shownCheck(page) {
   return page.evaluate(() => {
     const $ = (id) => document.getElementById(id);
     const names = (node) => [...node.querySelectorAll('.name')].map((name) => name.textContent);
+    // A multivalued dependency's right side is a list of names.
     const dependency = (node) => ({
       left: names(node.querySelector('.left')),
-      right: node.querySelector('.right').textContent,
+      right: node.querySelector('.mvd')
+        ? names(node.querySelector('.right'))
+        : node.querySelector('.right').textContent,
     });
     const rows = (id) => [...$(id).querySelectorAll(':scope table > tbody > tr')];
     const sets = (node) =>
@@ -164,8 +167,9 @@ async function shownCheck(page) {
         keys: tr.cells[4].querySelector('ul') ? sets(tr.cells[4]) : tr.cells[4].textContent,
       })),
       designs: Object.fromEntries(
-        ['synthesis', 'bcnf'].map((id) => {
+        ['synthesis', 'bcnf', 'fourth'].map((id) => {
           const box = $(`check-${id}`);
+          if ($(id).hidden) return [id, null];
           const table = box.querySelector('table');
           if (!table) return [id, box.textContent];
           const answer = (kind) =>
@@ -187,6 +191,7 @@ async function shownCheck(page) {
                 : null,
               open: details.open,
               summary: details.querySelector('summary').textContent,
+              whole: details.querySelector(':scope > p')?.textContent ?? null,
               steps: [...details.querySelectorAll('ol > li > .step')].map((step) => ({
                 kind: step.className.replace(/^step step-/, ''),
                 names: names(step),
@@ -204,7 +209,11 @@ async function shownCheck(page) {
 
 // What the page must draw of lossless-check's object, in shownCheck's shape.
 const PRESERVED = { true: 'preserved', false: 'not preserved', null: 'not decided' };
-const FORMS = ['1NF', '2NF', '3NF', 'BCNF'];
+const FORMS = ['1NF', '2NF', '3NF', 'BCNF', '4NF'];
+// The forms whose rows say there is no violation.
+const HIGHEST = ['BCNF', '4NF'];
+// The design sections' ids and their members in lossless-check's JSON.
+const DESIGNS = { synthesis: 'synthesis', bcnf: 'bcnf', fourth: 'fourth_nf' };
 const UNDECIDED = /^Not decided: /;
 
 function wantedCheck(check) {
@@ -226,13 +235,15 @@ function wantedCheck(check) {
             ? 'none'
             : form.projected,
       form: form.form ?? 'not decided',
-      violation: form.violation ?? (form.form === 'BCNF' ? 'none' : ''),
+      violation: form.violation ?? (HIGHEST.includes(form.form) ? 'none' : ''),
       violated: form.violation ? `not ${FORMS[FORMS.indexOf(form.form) + 1]}: ` : '',
       keys: form.keys ?? 'not decided',
     })),
     designs: {
-      synthesis: wantedDesign(check, check.synthesis, false),
-      bcnf: wantedDesign(check, check.bcnf, true),
+      synthesis: wantedDesign(check, check.synthesis),
+      bcnf: wantedDesign(check, check.bcnf),
+      // Made, and shown, only with multivalued dependencies.
+      fourth: check.mvds.length > 0 ? wantedDesign(check, check.fourth_nf) : null,
     },
   };
 }
@@ -247,6 +258,16 @@ function stepNames(step) {
     case 'inside':
       return [...step.schema, ...step.in];
     case 'split':
+      // A 4NF split's witness is X->>Y, Y a list: it names no closure.
+      if (Array.isArray(step.violation.right)) {
+        return [
+          ...step.schema,
+          ...step.violation.left,
+          ...step.violation.right,
+          ...step.parts[0],
+          ...step.parts[1],
+        ];
+      }
       return [
         ...step.schema,
         ...step.violation.left,
@@ -263,24 +284,30 @@ function stepNames(step) {
 const YES_NO = { true: 'yes', false: 'no', null: 'not decided' };
 
 // A design as shownCheck reads it, but for its link; a sentence when the
-// design is null.
-function wantedDesign(check, design, bcnf) {
+// design is null. The decompositions list the dependencies they lose, the
+// synthesis says whether it preserves them.
+function wantedDesign(check, design) {
   if (design === null) {
     return check.attributes.length === 0
       ? 'None: without attributes there is no schema.'
       : 'Not decided: the design did not reach its end within the work limits.';
   }
+  const losing = 'lost' in design;
   let preserving = design.preserving;
-  if (bcnf) preserving = design.lost === null ? null : design.lost.length === 0;
+  if (losing) preserving = design.lost === null ? null : design.lost.length === 0;
   return {
     schemas: design.schemas,
     forms: design.forms.map((form) => form ?? 'not decided'),
     numbered: design.schemas.map((_, i) => `S${i + 1}`),
     lossless: YES_NO[design.lossless],
     preserving: YES_NO[preserving],
-    lost: bcnf && design.lost !== null && design.lost.length > 0 ? design.lost : null,
+    lost: losing && design.lost !== null && design.lost.length > 0 ? design.lost : null,
     open: false,
     summary: `Steps (${design.steps.length})`,
+    whole:
+      design.steps.length === 0
+        ? 'All the attributes together are in 4NF: there is nothing to split.'
+        : null,
     steps: design.steps.map((step) => ({ kind: step.kind, names: stepNames(step) })),
   };
 }
@@ -319,16 +346,16 @@ function checksAgree(name, got, check) {
     same(`${name}: empty cover`, got.cover, 'Empty: there is no dependency that is not trivial.');
   else same(`${name}: cover`, got.cover, check.cover);
   same(`${name}: normal forms`, got.forms, want.forms);
-  for (const id of ['synthesis', 'bcnf']) {
+  for (const [id, member] of Object.entries(DESIGNS)) {
     const drawn = got.designs[id];
-    if (typeof drawn === 'string' || typeof want.designs[id] === 'string') {
+    if (drawn === null || typeof drawn === 'string' || typeof want.designs[id] === 'string') {
       same(`${name}: ${id}`, drawn, want.designs[id]);
       continue;
     }
     const { link, ...rest } = drawn;
     same(`${name}: ${id}`, rest, want.designs[id]);
     // The link's input begins with the design's schemas, one a line.
-    const lines = check[id].schemas.map((schema) => schema.join(',') + '\n').join('') + '\n';
+    const lines = check[member].schemas.map((schema) => schema.join(',') + '\n').join('') + '\n';
     ok(`${name}: ${id} link`, link !== null && linkText(link).startsWith(lines), link);
   }
   if (check.lossless === null) {
@@ -638,6 +665,119 @@ async function designs(page) {
         commands.check.schemas,
       );
       same(`${c.name}: ${id} opened, as designed`, commands.check.schemas, want[id].schemas);
+    }
+  }
+}
+
+// 4NF in either language: a BCNF sub-schema that a multivalued dependency
+// violates names its witness X->>Y, as lossless-check does, and a 4NF one
+// says there is none; the 4NF decomposition is drawn as lossless-check
+// makes it (hidden without multivalued dependencies), and its link opens
+// its schemas with the input's own dependency lines, which the chase finds
+// lossless.
+async function fourthNormalForm(page) {
+  const cases = [
+    {
+      name: 'one schema with C->>T',
+      input: 'C,T,B\n\nC->>T\n',
+      violations: { en: ['not 4NF: C->>B'], hu: ['nem 4NF: C->>B'] },
+      fourth: [['B', 'C'], ['C', 'T']],
+      steps: {
+        en: ['{B,C,T} is not in 4NF: C->>B violates it; split into {B,C} and {C,T}'],
+        hu: ['{B,C,T} nincs 4NF-ben: C->>B sérti; kettévágva erre: {B,C} és {C,T}'],
+      },
+      link: 'B,C\nC,T\n\nC->>T\n',
+    },
+    {
+      name: 'course',
+      input: 'C,T\nC,B\n\nC->>T\n',
+      violations: { en: ['none', 'none'], hu: ['nincs', 'nincs'] },
+      fourth: [['B', 'C'], ['C', 'T']],
+      link: 'B,C\nC,T\n\nC->>T\n',
+    },
+    {
+      // A->>B splits off B, and B->C is lost.
+      name: 'a functional dependency lost',
+      input: 'A,B,C,D\n\nA->>B\nB->C\n',
+      violations: { en: ['not 2NF: B->C'], hu: ['nem 2NF: B->C'] },
+      fourth: [['A', 'B'], ['A', 'C'], ['A', 'D']],
+      lost: [{ left: ['B'], right: 'C' }],
+      link: 'A,B\nA,C\nA,D\n\nA->>B\nB->C\n',
+    },
+    {
+      name: 'U in 4NF',
+      input: 'A,B\n\nA->>B\n',
+      violations: { en: ['none'], hu: ['nincs'] },
+      fourth: [['A', 'B']],
+      steps: { en: [], hu: [] },
+      link: 'A,B\n\nA->>B\n',
+    },
+    {
+      name: 'no multivalued dependency',
+      input: 'A,B\nB,C\n\nB->C\n',
+      violations: { en: ['none', 'none'], hu: ['nincs', 'nincs'] },
+      fourth: null,
+    },
+  ];
+  const drawn = () =>
+    page.evaluate(() => {
+      const $ = (id) => document.getElementById(id);
+      const box = $('check-fourth');
+      return {
+        violations: [...document.querySelectorAll('#check-forms tbody tr')].map(
+          (tr) => tr.cells[3].textContent,
+        ),
+        hidden: $('fourth').hidden,
+        heading: $('fourth-heading').textContent,
+        answers: [...box.querySelectorAll('.answer strong')].map((node) => node.textContent),
+        steps: [...box.querySelectorAll('ol.steps > li')].map((li) => li.textContent),
+        whole: box.querySelector('details > p')?.textContent ?? null,
+        link: box.querySelector('a.open-design')?.getAttribute('href') ?? null,
+        linkText: box.querySelector('a.open-design')?.textContent ?? null,
+      };
+    });
+  await page.goto(pageUrl);
+  for (const lang of ['en', 'hu']) {
+    const texts = await page.evaluate((lang) => {
+      const { fourthHeading, fourthWhole, yes, no, openDesign } = TEXTS[lang];
+      return { fourthHeading, fourthWhole, yes, no, open: openDesign(fourthHeading) };
+    }, lang);
+    for (const c of cases) {
+      const name = `4NF, ${lang}, ${c.name}`;
+      const bytes = Buffer.from(c.input);
+      const want = fromCommands(binDir, bytes).check;
+      await page.goto('about:blank');
+      await page.goto(pageUrl + langFragmentOf(bytes, lang));
+      await settled(page);
+      if (lang === 'en') checksAgree(name, await shownCheck(page), want);
+      const got = await drawn();
+      same(`${name}: the violations`, got.violations, c.violations[lang]);
+      if (c.fourth === null) {
+        same(`${name}: no 4NF decomposition`, [want.fourth_nf, got.hidden], [null, true]);
+        continue;
+      }
+      same(`${name}: the core's 4NF decomposition`, want.fourth_nf.schemas, c.fourth);
+      same(`${name}: the core's lost dependencies`, want.fourth_nf.lost, c.lost || []);
+      same(`${name}: shown`, [got.hidden, got.heading], [false, texts.fourthHeading]);
+      same(`${name}: lossless, preserving`, got.answers, [
+        texts.yes,
+        c.lost ? texts.no : texts.yes,
+      ]);
+      if (c.steps) same(`${name}: the steps`, got.steps, c.steps[lang]);
+      same(`${name}: a step-less one says why`, got.whole, want.fourth_nf.steps.length ? null : texts.fourthWhole);
+      same(`${name}: the link's text`, got.linkText, texts.open);
+      same(`${name}: the link's input`, linkText(got.link, lang), c.link);
+      await page.click('#fourth a.open-design');
+      await page.waitForFunction((text) => document.getElementById('input').value === text, {}, c.link);
+      await settled(page);
+      const opened = fromCommands(binDir, Buffer.from(c.link));
+      same(`${name}: opened, the chase's verdict`, (await shown(page)).verdict, opened.verdict);
+      same(`${name}: opened, lossless`, opened.verdict, 'veszteségmentes');
+      same(
+        `${name}: opened, its sub-schemas in 4NF`,
+        (await shownCheck(page)).forms.map((form) => [form.schema, form.form]),
+        c.fourth.map((schema) => [schema, '4NF']),
+      );
     }
   }
 }
@@ -1217,34 +1357,59 @@ async function languages(page, browser) {
   same('link: a new language alone computes nothing', await page.evaluate(() => state.asked), before);
 }
 
-// A lossless example stepped once, and a lossy one with its counterexample
-// and repair, in either language: the longer Hungarian words fit as well.
+// A lossless example stepped once, a lossy one with its counterexample and
+// repair, and long lists with a multivalued dependency, in either language:
+// the longer Hungarian words fit as well, and on a phone the page scrolls
+// as one, no part of it in a box that scrolls downwards on its own.
 async function screens(page) {
   fs.mkdirSync(shotDir, { recursive: true });
-  for (const [example, lang] of [
-    ['three-way', 'en'],
-    ['repair', 'en'],
-    ['repair', 'hu'],
+  const example = (name) => fs.readFileSync(path.join(root, 'examples', `${name}.txt`));
+  // 15 sub-schemas, 15 dependencies and as many in the cover; the 4NF
+  // decomposition of 'long-4nf' has 6 schemas.
+  const long = Buffer.from(chain(16, 1) + 'K1->>P1_1\n');
+  const long4nf = Buffer.from('A,B,C\nB,C,D\nC,D,E\nD,E,F\nE,F,G\n\nA->B\nB->C\nC->D\nD->E\nE->F\nF->G\nA->>C,D\n');
+  for (const [name, bytes, lang] of [
+    ['three-way', example('three-way'), 'en'],
+    ['repair', example('repair'), 'en'],
+    ['repair', example('repair'), 'hu'],
+    ['long', long, 'en'],
+    ['long', long, 'hu'],
+    ['long-4nf', long4nf, 'en'],
+    ['long-4nf', long4nf, 'hu'],
   ]) {
     for (const width of [360, 1280]) {
       await page.setViewport({ width, height: 900 });
       await page.goto('about:blank');
-      await page.goto(
-        pageUrl + langFragmentOf(fs.readFileSync(path.join(root, 'examples', `${example}.txt`)), lang),
-      );
+      await page.goto(pageUrl + langFragmentOf(bytes, lang));
       await settled(page);
       await page.click('#step-next');
-      await page.evaluate(() => window.scrollTo(0, 0));
+      // Every folded part open, as a student reads it all.
+      const nested = await page.evaluate(() => {
+        for (const details of document.querySelectorAll('main details')) details.open = true;
+        window.scrollTo(0, 0);
+        // The input area, a field to edit, scrolls as fields do.
+        return [...document.querySelectorAll('main *:not(textarea)')]
+          .filter((node) => {
+            const style = getComputedStyle(node);
+            return (
+              /auto|scroll/.test(style.overflowY) &&
+              node.scrollHeight > node.clientHeight + 1 &&
+              node.getClientRects().length > 0
+            );
+          })
+          .map((node) => node.closest('[id]').id + ' ' + node.className);
+      });
+      if (width === 360) same(`${name}, ${lang}, ${width} px: no box scrolls downwards`, nested, []);
       const overflow = await page.evaluate(
         () => document.documentElement.scrollWidth - window.innerWidth,
       );
       ok(
-        `${example}, ${lang}, ${width} px: nothing wider than the screen`,
+        `${name}, ${lang}, ${width} px: nothing wider than the screen`,
         overflow <= 0,
         `${overflow} px too wide`,
       );
       await page.screenshot({
-        path: path.join(shotDir, `${example}-${lang}-${width}.png`),
+        path: path.join(shotDir, `${name}-${lang}-${width}.png`),
         fullPage: true,
       });
     }
@@ -1378,6 +1543,66 @@ async function practice(page) {
   same('practice: a bad seed makes no exercise', [refused.link, refused.seen.length], [null, 4]);
 }
 
+// Types text into the input area, as a student does, and waits for its
+// result and checks.
+async function typeInput(page, text) {
+  await page.$eval('#input', (area) => {
+    area.value = '';
+  });
+  await page.type('#input', text);
+  await page.waitForFunction(
+    (text) => state.doc !== null && decoder.decode(state.docBytes) === text,
+    { timeout: 120000 },
+    text,
+  );
+  return settled(page);
+}
+
+// After New exercise, in either language: an input of the student's own
+// shows its whole result; the exercise's text typed back hides it again
+// until Show answer, after which it stays shown.
+async function ownInput(page) {
+  const own = 'A,B\nB,C\n\nB->C\n';
+  for (const lang of ['en', 'hu']) {
+    const name = `practice, ${lang}, an input of one's own`;
+    await page.goto('about:blank');
+    await page.goto(`${pageUrl}#lang=${lang}`);
+    await settled(page);
+    await page.click('#new-exercise');
+    await page.waitForSelector('#practice-link', { timeout: 120000 });
+    await page.waitForFunction(() => document.getElementById('answer-hidden').hidden === false);
+    await settled(page);
+    const exercise = (await practiceShown(page)).text;
+    const note = () =>
+      page.evaluate(() => {
+        const note = document.getElementById('answer-hidden');
+        return note.hidden ? null : note.querySelector('p').textContent;
+      });
+    const hiddenText = await page.evaluate((lang) => TEXTS[lang].practiceHidden, lang);
+    const seen = async () => {
+      const shown = await practiceShown(page);
+      return [shown.seen, shown.checkSeen, shown.hiddenNote];
+    };
+    const all = [['outcome', 'steps', 'final', 'model'], true, false];
+    const none = [[], false, true];
+    same(`${name}: the exercise's answer hidden`, [await seen(), await note()], [none, hiddenText]);
+
+    same(`${name}: computed`, await typeInput(page, own), 'done');
+    same(`${name}: its own result shown`, [await seen(), await note()], [all, null]);
+    same(`${name}: the verdict of its own`, (await shown(page)).verdict, 'veszteségmentes');
+    same(`${name}: its own checks`, (await shownCheck(page)).state, 'done');
+
+    await typeInput(page, exercise);
+    same(`${name}: the exercise typed back hides`, [await seen(), await note()], [none, hiddenText]);
+
+    await page.click('#show-answer');
+    same(`${name}: shown when asked`, await seen(), all);
+    await typeInput(page, own);
+    await typeInput(page, exercise);
+    same(`${name}: once asked, shown for good`, await seen(), all);
+  }
+}
+
 function examples() {
   return fs
     .readdirSync(path.join(root, 'examples'))
@@ -1427,6 +1652,7 @@ async function main() {
       examplesAndGenerated,
       typingAndLink,
       designs,
+      fourthNormalForm,
       multivalued,
       errorLine,
       keyboard,
@@ -1438,6 +1664,7 @@ async function main() {
       languages,
       screens,
       practice,
+      ownInput,
     ];
     // PARTS=keyboard,files runs only those.
     const only = process.env.PARTS ? process.env.PARTS.split(',') : null;
