@@ -455,19 +455,43 @@ function designInput(schemas, input) {
 // Text keys of the answers true, false and null.
 const YES_NO = { true: 'yes', false: 'no', null: 'undecided' };
 
-function stepNode(step) {
+// A group of the synthesis: X->Y, or X alone when the merge of equivalent
+// left sides dropped all its members.
+function groupNode(left, right) {
+  const group = make('span', 'dep');
+  group.append(namesNode(left, 'left'));
+  if (right.length > 0) group.append(make('span', 'arrow', '->'), namesNode(right, 'names'));
+  return group;
+}
+
+// A step of a design; form names the design's normal form ('BCNF', '4NF').
+function stepNode(step, form) {
   const node = make('span', `step step-${step.kind}`);
   switch (step.kind) {
     case 'group': {
-      const group = make('span', 'dep');
-      group.append(
-        namesNode(step.left, 'left'),
-        make('span', 'arrow', '->'),
-        namesNode(step.right, 'names'),
-      );
-      node.append(...textWith('stepGroup', group, setNode(step.schema)));
+      if (!step.merged) {
+        node.append(
+          ...textWith('stepGroup', groupNode(step.left, step.right), setNode(step.schema)),
+        );
+        break;
+      }
+      // Groups whose left sides are equivalent share one schema.
+      const groups = make('span', 'groups');
+      groups.append(groupNode(step.left, step.right));
+      for (const other of step.merged) {
+        groups.append(t('groupsAnd'), groupNode(other.left, other.right));
+      }
+      node.append(...textWith('stepGroupMerged', groups, setNode(step.schema)));
       break;
     }
+    case 'implied':
+      node.append(
+        ...textWith('stepImplied', dependencyNode({ left: step.left, right: step.right[0] })),
+      );
+      break;
+    case 'whole':
+      node.append(...textWith('stepWhole', form));
+      break;
     case 'key':
       node.append(...textWith('stepKey', setNode(step.schema)));
       break;
@@ -516,16 +540,16 @@ function stepNode(step) {
 // The designs: the id of the section's box, the check's member and the
 // text key of the design's name.
 const DESIGNS = [
-  ['check-synthesis', 'synthesis', 'synthesisHeading'],
-  ['check-bcnf', 'bcnf', 'bcnfHeading'],
-  ['check-fourth', 'fourth_nf', 'fourthHeading'],
+  ['check-synthesis', 'synthesis', 'synthesisHeading', '3NF'],
+  ['check-bcnf', 'bcnf', 'bcnfHeading', 'BCNF'],
+  ['check-fourth', 'fourth_nf', 'fourthHeading', '4NF'],
 ];
 
 // One design: its schemas with their forms, the chase's verdict on them,
 // preservation (for the decompositions, the dependencies lost), its steps
 // folded and a link that opens it on the page, the input's dependency
 // lines after its schemas.
-function drawDesign(box, design, input, label) {
+function drawDesign(box, design, input, label, form) {
   const row = (names, i) => {
     const tr = make('tr');
     const schema = make('th');
@@ -567,12 +591,10 @@ function drawDesign(box, design, input, label) {
   const list = make('ol', 'steps');
   const note = drawCapped(list, design.steps, (step) => {
     const entry = make('li');
-    entry.append(stepNode(step));
+    entry.append(stepNode(step, form));
     return entry;
   });
   steps.append(summary, list);
-  // Only the 4NF decomposition can have no step: U itself is in 4NF.
-  if (design.steps.length === 0) steps.append(paragraph(t('fourthWhole')));
   if (note) steps.append(note);
   const bytes = designInput(design.schemas, input);
   const fragment = fragmentOf(bytes);
@@ -602,13 +624,13 @@ function drawDesigns(check, input) {
   // dependencies (its member is null otherwise).
   const multivalued = (check.mvds || []).length > 0;
   $('fourth').hidden = !multivalued;
-  for (const [id, member, heading] of DESIGNS) {
+  for (const [id, member, heading, form] of DESIGNS) {
     const box = $(id);
     const design = check[member];
     if (member === 'fourth_nf' && !multivalued) {
       box.replaceChildren();
     } else if (design !== null) {
-      drawDesign(box, design, input, t(heading));
+      drawDesign(box, design, input, t(heading), form);
     } else if (check.attributes.length === 0) {
       box.replaceChildren(paragraph(t('designNone')));
     } else {

@@ -191,7 +191,6 @@ async function shownCheck(page) {
                 : null,
               open: details.open,
               summary: details.querySelector('summary').textContent,
-              whole: details.querySelector(':scope > p')?.textContent ?? null,
               steps: [...details.querySelectorAll('ol > li > .step')].map((step) => ({
                 kind: step.className.replace(/^step step-/, ''),
                 names: names(step),
@@ -252,7 +251,14 @@ function wantedCheck(check) {
 function stepNames(step) {
   switch (step.kind) {
     case 'group':
-      return [...step.left, ...step.right, ...step.schema];
+      return [
+        ...step.left,
+        ...step.right,
+        ...(step.merged || []).flatMap((other) => [...other.left, ...other.right]),
+        ...step.schema,
+      ];
+    case 'implied':
+      return [...step.left, ...step.right];
     case 'key':
       return step.schema;
     case 'inside':
@@ -304,10 +310,6 @@ function wantedDesign(check, design) {
     lost: losing && design.lost !== null && design.lost.length > 0 ? design.lost : null,
     open: false,
     summary: `Steps (${design.steps.length})`,
-    whole:
-      design.steps.length === 0
-        ? 'All the attributes together are in 4NF: there is nothing to split.'
-        : null,
     steps: design.steps.map((step) => ({ kind: step.kind, names: stepNames(step) })),
   };
 }
@@ -597,6 +599,56 @@ async function designs(page) {
       },
     },
     {
+      // D,E and B,D are equivalent keys: one schema, B,D,E, and D,E->C,
+      // which the merge makes transitive, is dropped (Bernstein).
+      name: 'equivalent left sides merged',
+      input: Buffer.from('A,B,C,D,E\n\nD,E->C\nB,E->C\nE->A\nA,C->B\nB,D->E\n'),
+      synthesis: [['B', 'D', 'E'], ['B', 'C', 'E'], ['A', 'E'], ['A', 'B', 'C']],
+      bcnf: [['B', 'D', 'E'], ['B', 'C', 'E'], ['A', 'E'], ['A', 'B', 'C']],
+      lost: [],
+      kinds: {
+        synthesis: ['implied', 'implied', 'group', 'group', 'group', 'group'],
+        bcnf: ['kept'],
+      },
+      texts: {
+        synthesis: {
+          en: [
+            'D,E->C is dropped: with the equivalent left sides, the other dependencies imply it',
+            'B,D->E is dropped: with the equivalent left sides, the other dependencies imply it',
+            "The minimal cover's groups D,E and B,D have equivalent left sides and make one schema: {B,D,E}",
+          ],
+          hu: [
+            'D,E->C elhagyva: az egyenértékű bal oldalakkal a többi függőségből következik',
+            'B,D->E elhagyva: az egyenértékű bal oldalakkal a többi függőségből következik',
+            'A minimális fedés D,E és B,D csoportjainak bal oldala egyenértékű, egy sémába kerülnek: {B,D,E}',
+          ],
+        },
+      },
+      links: {
+        synthesis: 'B,D,E\nB,C,E\nA,E\nA,B,C\n\nD,E->C\nB,E->C\nE->A\nA,C->B\nB,D->E\n',
+        bcnf: 'B,D,E\nB,C,E\nA,E\nA,B,C\n\nD,E->C\nB,E->C\nE->A\nA,C->B\nB,D->E\n',
+      },
+    },
+    {
+      // A relation in BCNF is its own BCNF design.
+      name: 'a relation in BCNF',
+      input: Buffer.from('A,B,C\n\nA->B\nB->A\nA->C\n'),
+      synthesis: [['A', 'B', 'C']],
+      bcnf: [['A', 'B', 'C']],
+      lost: [],
+      kinds: { synthesis: ['implied', 'implied', 'group'], bcnf: ['whole'] },
+      texts: {
+        bcnf: {
+          en: ['All the attributes together are in BCNF: it is the BCNF decomposition'],
+          hu: ['Az attribútumok egésze BCNF-ben van: ez a BCNF felbontás'],
+        },
+      },
+      links: {
+        synthesis: 'A,B,C\n\nA->B\nB->A\nA->C\n',
+        bcnf: 'A,B,C\n\nA->B\nB->A\nA->C\n',
+      },
+    },
+    {
       // Names that are not UTF-8 reach the link as the JSON holds them.
       name: 'single-byte accented names',
       input: Buffer.from('N\xe9v,Kor\nN\xe9v,V\xe1ros\n\nN\xe9v->V\xe1ros\n', 'latin1'),
@@ -622,6 +674,18 @@ async function designs(page) {
         want[id].steps.map((step) => step.kind),
         c.kinds[id],
       );
+    }
+    // The steps' texts, in either language, where the case gives them.
+    for (const [id, byLang] of Object.entries(c.texts || {})) {
+      for (const lang of ['hu', 'en']) {
+        await page.goto('about:blank');
+        await page.goto(pageUrl + langFragmentOf(c.input, lang));
+        await settled(page);
+        const texts = await page.$$eval(`#check-${id} ol.steps > li`, (items) =>
+          items.map((li) => li.textContent),
+        );
+        same(`${c.name}: ${id} steps in ${lang}`, texts.slice(0, byLang[lang].length), byLang[lang]);
+      }
     }
     await open(page, c.input);
     const drawn = await shownCheck(page);
@@ -709,7 +773,10 @@ async function fourthNormalForm(page) {
       input: 'A,B\n\nA->>B\n',
       violations: { en: ['none'], hu: ['nincs'] },
       fourth: [['A', 'B']],
-      steps: { en: [], hu: [] },
+      steps: {
+        en: ['All the attributes together are in 4NF: it is the 4NF decomposition'],
+        hu: ['Az attribútumok egésze 4NF-ben van: ez a 4NF felbontás'],
+      },
       link: 'A,B\n\nA->>B\n',
     },
     {
@@ -731,7 +798,6 @@ async function fourthNormalForm(page) {
         heading: $('fourth-heading').textContent,
         answers: [...box.querySelectorAll('.answer strong')].map((node) => node.textContent),
         steps: [...box.querySelectorAll('ol.steps > li')].map((li) => li.textContent),
-        whole: box.querySelector('details > p')?.textContent ?? null,
         link: box.querySelector('a.open-design')?.getAttribute('href') ?? null,
         linkText: box.querySelector('a.open-design')?.textContent ?? null,
       };
@@ -739,8 +805,8 @@ async function fourthNormalForm(page) {
   await page.goto(pageUrl);
   for (const lang of ['en', 'hu']) {
     const texts = await page.evaluate((lang) => {
-      const { fourthHeading, fourthWhole, yes, no, openDesign } = TEXTS[lang];
-      return { fourthHeading, fourthWhole, yes, no, open: openDesign(fourthHeading) };
+      const { fourthHeading, yes, no, openDesign } = TEXTS[lang];
+      return { fourthHeading, yes, no, open: openDesign(fourthHeading) };
     }, lang);
     for (const c of cases) {
       const name = `4NF, ${lang}, ${c.name}`;
@@ -764,7 +830,6 @@ async function fourthNormalForm(page) {
         c.lost ? texts.no : texts.yes,
       ]);
       if (c.steps) same(`${name}: the steps`, got.steps, c.steps[lang]);
-      same(`${name}: a step-less one says why`, got.whole, want.fourth_nf.steps.length ? null : texts.fourthWhole);
       same(`${name}: the link's text`, got.linkText, texts.open);
       same(`${name}: the link's input`, linkText(got.link, lang), c.link);
       await page.click('#fourth a.open-design');
