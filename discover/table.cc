@@ -30,14 +30,13 @@ std::string_view erteke(const szotar& s, int32_t kod) {
 }
 
 // Doubles a column's slots, placing every code of a value (not of null)
-// again by its kept hash.
-void novel(std::vector<int32_t>& helyek, const std::vector<uint32_t>& hashek,
-           const szotar& s) {
+// again by its hash.
+void novel(const kodolo& k, std::vector<int32_t>& helyek, const szotar& s) {
   std::vector<int32_t> uj(helyek.empty() ? 16 : 2 * helyek.size(), 0);
   const size_t maszk = uj.size() - 1;
-  for (size_t kod = 0; kod < hashek.size(); ++kod) {
+  for (size_t kod = 0; kod < s.nullok.size(); ++kod) {
     if (s.nullok[kod]) continue;
-    size_t i = hashek[kod] & maszk;
+    size_t i = vagott_hash(k, erteke(s, int32_t(kod))) & maszk;
     while (uj[i] != 0) i = (i + 1) & maszk;
     uj[i] = int32_t(kod + 1);
   }
@@ -45,13 +44,13 @@ void novel(std::vector<int32_t>& helyek, const std::vector<uint32_t>& hashek,
 }
 
 // A new code for a value of column c, null or bytes.
-int32_t uj_kod(kodolo& k, size_t c, mezo m, uint32_t hash) {
+int32_t uj_kod(kodolo& k, size_t c, mezo m) {
   szotar& s = k.szotarak[c];
   const int32_t kod = int32_t(s.nullok.size());
   s.bajtok.append(m.bajtok.data(), m.bajtok.size());
   s.kezdet.push_back(s.bajtok.size());
   s.nullok.push_back(m.null ? 1 : 0);
-  k.hashek[c].push_back(hash);
+  if (!m.null) ++k.ertekek[c];
   return kod;
 }
 
@@ -59,17 +58,18 @@ int32_t uj_kod(kodolo& k, size_t c, mezo m, uint32_t hash) {
 // compared in full, so that a hash shared by two values only costs a probe.
 int32_t ertek_kodja(kodolo& k, size_t c, std::string_view bajtok) {
   std::vector<int32_t>& helyek = k.helyek[c];
-  if (2 * (k.hashek[c].size() + 1) > helyek.size()) novel(helyek, k.hashek[c], k.szotarak[c]);
+  // At most 7 slots in 10 taken.
+  if (10 * (k.ertekek[c] + 1) > 7 * helyek.size()) novel(k, helyek, k.szotarak[c]);
   const uint32_t hash = vagott_hash(k, bajtok);
   const size_t maszk = helyek.size() - 1;
   const szotar& s = k.szotarak[c];
   for (size_t i = hash & maszk;; i = (i + 1) & maszk) {
     const int32_t kod = helyek[i] - 1;
     if (kod < 0) {
-      helyek[i] = uj_kod(k, c, mezo{bajtok, false}, hash) + 1;
+      helyek[i] = uj_kod(k, c, mezo{bajtok, false}) + 1;
       return helyek[i] - 1;
     }
-    if (k.hashek[c][kod] == hash && !s.nullok[kod] && erteke(s, kod) == bajtok) return kod;
+    if (erteke(s, kod) == bajtok) return kod;
   }
 }
 
@@ -104,7 +104,7 @@ void kodolo_kezd(kodolo& k, adattabla& t, const olvasas& o) {
   k.ertekekkel = o.ertekekkel;
   k.szotarak.assign(m, szotar{});
   k.helyek.assign(m, {});
-  k.hashek.assign(m, {});
+  k.ertekek.assign(m, 0);
   k.null_kod.assign(m, -1);
   t.sorok = 0;
   t.kodok.clear();
@@ -119,7 +119,7 @@ int kodol(kodolo& k, adattabla& t, const std::vector<mezo>& sor, std::string& hi
     return 1;
   }
   for (size_t c = 0; c < m; ++c) {
-    if (k.hashek[c].size() >= size_t(legtobb)) {
+    if (k.szotarak[c].nullok.size() >= size_t(legtobb)) {
       hiba = "tul sok kulonbozo ertek egy oszlopban: " + t.oszlopok[c];
       return 1;
     }
@@ -130,9 +130,9 @@ int kodol(kodolo& k, adattabla& t, const std::vector<mezo>& sor, std::string& hi
     if (!f.null) {
       kod = ertek_kodja(k, c, f.bajtok);
     } else if (k.null_kulon) {
-      kod = uj_kod(k, c, f, 0);
+      kod = uj_kod(k, c, f);
     } else {
-      if (k.null_kod[c] < 0) k.null_kod[c] = uj_kod(k, c, f, 0);
+      if (k.null_kod[c] < 0) k.null_kod[c] = uj_kod(k, c, f);
       kod = k.null_kod[c];
     }
     t.kodok.push_back(kod);
@@ -144,8 +144,15 @@ int kodol(kodolo& k, adattabla& t, const std::vector<mezo>& sor, std::string& hi
 void kodolas_vege(kodolo& k, adattabla& t) {
   const size_t m = t.oszlopok.size();
   t.ertekszam.assign(m, 0);
-  for (size_t c = 0; c < m; ++c) t.ertekszam[c] = int32_t(k.hashek[c].size());
-  if (k.ertekekkel) t.szotarak = std::move(k.szotarak);
+  for (size_t c = 0; c < m; ++c) t.ertekszam[c] = int32_t(k.szotarak[c].nullok.size());
+  if (k.ertekekkel) {
+    t.szotarak = std::move(k.szotarak);
+    for (szotar& s : t.szotarak) {
+      s.bajtok.shrink_to_fit();
+      s.kezdet.shrink_to_fit();
+      s.nullok.shrink_to_fit();
+    }
+  }
   const int bitek = k.hash_bitek;
   k = kodolo{};
   k.hash_bitek = bitek;

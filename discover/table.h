@@ -65,14 +65,15 @@ struct adattabla {
 mezo mezoje(const adattabla& t, size_t r, size_t c);
 
 // The dictionaries while rows are encoded: per column, an open-addressing
-// table of codes, hashed by value and compared in full.
+// table of codes, hashed by value and compared in full. Its fields are the
+// encoder's own.
 struct kodolo {
   bool null_kulon = false;
   bool ertekekkel = false;
   int hash_bitek = 64;  // a test setting: the hash cut to so many bits
   std::vector<szotar> szotarak;
   std::vector<std::vector<int32_t>> helyek;  // per column: code + 1 in a slot, 0 free
-  std::vector<std::vector<uint32_t>> hashek;  // per column: each code's hash
+  std::vector<size_t> ertekek;               // per column: the codes of values, not nulls
   std::vector<int32_t> null_kod;             // per column: the code of null, -1 yet
 };
 
