@@ -65,6 +65,8 @@ void mintavetel_kor(feltaras& f, int c) {
 }
 
 void befejez(feltaras& f) {
+  // A search to its end has searched every size it was asked for.
+  if (f.teljes) f.teljes_szint = f.k.max_bal < 0 ? f.d.oszlopszam : f.k.max_bal;
   // What was found at the size that was not done is dropped.
   const int meret = f.teljes_szint;
   auto nagy = [meret](const oszlopkeszlet& k) { return szamossag(k) > meret; };

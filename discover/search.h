@@ -81,7 +81,9 @@ struct feltaras {
   uint64_t munka = 0, keret = 0;
   bool kesz = false;
   bool teljes = true;        // false when the work limit stopped it
-  int teljes_szint = -1;     // the left-side size searched in full
+  // The left-side size searched in full: when teljes, the columns or
+  // max_bal, the most asked for.
+  int teljes_szint = -1;
   uint64_t validalas = 0, cafolat = 0;  // counts, for the bench
 };
 
