@@ -14,117 +14,12 @@
 
 #include "discover/search.h"
 #include "discover/table.h"
+#include "brute.h"
 
 namespace {
 
-// A cell: -1 null, else a value.
-using tabla = std::vector<std::vector<int>>;
-
-bool egyenlo(int x, int y, bool null_kulon) {
-  if (x < 0 || y < 0) return x < 0 && y < 0 && !null_kulon;
-  return x == y;
-}
-
-bool egyutt(const std::vector<int>& a, const std::vector<int>& b, unsigned x,
-            bool null_kulon) {
-  for (size_t c = 0; c < a.size(); ++c) {
-    if ((x >> c & 1) && !egyenlo(a[c], b[c], null_kulon)) return false;
-  }
-  return true;
-}
-
-// The least rows to delete for x -> a to hold: in each group of rows equal
-// on x, all but the most rows with one value of a.
-uint64_t torlendo(const tabla& t, unsigned x, int a, bool null_kulon) {
-  const size_t n = t.size();
-  std::vector<int> csoport(n, -1);
-  uint64_t out = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (csoport[i] >= 0) continue;
-    // A row is always with itself, whatever its nulls.
-    std::vector<size_t> tagok{i};
-    csoport[i] = int(i);
-    for (size_t j = i + 1; j < n; ++j) {
-      if (csoport[j] < 0 && egyutt(t[i], t[j], x, null_kulon)) {
-        csoport[j] = int(i);
-        tagok.push_back(j);
-      }
-    }
-    size_t legtobb = 0;
-    for (size_t p : tagok) {
-      size_t db = 1;
-      for (size_t q : tagok) db += q != p && egyenlo(t[p][a], t[q][a], null_kulon);
-      legtobb = std::max(legtobb, db);
-    }
-    out += tagok.size() - legtobb;
-  }
-  return out;
-}
-
-bool egyedi(const tabla& t, unsigned x, bool null_kulon) {
-  const unsigned mind = (1u << t[0].size()) - 1;
-  for (size_t i = 0; i < t.size(); ++i) {
-    for (size_t j = i + 1; j < t.size(); ++j) {
-      if (egyutt(t[i], t[j], x, null_kulon) && !egyutt(t[i], t[j], mind, null_kulon))
-        return false;
-    }
-  }
-  return true;
-}
-
-oszlopkeszlet keszlet(unsigned x) {
-  oszlopkeszlet k;
-  for (int c = 0; c < 32; ++c) {
-    if (x >> c & 1) betesz(k, c);
-  }
-  return k;
-}
-
-struct eredmeny {
-  std::vector<lelet> leletek;
-  std::vector<oszlopkeszlet> kulcsok;
-};
-
-bool holds(uint64_t del, size_t n, const tures& e) {
-  return szorzat(del, e.nevezo) <= szorzat(e.szamlalo, n);
-}
-
-// Every minimal dependency and key by the definitions, in the search's order.
-eredmeny definicio(const tabla& t, int m, const tures& e, bool null_kulon, int max_bal) {
-  eredmeny out;
-  const size_t n = t.size();
-  const unsigned mind = (1u << m) - 1;
-  std::vector<unsigned> halmazok;
-  for (unsigned x = 0; x <= mind; ++x) {
-    if (max_bal < 0 || __builtin_popcount(x) <= max_bal) halmazok.push_back(x);
-  }
-  for (unsigned x : halmazok) {
-    for (int a = 0; a < m; ++a) {
-      if (x >> a & 1) continue;
-      const uint64_t del = n == 0 ? 0 : torlendo(t, x, a, null_kulon);
-      if (!holds(del, n, e)) continue;
-      bool minimalis = true;
-      for (int b = 0; b < m && minimalis; ++b) {
-        if ((x >> b & 1) && holds(n == 0 ? 0 : torlendo(t, x & ~(1u << b), a, null_kulon), n, e))
-          minimalis = false;
-      }
-      if (minimalis) out.leletek.push_back({keszlet(x), a, del});
-    }
-    const auto kulcs = [&](unsigned y) { return n == 0 || egyedi(t, y, null_kulon); };
-    if (!kulcs(x)) continue;
-    bool minimalis = true;
-    for (int b = 0; b < m && minimalis; ++b) {
-      if ((x >> b & 1) && kulcs(x & ~(1u << b))) minimalis = false;
-    }
-    if (minimalis) out.kulcsok.push_back(keszlet(x));
-  }
-  std::sort(out.leletek.begin(), out.leletek.end(), [](const lelet& a, const lelet& b) {
-    if (a.bal != b.bal) return elobb(a.bal, b.bal);
-    return a.jobb < b.jobb;
-  });
-  std::sort(out.kulcsok.begin(), out.kulcsok.end(), elobb);
-  return out;
-}
+using tabla = ertektabla;
+using eredmeny = definicio_szerint;
 
 std::string szoveg(const std::vector<lelet>& l) {
   std::string out;
