@@ -2,15 +2,9 @@
 
 #include <cassert>
 
-namespace {
+#include "discover/table.h"
 
-uint64_t kever(uint64_t x) {
-  x ^= x >> 31;
-  x *= 0x7FB5D329728EA185ull;
-  x ^= x >> 27;
-  x *= 0x81DADEF4BC2DD44Dull;
-  return x ^ (x >> 33);
-}
+namespace {
 
 uint64_t vag(uint64_t h, int bitek) {
 #ifdef LOSSLESS_KEY_BITS

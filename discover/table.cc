@@ -7,14 +7,6 @@ namespace {
 
 const int32_t legtobb = std::numeric_limits<int32_t>::max();
 
-uint64_t kever(uint64_t x) {
-  x ^= x >> 30;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 27;
-  x *= 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
 // The hash a dictionary keeps of a value, cut to the test setting's bits.
 uint32_t vagott_hash(const kodolo& k, std::string_view bajtok) {
   uint64_t h = bajt_hash(bajtok);
@@ -74,6 +66,14 @@ int32_t ertek_kodja(kodolo& k, size_t c, std::string_view bajtok) {
 }
 
 }  // namespace
+
+uint64_t kever(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
 
 uint64_t bajt_hash(std::string_view bajtok) {
   uint64_t h = 0x9E3779B97F4A7C15ull ^ bajtok.size();

@@ -88,3 +88,5 @@ void kodolas_vege(kodolo& k, adattabla& t);
 
 // The 64-bit hash of bytes that the dictionaries place values with.
 uint64_t bajt_hash(std::string_view bajtok);
+// The mixer the hashes of the tables are made with (splitmix64's).
+uint64_t kever(uint64_t x);

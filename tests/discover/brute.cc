@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -38,9 +39,10 @@ std::vector<std::vector<size_t>> csoportjai(const ertektabla& t, const oszlopkes
   return out;
 }
 
-uint64_t torlendo_(const ertektabla& t, const oszlopkeszlet& x, int a) {
+uint64_t csoportokbol(const ertektabla& t, const std::vector<std::vector<size_t>>& csoportok,
+                      int a) {
   uint64_t out = 0;
-  for (const std::vector<size_t>& csoport : csoportjai(t, x)) {
+  for (const std::vector<size_t>& csoport : csoportok) {
     std::map<int, size_t> db;
     size_t legtobb = 0;
     for (size_t r : csoport) legtobb = std::max(legtobb, ++db[t[r][size_t(a)]]);
@@ -49,8 +51,12 @@ uint64_t torlendo_(const ertektabla& t, const oszlopkeszlet& x, int a) {
   return out;
 }
 
-bool egyedi(const ertektabla& t, const oszlopkeszlet& x) {
-  for (const std::vector<size_t>& csoport : csoportjai(t, x)) {
+uint64_t torlendo_(const ertektabla& t, const oszlopkeszlet& x, int a) {
+  return csoportokbol(t, csoportjai(t, x), a);
+}
+
+bool egyedi(const ertektabla& t, const std::vector<std::vector<size_t>>& csoportok) {
+  for (const std::vector<size_t>& csoport : csoportok) {
     for (size_t r : csoport) {
       if (t[r] != t[csoport[0]]) return false;
     }
@@ -76,31 +82,44 @@ uint64_t torlendo(const ertektabla& t, const oszlopkeszlet& x, int a, bool null_
   return torlendo_(ertekei(t, null_kulon), x, a);
 }
 
+std::vector<uint64_t> torlendok(const ertektabla& t, const oszlopkeszlet& x) {
+  const std::vector<std::vector<size_t>> csoportok = csoportjai(t, x);
+  std::vector<uint64_t> out;
+  for (size_t a = 0; !t.empty() && a < t[0].size(); ++a)
+    out.push_back(csoportokbol(t, csoportok, int(a)));
+  return out;
+}
+
 definicio_szerint definicio(const ertektabla& t0, int m, const tures& e, bool null_kulon,
                             int max_bal) {
   const ertektabla t = ertekei(t0, null_kulon);
-  definicio_szerint out;
   const size_t n = t.size();
-  for (unsigned x = 0; x < (1u << m); ++x) {
+  // Each left side's rows to delete for every right side, and whether it is
+  // unique, computed once from its groups.
+  const unsigned halmazok = 1u << m;
+  std::vector<std::vector<uint64_t>> torol(halmazok, std::vector<uint64_t>(size_t(m), 0));
+  std::vector<char> kulcs(halmazok, 0);
+  for (unsigned x = 0; x < halmazok; ++x) {
+    const std::vector<std::vector<size_t>> csoportok = csoportjai(t, keszlet(x));
+    for (int a = 0; a < m; ++a) torol[x][size_t(a)] = csoportokbol(t, csoportok, a);
+    kulcs[x] = egyedi(t, csoportok);
+  }
+  definicio_szerint out;
+  for (unsigned x = 0; x < halmazok; ++x) {
     if (max_bal >= 0 && __builtin_popcount(x) > max_bal) continue;
-    const oszlopkeszlet bal = keszlet(x);
     for (int a = 0; a < m; ++a) {
-      if (x >> a & 1) continue;
-      const uint64_t torol = torlendo_(t, bal, a);
-      if (!tart(torol, n, e)) continue;
+      if ((x >> a & 1) || !tart(torol[x][size_t(a)], n, e)) continue;
       bool minimalis = true;
       for (int b = 0; b < m && minimalis; ++b) {
-        if ((x >> b & 1) && tart(torlendo_(t, keszlet(x & ~(1u << b)), a), n, e))
-          minimalis = false;
+        if ((x >> b & 1) && tart(torol[x & ~(1u << b)][size_t(a)], n, e)) minimalis = false;
       }
-      if (minimalis) out.leletek.push_back({bal, a, torol});
+      if (minimalis) out.leletek.push_back({keszlet(x), a, torol[x][size_t(a)]});
     }
-    if (!egyedi(t, bal)) continue;
-    bool minimalis = true;
+    bool minimalis = kulcs[x];
     for (int b = 0; b < m && minimalis; ++b) {
-      if ((x >> b & 1) && egyedi(t, keszlet(x & ~(1u << b)))) minimalis = false;
+      if ((x >> b & 1) && kulcs[x & ~(1u << b)]) minimalis = false;
     }
-    if (minimalis) out.kulcsok.push_back(bal);
+    if (minimalis) out.kulcsok.push_back(keszlet(x));
   }
   std::sort(out.leletek.begin(), out.leletek.end(), [](const lelet& a, const lelet& b) {
     if (a.bal != b.bal) return elobb(a.bal, b.bal);

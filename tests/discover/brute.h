@@ -18,6 +18,8 @@ struct definicio_szerint {
 // The least rows to delete for x -> a to hold: in each group of rows equal
 // on x, all but the most rows with one value of a.
 uint64_t torlendo(const ertektabla& t, const oszlopkeszlet& x, int a, bool null_kulon);
+// The same for every right side at once, nulls equal.
+std::vector<uint64_t> torlendok(const ertektabla& t, const oszlopkeszlet& x);
 
 // Every minimal dependency whose rows to delete are within e, and every
 // minimal set of columns on which no two different rows agree, with left

@@ -10,23 +10,11 @@
 #include "discover/csv.h"
 #include "discover/names.h"
 #include "discover/table.h"
+#include "values.h"
 
 namespace {
 
-using ertekek = std::vector<std::vector<std::optional<std::string>>>;
 const std::nullopt_t N = std::nullopt;
-
-// The values of t, null as nullopt.
-ertekek ertekei(const adattabla& t) {
-  ertekek out(t.sorok);
-  for (size_t r = 0; r < t.sorok; ++r) {
-    for (size_t c = 0; c < t.oszlopok.size(); ++c) {
-      const mezo f = mezoje(t, r, c);
-      out[r].push_back(f.null ? std::optional<std::string>() : std::string(f.bajtok));
-    }
-  }
-  return out;
-}
 
 struct eset {
   const char* nev;

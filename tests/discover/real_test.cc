@@ -2,7 +2,7 @@
 // by tests/discover/vega-datasets; the tests are skipped, saying why, when
 // the registry cannot be reached): airports and cars against the
 // definitions, movies (16 columns, about a thousand dependencies) checked
-// dependency by dependency, the same under every test setting, and judged by
+// dependency by dependency, the same without sampling, and judged by
 // lossless-check within its limits.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -102,7 +103,7 @@ TEST(RealTables, AirportsAndCarsAgainstTheDefinition) {
 }
 
 // Each dependency holds and each of its left side's columns is needed; and
-// every test setting finds the same.
+// the search without its sample finds the same.
 TEST(RealTables, MoviesDependencyByDependency) {
   ADATOK(mappa);
   const adattabla t = beolvasott(csv_ut(mappa, "movies.json"));
@@ -112,19 +113,24 @@ TEST(RealTables, MoviesDependencyByDependency) {
   const feltaras f = keres(t, feltarasi_beallitas{});
   EXPECT_TRUE(f.teljes);
   EXPECT_GT(f.leletek.size(), 900u);
+  // Each left side grouped once, for every right side.
+  std::map<std::vector<int>, std::vector<uint64_t>> torolni;
+  const auto torlendo_ide = [&](const oszlopkeszlet& x, int a) {
+    auto it = torolni.find(oszlopai(x));
+    if (it == torolni.end()) it = torolni.emplace(oszlopai(x), torlendok(ertekek, x)).first;
+    return it->second[size_t(a)];
+  };
   for (const lelet& l : f.leletek) {
-    ASSERT_EQ(torlendo(ertekek, l.bal, l.jobb, false), 0u);
+    ASSERT_EQ(torlendo_ide(l.bal, l.jobb), 0u);
     for (int b : oszlopai(l.bal)) {
       oszlopkeszlet kisebb = l.bal;
       kivesz(kisebb, b);
-      ASSERT_GT(torlendo(ertekek, kisebb, l.jobb, false), 0u);
+      ASSERT_GT(torlendo_ide(kisebb, l.jobb), 0u);
     }
   }
-  const std::string alap = szoveg(t.oszlopok, f);
-  for (const feltarasi_beallitas& b :
-       {feltarasi_beallitas{64, false}, feltarasi_beallitas{2, true}}) {
-    EXPECT_EQ(szoveg(t.oszlopok, keres(t, b)), alap);
-  }
+  // Without the sample: the same (the property tests cut the hashes).
+  EXPECT_EQ(szoveg(t.oszlopok, keres(t, feltarasi_beallitas{64, false})),
+            szoveg(t.oszlopok, f));
 }
 
 // lossless-check decides the cover, the keys and both designs of movies'

@@ -12,21 +12,10 @@
 #include <vector>
 
 #include "discover/sqlite.h"
+#include "values.h"
 
 namespace {
 
-using ertekek = std::vector<std::vector<std::optional<std::string>>>;
-
-ertekek ertekei(const adattabla& t) {
-  ertekek out(t.sorok);
-  for (size_t r = 0; r < t.sorok; ++r) {
-    for (size_t c = 0; c < t.oszlopok.size(); ++c) {
-      const mezo f = mezoje(t, r, c);
-      out[r].push_back(f.null ? std::optional<std::string>() : std::string(f.bajtok));
-    }
-  }
-  return out;
-}
 
 class Sqlite : public ::testing::Test {
  protected:
