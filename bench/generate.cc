@@ -5,6 +5,7 @@
 //   generate sized ATTRS ROWS DEPS [SEED]
 //   generate pagechain | mvd | mvdblowup N
 //   generate task ATTRS DEPS | submission ATTRS SEED
+//   generate orders ROWS              (a CSV table, for lossless-discover)
 //
 // The same arguments always give the same file. Every name of a dependency
 // belongs to some sub-schema, so each file is read without error.
@@ -274,6 +275,28 @@ void submission(int attrs) {
   for (const auto& s : schemas) std::printf("%s\n", join(s).c_str());
 }
 
+// A CSV table of orders, rows x 12 columns, for lossless-discover: a unique
+// order number, and dependencies planted among the rest (a customer's
+// city, a city's country, a product's price and category, price and
+// quantity giving the amount), the other columns drawn at random.
+void orders(long rows) {
+  std::printf("order,customer,city,country,product,price,category,day,quantity,amount,"
+              "discount,status\n");
+  const char* statuses[] = {"new", "paid", "sent", "returned", "cancelled"};
+  for (long i = 0; i < rows; ++i) {
+    const long customer = pick(1, 100000), product = pick(1, 5000);
+    const long city = customer * 7919 % 2000, country = city % 50;
+    const long price = 100 + product * 104729 % 9900, category = product % 30;
+    const int quantity = pick(1, 20), day = pick(0, 1095);
+    std::printf("O%07ld,C%06ld,city %ld,country %ld,P%04ld,%ld.%02ld,cat %ld,"
+                "%04d-%02d-%02d,%d,%ld.%02ld,%d%%,%s\n",
+                i, customer, city, country, product, price / 100, price % 100, category,
+                2022 + day / 365, 1 + day % 365 / 31, 1 + day % 31, quantity,
+                price * quantity / 100, price * quantity % 100, pick(0, 10) * 5,
+                statuses[pick(0, 4)]);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -312,6 +335,8 @@ int main(int argc, char** argv) {
     idle(std::atoi(argv[2]));
   } else if (kind == "copies" && argc > 2) {
     copies(std::atoi(argv[2]));
+  } else if (kind == "orders" && argc > 2) {
+    orders(std::atol(argv[2]));
   } else if (kind == "onename" && argc > 2) {
     onename(std::atoi(argv[2]));
   } else if ((kind == "collide" || kind == "plain") && argc > 2) {
@@ -322,7 +347,8 @@ int main(int argc, char** argv) {
                  "       generate pure|regroup|idle|copies|onename|collide|plain N\n"
                  "       generate sized ATTRS ROWS DEPS [SEED]\n"
                  "       generate pagechain | mvd | mvdblowup N\n"
-                 "       generate task ATTRS DEPS | submission ATTRS SEED\n");
+                 "       generate task ATTRS DEPS | submission ATTRS SEED\n"
+                 "       generate orders ROWS\n");
     return 2;
   }
   return 0;

@@ -44,7 +44,7 @@ void haladas_indit(haladas& h) {
 void mutat(haladas& h, const std::string& file, const char* step) {
   if (!h.terminal) return;
   std::lock_guard<std::mutex> lock(h.zar);
-  h.sor = "lossless-check: " + file + ": " + step + " ...";
+  h.sor = std::string(h.parancs) + ": " + file + ": " + step + " ...";
   if (esedekes(h)) rajzol(h);
 }
 

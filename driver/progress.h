@@ -11,6 +11,7 @@
 #include <thread>
 
 struct haladas {
+  const char* parancs = "lossless-check";  // the command the line names
   bool terminal = false;
   std::chrono::steady_clock::time_point kezdet;
   std::mutex zar;  // guards what follows, and standard error
@@ -23,7 +24,7 @@ struct haladas {
 
 // Starts the watcher when standard error is a terminal.
 void haladas_indit(haladas& h);
-// From now on the line is "lossless-check: FILE: STEP ...".
+// From now on the line is "COMMAND: FILE: STEP ...".
 void mutat(haladas& h, const std::string& file, const char* step);
 // Erases the line and shows none until the next mutat, so that output can
 // follow on a clean screen.

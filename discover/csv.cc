@@ -1,0 +1,162 @@
+#include "discover/csv.h"
+
+#include <algorithm>
+
+#include "discover/names.h"
+
+namespace {
+
+bool sorvege(char c) { return c == '\n' || c == '\r'; }
+
+int hibas(csv_olvaso& o, size_t sor, const char* reason, std::string& hiba) {
+  o.hely = o.szoveg.size();
+  hiba = std::to_string(sor) + ": " + reason;
+  return 1;
+}
+
+// The line ends in text: LF, CR LF and a lone CR count one each.
+size_t sorvegek(std::string_view text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++n;
+  }
+  return n;
+}
+
+// A quoted field from just after its opening quote: its bytes into o's
+// pieces, o.hely after its closing quote. Returns 1 when it is not closed.
+int idezett(csv_olvaso& o) {
+  const std::string_view text = o.szoveg;
+  const size_t eleje = o.hely;
+  size_t p = eleje;
+  bool karcban = false;
+  const size_t karc_eleje = o.karc.size();
+  for (;;) {
+    const size_t q = text.find('"', p);
+    if (q == std::string_view::npos) return 1;
+    o.sor += sorvegek(text.substr(p, q - p));
+    const bool dupla = q + 1 < text.size() && text[q + 1] == '"';
+    if (dupla || karcban) {
+      karcban = true;
+      o.karc.append(text.data() + p, q - p + (dupla ? 1 : 0));
+    }
+    if (!dupla) {
+      o.hely = q + 1;
+      if (karcban) {
+        o.darabok.push_back({karc_eleje, o.karc.size() - karc_eleje, true, false});
+      } else {
+        o.darabok.push_back({eleje, q - eleje, false, false});
+      }
+      return 0;
+    }
+    p = q + 2;
+  }
+}
+
+}  // namespace
+
+void csv_kezd(csv_olvaso& o, std::string_view content, char elvalaszto) {
+  o = csv_olvaso{};
+  o.szoveg = content;
+  o.elvalaszto = elvalaszto;
+  if (content.substr(0, 3) == "\xEF\xBB\xBF") o.hely = 3;
+}
+
+int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string& hiba) {
+  fields.clear();
+  o.darabok.clear();
+  o.karc.clear();
+  const std::string_view text = o.szoveg;
+  const size_t n = text.size();
+  size_t p = o.hely;
+  // Line ends with nothing after them end the text.
+  size_t q = p;
+  while (q < n && sorvege(text[q])) ++q;
+  van = q < n;
+  if (!van) {
+    o.hely = n;
+    return 0;
+  }
+  const size_t kezdo_sor = o.sor;
+  for (;;) {
+    if (p < n && text[p] == '"') {
+      o.hely = p + 1;
+      if (idezett(o) != 0) return hibas(o, kezdo_sor, "az idezojel nincs lezarva", hiba);
+      p = o.hely;
+      if (p < n && text[p] != o.elvalaszto && !sorvege(text[p])) {
+        return hibas(o, o.sor, "a zaro idezojel utan elvalaszto vagy sorvege kell", hiba);
+      }
+    } else {
+      const size_t eleje = p;
+      while (p < n && text[p] != o.elvalaszto && !sorvege(text[p])) ++p;
+      o.darabok.push_back({eleje, p - eleje, false, p == eleje});
+    }
+    if (p < n && text[p] == o.elvalaszto) {
+      ++p;
+      continue;
+    }
+    if (p < n) {
+      p += text[p] == '\r' && p + 1 < n && text[p + 1] == '\n' ? 2 : 1;
+      ++o.sor;
+    }
+    break;
+  }
+  o.hely = p;
+  for (const csv_olvaso::darab& d : o.darabok) {
+    const std::string_view forras = d.karcban ? std::string_view(o.karc) : text;
+    fields.push_back(mezo{forras.substr(d.kezdet, d.hossz), d.null});
+  }
+  return 0;
+}
+
+int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
+                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba) {
+  t = adattabla{};
+  csv_olvaso be;
+  csv_kezd(be, content, o.elvalaszto);
+  std::vector<mezo> fields;
+  bool van = false;
+  if (csv_rekord(be, fields, van, hiba) != 0) {
+    hiba = path + ":" + hiba;
+    return 1;
+  }
+  if (!van) {
+    hiba = path + ": ures fajl, nincs fejlec";
+    return 1;
+  }
+  for (const mezo& f : fields) t.oszlopok.emplace_back(f.bajtok);
+  if (fejlec_ellenoriz(t.oszlopok, o.atnevez, atnevezesek, hiba) != 0) {
+    hiba = path + ":1: " + hiba;
+    return 1;
+  }
+  const size_t m = t.oszlopok.size();
+  kodolo k;
+  kodolo_kezd(k, t, o);
+  // Room for a row a line, the most there can be, so that the codes are
+  // not copied as they grow.
+  t.kodok.reserve(std::max<size_t>(1, sorvegek(content.substr(be.hely)) + 1) * m);
+  for (;;) {
+    const size_t sor = be.sor;
+    if (csv_rekord(be, fields, van, hiba) != 0) {
+      hiba = path + ":" + hiba;
+      return 1;
+    }
+    if (!van) break;
+    if (fields.size() != m) {
+      hiba = path + ":" + std::to_string(sor) + ": " + std::to_string(fields.size()) +
+             " mezo a fejlec " + std::to_string(m) + " oszlopa helyett";
+      return 1;
+    }
+    if (kodol(k, t, fields, hiba) != 0) {
+      hiba = path + ":" + std::to_string(sor) + ": " + hiba;
+      return 1;
+    }
+  }
+  kodolas_vege(k, t);
+  if (t.sorok == 0) {
+    hiba = path + ": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,49 @@
+// Reading CSV as RFC 4180 has it, from bytes in memory.
+//
+// Records end at CR LF, LF or CR; a field in double quotes may hold the
+// delimiter, line ends and doubled quotes (one quote each); a UTF-8 byte
+// order mark at the start is skipped; line ends at the very end of the
+// text end nothing more. An unquoted empty field is null, a quoted one ""
+// the empty string. A quote inside an unquoted field is an ordinary byte.
+// The first record names the columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "discover/table.h"
+
+// Where a reading of CSV text stands: the text left, the line the next
+// record starts on (from 1), and the current record's unquoted fields.
+struct csv_olvaso {
+  std::string_view szoveg;
+  size_t hely = 0;
+  size_t sor = 1;
+  char elvalaszto = ',';
+  std::string karc;  // the bytes of fields whose quotes were doubled
+  struct darab {
+    size_t kezdet, hossz;
+    bool karcban, null;
+  };
+  std::vector<darab> darabok;
+};
+
+// Starts reading content, skipping a byte order mark.
+void csv_kezd(csv_olvaso& o, std::string_view content, char elvalaszto);
+
+// Reads the next record into fields (views into the content or the
+// reader's scratch, valid until the next call); sets van to false at the
+// end of the text instead. Returns 0, or 1 with hiba "LINE: reason" for a
+// quote that is never closed or one followed by neither the delimiter nor
+// a line end.
+int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string& hiba);
+
+// Reads a whole CSV text into t, encoded as o says; path names it in the
+// messages. Returns 0, or 1 with hiba "PATH:LINE: reason" (or "PATH:
+// reason") when the text is empty, has no row after its header, has a row
+// of more or fewer fields than the header, a bad quote, a column name that
+// cannot stand in an input file (unless renamed; atnevezesek then says
+// how), more columns than the search handles, or too many rows or values.
+int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
+                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba);
