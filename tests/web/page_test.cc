@@ -362,8 +362,9 @@ TEST(Lap, FourthNormalFormAsThePageDrawsIt) {
   const json b_c = {{"left", json::array({"B"})}, {"right", "C"}};
   EXPECT_EQ(lost["normal_forms"][0]["violation"], b_c);
   EXPECT_EQ(lost["fourth_nf"]["lost"], json::array({b_c}));
+  // U in 4NF is its own design, in one step.
   EXPECT_EQ(lap("A,B\n\nA->>B\n", "bemenet")["check"]["fourth_nf"]["steps"],
-            json::array());
+            json::array({json{{"kind", "whole"}}}));
   EXPECT_TRUE(lap("A,B\nB,C\n\nB->C\n", "bemenet")["check"]["fourth_nf"].is_null());
 }
 
