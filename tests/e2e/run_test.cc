@@ -544,12 +544,14 @@ TEST(Trace, ShowsTheChasePassByPass) {
 }
 
 // lossless reads only functional dependencies: in C->>T the right side is
-// ">T", a name no sub-schema holds.
+// ">T", a name no sub-schema holds; the reason says who reads them.
 TEST(Lossless, RejectsAMultivaluedDependency) {
   const std::string in = std::string(EXAMPLES_DIR) + "/course.txt";
   result r = run(LOSSLESS_BIN, {in, "/dev/null"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, in + ":4: ismeretlen attributum: \">T\"\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, in + ":4: ismeretlen attributum: \">T\" (X->>Y tobberteku fuggoseg: "
+                        "ezeket a lossless-check es a lossless-trace olvassa)\n");
 }
 
 // The verdict's e-acute follows the locale; nothing else in the trace does.
@@ -624,8 +626,12 @@ TEST(Check, ARejectedInputAmongGoodOnes) {
   EXPECT_EQ(all[0]["file"], good);
   EXPECT_EQ(all[0]["lossless"], false);
   EXPECT_EQ(all[0], all[2]);
-  EXPECT_EQ(all[1], nlohmann::json({{"file", bad}, {"error", bad_reason}}));
-  EXPECT_EQ(all[3], nlohmann::json({{"file", missing}, {"error", missing_reason}}));
+  const nlohmann::json none = nlohmann::json::array();
+  EXPECT_EQ(all[1],
+            nlohmann::json({{"file", bad}, {"warnings", none}, {"error", bad_reason}}));
+  EXPECT_EQ(
+      all[3],
+      nlohmann::json({{"file", missing}, {"warnings", none}, {"error", missing_reason}}));
   std::filesystem::remove_all(dir);
 }
 
@@ -659,13 +665,20 @@ TEST(Check, JsonAsBuiltInMemory) {
   }
   inputs.push_back(dir + "/rejected");
   put(inputs.back(), "A,B\n\nA->C\n");
+  // Inputs with warnings, one of them rejected.
+  inputs.push_back(dir + "/warned");
+  put(inputs.back(), "A,B,\nB,\x01C\nB->C\n,\xE9\n");
+  inputs.push_back(dir + "/warned-and-rejected");
+  put(inputs.back(), "A,,B\nB,C,\n\nA->D\n");
+  inputs.push_back(dir + "/empty");
+  put(inputs.back(), "");
   std::string want = "[\n";
   int counterexamples = 0;
   for (const std::string& in : inputs) {
     modell m;
     std::string hiba;
     const nlohmann::ordered_json object =
-        beolvas(m, in, hiba) == 0 ? ellenorzes_json(m, in) : hibas_json(in, hiba);
+        beolvas(m, in, hiba) == 0 ? ellenorzes_json(m, in) : hibas_json(in, hiba, m);
     counterexamples +=
         object.contains("counterexample") && !object["counterexample"].is_null();
     want += (in == inputs.front() ? "" : ",\n") + object.dump();
@@ -726,7 +739,10 @@ TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
       {CHECK_BIN, {"--version"}, "lossless-check 1.0.0\n", 0},
       {CHECK_BIN, {}, open_error, 1},
       {CHECK_BIN, {"--json"}, open_error, 1},
-      {CHECK_BIN, {"--json", "--help"}, "[\n{\"file\":\"--help\",\"error\"", 1},
+      {CHECK_BIN,
+       {"--json", "--help"},
+       "[\n{\"file\":\"--help\",\"warnings\":[],\"error\"",
+       1},
       {LOSSLESS_BIN, {"--helpme"}, "", 1},
       {TRACE_BIN, {"-help"}, "", 1},
   };
