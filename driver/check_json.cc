@@ -38,7 +38,7 @@ Json figyelmeztetesek_json(const modell& m) {
     w["line"] = whole ? Json(nullptr) : Json(f.sor);
     w["kind"] = gyanu_neve(f.fajta);
     w["name"] = whole ? Json(nullptr) : Json(json_szoveg(f.nev));
-    w["more"] = f.tobb;
+    w["more"] = f.tovabbi;
     out.push_back(std::move(w));
   }
   return out;

@@ -32,8 +32,8 @@ void figyelmeztetesek_ir(std::FILE* out, const std::string& path, const modell& 
                      f.sor, nev.c_str());
         break;
     }
-    if (f.tobb > 0) {
-      std::fprintf(out, "%s: figyelmeztetes: ugyanez meg %zu sorban\n", p, f.tobb);
+    if (f.tovabbi > 0) {
+      std::fprintf(out, "%s: figyelmeztetes: ugyanez meg %zu sorban\n", p, f.tovabbi);
     }
   }
 }

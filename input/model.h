@@ -77,13 +77,13 @@ enum class gyanu : int8_t {
 // One kind of warning, at the first line that has it: nev is the name it
 // is about (the empty name, the name holding "->", the name with the
 // control character or the bytes), empty for nincs_sema; sor is the line,
-// from 1, 0 for the input as a whole; tobb counts the later lines with a
+// from 1, 0 for the input as a whole; tovabbi counts the later lines with a
 // warning of this kind, which are not listed one by one.
 struct figyelmeztetes {
   gyanu fajta;
   int sor = 0;
   std::string nev;
-  size_t tobb = 0;
+  size_t tovabbi = 0;
 };
 
 // One decomposition problem: its attributes, sub-schemas, dependencies and

@@ -52,7 +52,7 @@ void figyelmeztet(std::vector<figyelmeztetes>& w, gyanu fajta, int sor,
                   std::string_view nev) {
   for (figyelmeztetes& f : w) {
     if (f.fajta == fajta) {
-      ++f.tobb;
+      ++f.tovabbi;
       return;
     }
   }

@@ -131,7 +131,7 @@ TEST(Beolvas, NoticesSuspiciousInput) {
     for (const figyelmeztetes& f : m.figyelmeztetesek) {
       if (!got.empty()) got += ';';
       got += std::string(kinds[int(f.fajta)]) + "@" + std::to_string(f.sor) + ":" +
-             f.nev + "+" + std::to_string(f.tobb);
+             f.nev + "+" + std::to_string(f.tovabbi);
     }
     EXPECT_EQ(got, c.warnings) << c.name;
   }
