@@ -15,12 +15,14 @@ int main(int argc, char** argv) {
   }
   modell m;
   std::string hiba;
-  if (beolvas(m, argv[1], hiba) != 0) {
+  puffer input;
+  if (beolvas(m, argv[1], hiba, false, &input) != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return 1;
   }
   std::string reason;
-  if (jelentes(argv[1], argv[2], referencia_chase(m).lossless, reason) != 0) {
+  if (jelentes(argv[1], szovege(input), argv[2], referencia_chase(m).lossless, reason) !=
+      0) {
     std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;
   }

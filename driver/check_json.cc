@@ -3,6 +3,7 @@
 #include "check/counterexample.h"
 #include "check/keys.h"
 #include "driver/encoding.h"
+#include "driver/warnings.h"
 
 using json = nlohmann::ordered_json;
 
@@ -28,8 +29,29 @@ Json tabla_json(const tablazat& t) {
 template nlohmann::json tabla_json<nlohmann::json>(const tablazat& t);
 template nlohmann::ordered_json tabla_json<nlohmann::ordered_json>(const tablazat& t);
 
-json hibas_json(const std::string& file, const std::string& reason) {
-  return json{{"file", json_szoveg(file)}, {"error", json_szoveg(reason)}};
+template <typename Json>
+Json figyelmeztetesek_json(const modell& m) {
+  Json out = Json::array();
+  for (const figyelmeztetes& f : m.figyelmeztetesek) {
+    const bool whole = f.fajta == gyanu::nincs_sema;
+    Json w;
+    w["line"] = whole ? Json(nullptr) : Json(f.sor);
+    w["kind"] = gyanu_neve(f.fajta);
+    w["name"] = whole ? Json(nullptr) : Json(json_szoveg(f.nev));
+    w["more"] = f.tovabbi;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+template nlohmann::json figyelmeztetesek_json<nlohmann::json>(const modell& m);
+template nlohmann::ordered_json figyelmeztetesek_json<nlohmann::ordered_json>(
+    const modell& m);
+
+json hibas_json(const std::string& file, const std::string& reason, const modell& m) {
+  return json{{"file", json_szoveg(file)},
+              {"warnings", figyelmeztetesek_json<json>(m)},
+              {"error", json_szoveg(reason)}};
 }
 
 namespace {
@@ -241,7 +263,10 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
   const nevek n = json_nevei(*v.m);
   json schemas = json::array();
   for (const std::vector<int32_t>& schema : v.semak) schemas.push_back(nevsor(n, schema));
-  json out{{"file", json_szoveg(file)}, {"attributes", n}, {"schemas", schemas}};
+  json out{{"file", json_szoveg(file)},
+           {"warnings", figyelmeztetesek_json<json>(*v.m)},
+           {"attributes", n},
+           {"schemas", schemas}};
   out["lossless"] = v.illesztes_kesz ? json(v.vesztesegmentes) : json(nullptr);
   out["passes"] = v.menetek;
   out["complete_row"] = v.teljes_sor >= 0 ? json(v.teljes_sor + 1) : json(nullptr);
@@ -264,6 +289,6 @@ json vizsgalat_json(const std::string& file, const vizsgalat& v) {
 
 json ellenorzes_json(modell& m, const std::string& file, const korlatok& keret) {
   vizsgalat v = vizsgalat_kezd(m, keret);
-  if (vizsgal(v) != 0) return hibas_json(file, file + ": " + v.hiba);
+  if (vizsgal(v) != 0) return hibas_json(file, file + ": " + v.hiba, m);
   return vizsgalat_json(file, v);
 }

@@ -35,9 +35,18 @@ nlohmann::ordered_json tervezet_json(const std::vector<std::string>& n,
 nlohmann::ordered_json negyedik_json(const std::vector<std::string>& n,
                                      const vizsgalat& v);
 
-// The object of a rejected input: {"file", "error"} and no other key.
-nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason);
-// The object of a judgement run to its end.
+// The reader's warnings of m, in its order: [{"line", "kind", "name",
+// "more"}], kind as gyanu_neve names it, line and name null for a warning
+// about the input as a whole, more the later lines with the same kind.
+template <typename Json>
+Json figyelmeztetesek_json(const modell& m);
+
+// The object of a rejected input, m what was read of it: {"file",
+// "warnings", "error"} and no other key.
+nlohmann::ordered_json hibas_json(const std::string& file, const std::string& reason,
+                                  const modell& m);
+// The object of a judgement run to its end: {"file", "warnings",
+// "attributes", ...}.
 // lossless-check writes the same bytes as it goes, with json_ir.
 nlohmann::ordered_json vizsgalat_json(const std::string& file, const vizsgalat& v);
 // Judges m, read from file, and gives its object; when the chase cannot be

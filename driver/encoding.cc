@@ -15,39 +15,6 @@ bool helyi_utf8() {
   return utf8;
 }
 
-bool utf8_e(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const unsigned c = p[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length;
-    uint32_t point, least;
-    if ((c >> 5) == 0x6) {
-      length = 2, point = c & 0x1F, least = 0x80;
-    } else if ((c >> 4) == 0xE) {
-      length = 3, point = c & 0x0F, least = 0x800;
-    } else if ((c >> 3) == 0x1E) {
-      length = 4, point = c & 0x07, least = 0x10000;
-    } else {
-      return false;
-    }
-    if (n - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      point = point << 6 | (p[i + k] & 0x3F);
-    }
-    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 namespace {
 
 // The code points of the bytes 0xA0 .. 0xFF in ISO 8859-2; the bytes below
@@ -91,4 +58,10 @@ std::string latin2_utf8(std::string_view text) {
 
 std::string json_szoveg(std::string_view name) {
   return utf8_e(name) ? std::string(name) : latin2_utf8(name);
+}
+
+void lathato_nevek(modell& m) {
+  for (std::string& name : m.oszlopok) {
+    if (vezerlot_tartalmaz(name) || !utf8_e(name)) name = lathato(name);
+  }
 }

@@ -199,7 +199,9 @@ void javitast_ir(std::ostream& out, const nevek& n, const vizsgalat& v) {
 void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   const nevek n = json_idezetei(*v.m);
   const nevek names = json_nevei(*v.m);
-  out << "{\"file\":" << json_idezet(file) << ",\"attributes\":";
+  out << "{\"file\":" << json_idezet(file)
+      << ",\"warnings\":" << figyelmeztetesek_json<nlohmann::ordered_json>(*v.m).dump()
+      << ",\"attributes\":";
   nevsort_ir(out, n, sorszamok(n.size()));
   out << ",\"schemas\":[";
   for (size_t i = 0; i < v.semak.size(); ++i) {
@@ -234,4 +236,14 @@ void json_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
   out << ",\"synthesis\":" << tervezet_json(names, v.f, v.szintezis, false).dump()
       << ",\"bcnf\":" << tervezet_json(names, v.f, v.bcnf, true).dump()
       << ",\"fourth_nf\":" << negyedik_json(names, v).dump() << '}';
+}
+
+void ellenorzest_ir(std::ostream& out, modell& m, const std::string& file,
+                    const korlatok& keret) {
+  vizsgalat v = vizsgalat_kezd(m, keret);
+  if (vizsgal(v) != 0) {
+    out << hibas_json(file, file + ": " + v.hiba, m).dump();
+  } else {
+    json_ir(out, file, v);
+  }
 }

@@ -29,11 +29,14 @@ int futtat(int argc, char** argv) {
   int status;
   modell m;
   hajsza s;
-  if (!kezdes(argc, argv, "lossless", usage, m, s, status)) return status;
+  puffer input;  // the input's bytes, read once, for the report's copy
+  olvasasmod mod;
+  mod.tartalom = &input;
+  if (!kezdes(argc, argv, "lossless", usage, m, s, status, mod)) return status;
   bool lossless = feldolgoz(*s);
   s.reset();  // the chase's memory is given back before the report is written
   std::string reason = "lossless: hianyzik a jelentes fajl neve";
-  if (argc < 3 || jelentes(argv[1], argv[2], lossless, reason) != 0) {
+  if (argc < 3 || jelentes(argv[1], szovege(input), argv[2], lossless, reason) != 0) {
     std::puts("File-megnyitasi vagy letrehozasi hiba!");
     std::fprintf(stderr, "%s\n", reason.c_str());
     return 1;

@@ -15,6 +15,7 @@
 #include "driver/progress.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
+#include "driver/warnings.h"
 #include "input/reader.h"
 
 static const char usage[] =
@@ -70,20 +71,21 @@ int megitel(const std::string& file, modell& m, vizsgalat& v, haladas& h,
   return reason.empty() ? 0 : 1;
 }
 
-// Writes the part of the output of one input, reason that of a rejected
-// one.
-void kiir(const std::string& file, const vizsgalat& v, const std::string& reason,
-          bool json, bool first) {
+// Writes the part of the output of one input, read into m, reason that of
+// a rejected one.
+void kiir(const std::string& file, modell& m, const vizsgalat& v,
+          const std::string& reason, bool json, bool first) {
   if (json) {
     std::cout << (first ? "" : ",\n");
     if (reason.empty()) {
       json_ir(std::cout, file, v);
     } else {
-      std::cout << hibas_json(file, reason).dump();
+      std::cout << hibas_json(file, reason, m).dump();
     }
   } else {
     std::cout << (first ? "" : "\n");
     if (reason.empty()) {
+      lathato_nevek(m);  // the judgement is done: the names are only shown now
       vizsgalat_szoveg(std::cout, file, v, helyi_utf8());
     } else {
       hibas_szoveg(std::cout, file, reason);
@@ -105,11 +107,13 @@ int bemenetenkent(int argc, char** argv, int first, bool json, haladas& h) {
       std::string reason;
       modell m;
       vizsgalat v;
-      if (megitel(file, m, v, h, reason) != 0) {
+      const int rejected = megitel(file, m, v, h, reason);
+      figyelmeztetesek_ir(stderr, file, m);
+      if (rejected != 0) {
         std::fprintf(stderr, "%s\n", reason.c_str());
         status = 1;
       }
-      kiir(file, v, reason, json, i == first);
+      kiir(file, m, v, reason, json, i == first);
     }
     if (json) std::cout << "\n]\n";
   } catch (const std::bad_alloc&) {

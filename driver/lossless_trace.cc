@@ -25,7 +25,11 @@ int futtat(int argc, char** argv) {
   int status;
   modell m;
   hajsza s;
-  if (!kezdes(argc, argv, "lossless-trace", usage, m, s, status, true)) return status;
+  olvasasmod mod;
+  mod.tobbertekuek = true;
+  mod.figyelmeztet = true;
+  if (!kezdes(argc, argv, "lossless-trace", usage, m, s, status, mod)) return status;
+  lathato_nevek(m);  // nothing looks a name up from here: they are only shown
   if (m.tobbek.empty()) {
     nyomkovet(std::cout, m, *s, helyi_utf8());
   } else {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
+#include <system_error>
 
 namespace {
 
@@ -38,7 +40,16 @@ void figyel(haladas& h) {
 void haladas_indit(haladas& h) {
   h.kezdet = std::chrono::steady_clock::now();
   h.terminal = isatty(STDERR_FILENO) == 1;
-  if (h.terminal) h.figyelo = std::thread(figyel, std::ref(h));
+  if (!h.terminal) return;
+  // A thread that cannot start (a small address space has no room for its
+  // stack) leaves the run without a progress line, not without a result.
+  try {
+    h.figyelo = std::thread(figyel, std::ref(h));
+  } catch (const std::system_error&) {
+    h.terminal = false;
+  } catch (const std::bad_alloc&) {
+    h.terminal = false;
+  }
 }
 
 void mutat(haladas& h, const std::string& file, const char* step) {

@@ -22,7 +22,8 @@ struct haladas {
   std::thread figyelo;
 };
 
-// Starts the watcher when standard error is a terminal.
+// Starts the watcher when standard error is a terminal; without one when
+// the thread cannot be started, the run then showing no progress.
 void haladas_indit(haladas& h);
 // From now on the line is "COMMAND: FILE: STEP ...".
 void mutat(haladas& h, const std::string& file, const char* step);

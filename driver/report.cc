@@ -34,42 +34,24 @@ bool ugyanaz(const std::string& input, const std::string& report) {
 }
 }  // namespace
 
-int jelentes(const std::string& input, const std::string& report, bool lossless,
-             std::string& reason) {
+int jelentes(const std::string& input, std::string_view content,
+             const std::string& report, bool lossless, std::string& reason) {
   if (ugyanaz(input, report)) {
     reason = report + ": a jelentes nem lehet maga a bemenet";
     return 1;
   }
   // Made before the report is created: see jelentes in report.h.
   std::string cannot_create = report + ": nem hozhato letre";
-  std::string cannot_open = input + ": nem nyithato meg";
-  std::string read_error = input + ": olvasasi hiba";
   std::string write_error = report + ": irasi hiba, a jelentes nem teljes";
-  const std::string after_line = jelentes_vege('\n', lossless);
-  const std::string after_text = jelentes_vege('\0', lossless);
-  fajl in(std::fopen(input.c_str(), "r"));
+  const std::string tail =
+      jelentes_vege(content.empty() ? '\n' : content.back(), lossless);
   fajl out(std::fopen(report.c_str(), "w"));
   if (!out) {
     reason.swap(cannot_create);
     return 1;
   }
-  if (!in) {
-    reason.swap(cannot_open);
-    return 1;
-  }
-  // The input is copied as it is read, not held whole: it may be large.
-  char buffer[1 << 16];
-  char last = '\n';
-  bool written = true;
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, in.get())) {
-    written = written && std::fwrite(buffer, 1, n, out.get()) == n;
-    last = buffer[n - 1];
-  }
-  if (std::ferror(in.get())) {
-    reason.swap(read_error);
-    return 1;
-  }
-  const std::string& tail = last == '\n' ? after_line : after_text;
+  bool written =
+      std::fwrite(content.data(), 1, content.size(), out.get()) == content.size();
   written = written && std::fwrite(tail.data(), 1, tail.size(), out.get()) == tail.size();
   bool closed = std::fclose(out.release()) == 0;
   if (written && closed) return 0;

@@ -18,12 +18,13 @@ std::string jelentes_vege(char last, bool lossless);
 // a file with these contents.
 std::string jelentes_szovege(std::string_view input, bool lossless);
 
-// Copies the input file into the report, followed by an empty line and the
-// verdict. Returns 0, or 1 with reason set when the report names the input
-// file itself (by any path or link: writing it would destroy the input), the
-// input cannot be read again, or the report cannot be written in full. The
-// report is created or truncated whenever it can be opened and is not the
-// input; from then on nothing is allocated, so that a failed allocation
-// cannot leave a report half written.
-int jelentes(const std::string& input, const std::string& report, bool lossless,
-             std::string& reason);
+// Writes the report: content, the bytes read from the input file at input
+// (read once, so that a pipe or a FIFO serves as well as a file), followed
+// by an empty line and the verdict. Returns 0, or 1 with reason set when
+// the report names the input file itself (by any path or link: writing it
+// would destroy the input) or cannot be written in full. The report is
+// created or truncated whenever it can be opened and is not the input; from
+// then on nothing is allocated, so that a failed allocation cannot leave a
+// report half written.
+int jelentes(const std::string& input, std::string_view content,
+             const std::string& report, bool lossless, std::string& reason);

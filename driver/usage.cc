@@ -5,6 +5,7 @@
 #include <new>
 
 #include "driver/reserve.h"
+#include "driver/warnings.h"
 #include "input/model.h"
 #include "input/reader.h"
 
@@ -22,11 +23,13 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   return false;
 }
 
-int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek) {
+int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek,
+            puffer* tartalom) {
   try {
-    return beolvas(m, path, hiba, tobbertekuek);
+    return beolvas(m, path, hiba, tobbertekuek, tartalom);
   } catch (const std::bad_alloc&) {
     m = modell{};  // gives back what was read, for the reason and what follows
+    if (tartalom) *tartalom = puffer{};
     tartalekot_tart(path.c_str());
     hiba = path + ": a bemenet nem fer el a memoriaban";
     return 1;
@@ -34,7 +37,7 @@ int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobberte
 }
 
 bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& m,
-            hajsza& s, int& status, bool tobbertekuek) {
+            hajsza& s, int& status, const olvasasmod& mod) {
   status = 0;
   if (sugo(argc, argv, name, usage)) return false;
   status = 1;
@@ -44,7 +47,9 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
     return false;
   }
   std::string hiba;
-  if (bemenet(m, argv[1], hiba, tobbertekuek) != 0) {
+  const int read = bemenet(m, argv[1], hiba, mod.tobbertekuek, mod.tartalom);
+  if (mod.figyelmeztet) figyelmeztetesek_ir(stderr, argv[1], m);
+  if (read != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return false;
   }

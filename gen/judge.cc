@@ -20,11 +20,15 @@ int mer(const std::string& szoveg, const std::string& nev, meres& e, std::string
   }
   e.vesztesegmentes = v.vesztesegmentes;
   e.menetek = v.menetek;
-  e.legalacsonyabb = v.formak.empty() ? 4 : 5;
+  // The least of the decided forms; while one is not decided it says only
+  // that the lowest is not above it, unless it is 1NF, below which there
+  // is none.
+  int lowest = 4;  // without multivalued dependencies nothing is above BCNF
+  bool open = false;
   for (const normalforma& f : v.formak) {
-    e.legalacsonyabb = std::min(e.legalacsonyabb, f.forma);
+    if (f.forma == 0) open = true;
+    if (f.forma > 0) lowest = std::min(lowest, f.forma);
   }
-  // Without multivalued dependencies a form above BCNF says nothing more.
-  e.legalacsonyabb = std::min(e.legalacsonyabb, 4);
+  e.legalacsonyabb = open && lowest > 1 ? 0 : lowest;
   return 0;
 }

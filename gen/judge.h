@@ -8,7 +8,9 @@
 struct meres {
   bool vesztesegmentes = false;
   int menetek = 0;
-  int legalacsonyabb = 0;  // 1 .. 4 = 1NF .. BCNF; 0 when a form is not decided
+  // 1 .. 4 = 1NF .. BCNF; 0 when not decided: some sub-schema's form was
+  // not decided within the limits and the decided ones are all above 1NF.
+  int legalacsonyabb = 0;
 };
 
 // Reads the text as the file nev and judges it up to the normal forms.

@@ -4,6 +4,7 @@
 #include <new>
 #include <random>
 
+#include "driver/reserve.h"
 #include "driver/usage.h"
 #include "gen/order.h"
 #include "gen/output.h"
@@ -36,8 +37,9 @@ static const char usage[] =
     "\n"
     "Ha a kert feladat nem allithato elo, semmit sem ir, es 1-gyel ter vissza.\n";
 
-int main(int argc, char** argv) {
-  if (sugo(argc, argv, "lossless-gen", usage)) return 0;
+namespace {
+
+int futtat(int argc, char** argv) {
   rendeles r;
   std::string hiba;
   if (kapcsolok(argc, argv, r, hiba) != 0) {
@@ -51,21 +53,32 @@ int main(int argc, char** argv) {
     r.mag = uint64_t(device()) << 32 | device();
     std::fprintf(stderr, "lossless-gen: --seed %llu\n", (unsigned long long)r.mag);
   }
+  std::vector<talalat> t;
+  if (general(r, t, hiba) != 0) {
+    std::fprintf(stderr, "lossless-gen: a kert feladat nem allithato elo: %s\n",
+                 hiba.c_str());
+    return 1;
+  }
+  std::vector<kimeneti_fajl> f;
+  if (fajlok(t, f, hiba) != 0 || kiir(r.kimenet, f, hiba) != 0) {
+    std::fprintf(stderr, "lossless-gen: %s\n", hiba.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// An allocation that fails ends the run with the reason and nothing
+// written: the reserve lets the exception, and the destructors it runs
+// (the JSON library's ask for memory too), have what they need.
+int main(int argc, char** argv) {
+  if (sugo(argc, argv, "lossless-gen", usage)) return 0;
+  tartalekot_tart("lossless-gen");
   try {
-    std::vector<talalat> t;
-    if (general(r, t, hiba) != 0) {
-      std::fprintf(stderr, "lossless-gen: a kert feladat nem allithato elo: %s\n",
-                   hiba.c_str());
-      return 1;
-    }
-    std::vector<kimeneti_fajl> f;
-    if (fajlok(t, f, hiba) != 0 || kiir(r.kimenet, f, hiba) != 0) {
-      std::fprintf(stderr, "lossless-gen: %s\n", hiba.c_str());
-      return 1;
-    }
+    return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("lossless-gen: a feladatok nem fernek el a memoriaban\n", stderr);
     return 1;
   }
-  return 0;
 }

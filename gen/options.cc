@@ -1,3 +1,5 @@
+#include <strings.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -86,7 +88,7 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
       }
       r.forma = 0;
       for (int f = 1; f <= 4; ++f) {
-        if (std::strcmp(value, forma_neve(f)) == 0) r.forma = f;
+        if (strcasecmp(value, forma_neve(f)) == 0) r.forma = f;  // 3nf as 3NF
       }
       if (r.forma == 0) {
         hiba = std::string("a --form erteke 1NF, 2NF, 3NF vagy BCNF, nem ") + value;

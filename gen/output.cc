@@ -6,8 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
-#include "driver/check_json.h"
+#include "driver/json_output.h"
 #include "gen/order.h"
 #include "input/reader.h"
 
@@ -19,11 +20,17 @@ int fajlok(const std::vector<talalat>& t, std::vector<kimeneti_fajl>& ki,
   for (size_t i = 0; i < t.size(); ++i) {
     const std::string nev = sorszam(int(i), int(t.size()));
     modell m;
-    // Read back as lossless-check reads it, so the answer is the one it gives.
+    // Read back as lossless-check reads it, so the answer is the one it gives,
+    // written as it does, never a whole document in memory.
     if (elemez(m, t[i].szoveg, nev + ".txt", hiba, true) != 0) return 1;
-    const std::string json = ellenorzes_json(m, nev + ".txt").dump();
+    std::ostringstream json;
+    // A stream keeps a failed allocation to itself as its bad state: it is
+    // to end the run, with its reason, as every other one does.
+    json.exceptions(std::ios::badbit);
+    ellenorzest_ir(json, m, nev + ".txt");
+    json << '\n';
     ki.push_back({nev + ".txt", t[i].szoveg});
-    ki.push_back({nev + ".json", json + '\n'});
+    ki.push_back({nev + ".json", json.str()});
   }
   ki.push_back({"index.csv", index_csv(t)});
   return 0;
@@ -57,7 +64,9 @@ int irj(const fs::path& path, const std::string& bytes) {
 int kiir(const std::string& dir, const std::vector<kimeneti_fajl>& fajlok,
          std::string& hiba) {
   std::error_code ec;
-  const fs::path cel = fs::path(dir).lexically_normal();
+  fs::path cel = fs::path(dir).lexically_normal();
+  // DIR/ names DIR: its parent is DIR's, not DIR itself.
+  if (!cel.has_filename() && cel.has_relative_path()) cel = cel.parent_path();
   if (fs::exists(cel, ec) && !(fs::is_directory(cel, ec) && fs::is_empty(cel, ec))) {
     hiba = dir + ": mar letezik, es nem ures konyvtar";
     return 1;

@@ -7,6 +7,7 @@
 
 #include "gen/build.h"
 #include "gen/random.h"
+#include "input/text.h"
 
 namespace {
 
@@ -24,7 +25,19 @@ int tavolsag(const rendeles& r, const meres& e) {
 // a hill that leads nowhere is left early.
 constexpr int lepes_indulasonkent = 300;
 
-// What can be said of an order before any search: sizes no exercise has.
+// The most sub-schemas of n attributes none of which is inside another:
+// the sets of n / 2 of them (Sperner), counted up to past felso.
+uint64_t legtobb_sema(int n, uint64_t felso) {
+  uint64_t c = 1;
+  for (int i = 1; i <= n / 2 && c <= felso; ++i)
+    c = c * uint64_t(n - n / 2 + i) / uint64_t(i);
+  return c;
+}
+
+// What can be said of an order before any search: sizes no exercise has,
+// and demands that an exercise's shape rules out (its sub-schemas are
+// never one inside another, its dependencies never have an empty left
+// side).
 int lehetetlen(const rendeles& r, std::string& hiba) {
   const int n = r.attributumok;
   const double kulonbozo = n < 2 ? 0 : double(n) * (std::ldexp(1.0, n - 1) - 1);
@@ -35,6 +48,57 @@ int lehetetlen(const rendeles& r, std::string& hiba) {
   }
   if (r.semak > 1 && n < 2) {
     hiba = "egy attributumon csak egy relaciosema lehet";
+    return 1;
+  }
+  const uint64_t semak = legtobb_sema(n, uint64_t(r.semak));
+  if (uint64_t(r.semak) > semak) {
+    hiba = formaz(
+        "%d attributumon legfeljebb %llu relaciosema lehet ugy, hogy egyik se legyen "
+        "egy masik resze",
+        n, (unsigned long long)semak);
+    return 1;
+  }
+  // One sub-schema holds every attribute: its row is all a-symbols before
+  // any pass. Two or more are each short of one: a first pass is needed,
+  // and each pass but the last joins two classes of a column.
+  if (r.semak == 1 && r.vesztesegmentes == 0) {
+    hiba = "egyetlen relaciosema mindig vesztesegmentes: sora kezdettol csupa a-jel";
+    return 1;
+  }
+  if (r.semak == 1 && r.menetek > 0) {
+    hiba = "egyetlen relaciosemanal a tabla-modszer menet nelkul all meg: --passes 0";
+    return 1;
+  }
+  if (r.semak > 1 && r.menetek == 0) {
+    hiba =
+        "menet nelkul csak egyetlen relaciosemanal all meg a tabla-modszer: "
+        "--schemas 1";
+    return 1;
+  }
+  const long long most_passes = (long long)(r.semak - 1) * n + 1;
+  if (r.menetek > most_passes) {
+    hiba = formaz(
+        "%d relaciosema es %d attributum mellett a tabla-modszer legfeljebb %lld "
+        "menetet tesz",
+        r.semak, n, most_passes);
+    return 1;
+  }
+  // Without dependencies the first pass changes nothing.
+  if (r.fuggosegek == 0 && r.semak > 1 && r.vesztesegmentes == 1) {
+    hiba = "fuggosegek nelkul tobb relaciosema illesztese nem vesztesegmentes";
+    return 1;
+  }
+  if (r.fuggosegek == 0 && r.semak > 1 && r.menetek > 1) {
+    hiba = "fuggosegek nelkul a tabla-modszer az elso menet utan megall: --passes 1";
+    return 1;
+  }
+  // A sub-schema of one or two attributes, or one without dependencies, is
+  // in BCNF.
+  if (r.forma > 0 && r.forma < 4 && (r.fuggosegek == 0 || n < 3)) {
+    hiba = formaz(
+        "a legalacsonyabb normalforma nem lehet %s: fuggosegek nelkul, es 3-nal "
+        "kevesebb attributumon, minden relaciosema BCNF-ben van",
+        forma_neve(r.forma));
     return 1;
   }
   return 0;

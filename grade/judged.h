@@ -6,6 +6,12 @@
 
 #include "input/model.h"
 
+// Whether the submission's sub-schemas use exactly the task's attributes.
+// Returns 0, or 1 with indok set as megitelendo sets it. Only the columns
+// of beadott are read: a submission whose dependencies could not be read
+// can be judged by it.
+int lefedes(const modell& feladat, const modell& beadott, std::string& indok);
+
 // Builds into out the submission's rows, each name looked up among the
 // task's, with the task's dependencies and a fresh tableau. Returns 0; 1
 // with indok set when the submission does not use exactly the task's

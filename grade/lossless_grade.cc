@@ -1,6 +1,8 @@
 // lossless-grade --goal 3nf|bcnf [--json] TASK SUBMISSION...: grades each
 // submitted decomposition against the task, one CSV line (or JSON object)
 // per submission.
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -8,9 +10,11 @@
 #include <string>
 
 #include "driver/usage.h"
+#include "driver/warnings.h"
 #include "grade/csv.h"
 #include "grade/grade.h"
 #include "grade/json.h"
+#include "grade/judged.h"
 
 static const char usage[] =
     "Hasznalat: lossless-grade --goal 3nf|bcnf [--json] FELADAT BEADAS...\n"
@@ -47,12 +51,13 @@ int kapcsolok(int argc, char** argv, parancs& p) {
       p.json = true;
     } else if (std::strcmp(argv[i], "--goal") == 0 && i + 1 < argc) {
       const char* name = argv[++i];
-      if (std::strcmp(name, "3nf") != 0 && std::strcmp(name, "bcnf") != 0) {
+      // In either case, as the forms are written in the rows (3NF, BCNF).
+      if (strcasecmp(name, "3nf") != 0 && strcasecmp(name, "bcnf") != 0) {
         std::fprintf(stderr, "lossless-grade: ismeretlen cel: %s (3nf vagy bcnf)\n",
                      name);
         return 1;
       }
-      p.c = std::strcmp(name, "3nf") == 0 ? cel::harmadik : cel::bcnf;
+      p.c = strcasecmp(name, "3nf") == 0 ? cel::harmadik : cel::bcnf;
       goal = true;
     } else {
       std::fprintf(stderr, "lossless-grade: ismeretlen kapcsolo: %s\n", argv[i]);
@@ -71,12 +76,19 @@ int kapcsolok(int argc, char** argv, parancs& p) {
   return 0;
 }
 
-// Reads and grades one submission; a submission that cannot be read is a
-// failed row with the reader's reason.
+// Reads and grades one submission, its warnings on standard error; a
+// submission that cannot be read is a failed row with the reader's reason.
+// One whose dependencies name an attribute that its sub-schemas leave out
+// (the task's dependencies written under a decomposition that drops one)
+// does not cover the task: it is graded as one.
 osztalyzat beadas(const modell& feladat, cel c, const std::string& file) {
   modell m;
-  std::string hiba;
-  if (bemenet(m, file, hiba, true) != 0) return olvashatatlan(file, hiba);
+  std::string hiba, indok;
+  const int read = bemenet(m, file, hiba, true);
+  figyelmeztetesek_ir(stderr, file, m);
+  // Its columns and rows were read in full; osztalyoz looks at them first.
+  const bool short_of_the_task = read == 2 && lefedes(feladat, m, indok) != 0;
+  if (read != 0 && !short_of_the_task) return olvashatatlan(file, hiba);
   osztalyzat o;
   osztalyoz(feladat, m, c, file, o);
   return o;
@@ -85,7 +97,15 @@ osztalyzat beadas(const modell& feladat, cel c, const std::string& file) {
 int osztalyoz_mind(int argc, char** argv, const parancs& p) {
   modell feladat;
   std::string hiba;
-  if (bemenet(feladat, argv[p.elso], hiba, true) != 0) {
+  const char* const task = argv[p.elso];
+  const int read = bemenet(feladat, task, hiba, true);
+  if (read == 0 && feladat.relaciok.empty()) {
+    std::fprintf(stderr, "%s: a feladatnak nincs relaciosemaja, nincs mihez merni\n",
+                 task);
+    return 1;
+  }
+  figyelmeztetesek_ir(stderr, task, feladat);
+  if (read != 0) {
     std::fprintf(stderr, "%s\n", hiba.c_str());
     return 1;
   }

@@ -63,6 +63,29 @@ struct tablazat {
   std::vector<int32_t> jelek;
 };
 
+// What the reader noticed in an input that it reads all the same, as a
+// user may not have meant it so.
+enum class gyanu : int8_t {
+  ures_nev,        // an empty name in a sub-schema: a trailing or doubled comma
+  nyil_a_semaban,  // a sub-schema line holding "->": the empty line before
+                   // the dependencies forgotten
+  nincs_sema,      // no sub-schema at all: an empty input
+  vezerlo,         // a name holding a control character (vezerlot_tartalmaz)
+  nem_utf8,        // a name that is not well-formed UTF-8
+};
+
+// One kind of warning, at the first line that has it: nev is the name it
+// is about (the empty name, the name holding "->", the name with the
+// control character or the bytes), empty for nincs_sema; sor is the line,
+// from 1, 0 for the input as a whole; tovabbi counts the later lines with a
+// warning of this kind, which are not listed one by one.
+struct figyelmeztetes {
+  gyanu fajta;
+  int sor = 0;
+  std::string nev;
+  size_t tovabbi = 0;
+};
+
 // One decomposition problem: its attributes, sub-schemas, dependencies and
 // tableau. A value: whoever reads one owns it, and hands it to the chase,
 // the checks and the writers that work on it.
@@ -76,6 +99,9 @@ struct modell {
   std::vector<tobb> tobbek;
   std::vector<int32_t> tobb_oszlopok;
   tablazat tabla;
+  // What the reader noticed, one entry a kind, by the line of its first
+  // occurrence.
+  std::vector<figyelmeztetes> figyelmeztetesek;
 };
 
 // The left-hand columns of d, a dependency of m, as written.

@@ -40,41 +40,86 @@ std::string_view atugor(sorolvaso& in, std::string_view line) {
   return line;
 }
 
-// A name as it can be shown on a terminal: quoted, bytes outside printable
-// ASCII escaped, and cut short when long.
-std::string idezet(std::string_view name) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out = "\"";
-  for (size_t i = 0; i < name.size() && i < 40; ++i) {
-    unsigned char c = name[i];
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      out += char(c);
-    } else {
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  out += name.size() > 40 ? "\"..." : "\"";
-  return out;
-}
-
 int hibas(const std::string& path, int line, const std::string& reason,
           std::string& hiba) {
   hiba = path + ":" + std::to_string(line) + ": " + reason;
   return 1;
 }
 
+// Notes that a line has a warning of a kind: the first such line is
+// listed, the later ones counted.
+void figyelmeztet(std::vector<figyelmeztetes>& w, gyanu fajta, int sor,
+                  std::string_view nev) {
+  for (figyelmeztetes& f : w) {
+    if (f.fajta == fajta) {
+      ++f.tovabbi;
+      return;
+    }
+  }
+  w.push_back(figyelmeztetes{fajta, sor, std::string(nev)});
+}
+
+// The first of pieces for which has holds, if any: the name a warning is
+// about.
+template <typename Test>
+void elsore(std::vector<figyelmeztetes>& w, gyanu fajta, int sor,
+            const std::vector<std::string_view>& pieces, Test has) {
+  for (std::string_view piece : pieces) {
+    if (has(piece)) {
+      figyelmeztet(w, fajta, sor, piece);
+      return;
+    }
+  }
+}
+
+// The warnings of a sub-schema line, split into pieces. Each test looks at
+// the whole line first, which holds the names of nearly every input in
+// plain ASCII, without "->" and without an empty name.
+void semat_vizsgal(std::string_view line, const std::vector<std::string_view>& pieces,
+                   int sor, std::vector<figyelmeztetes>& w) {
+  elsore(w, gyanu::ures_nev, sor, pieces, [](std::string_view p) { return p.empty(); });
+  if (line.find("->") != std::string_view::npos) {
+    elsore(w, gyanu::nyil_a_semaban, sor, pieces,
+           [](std::string_view p) { return p.find("->") != std::string_view::npos; });
+  }
+  if (vezerlot_tartalmaz(line)) {
+    elsore(w, gyanu::vezerlo, sor, pieces, vezerlot_tartalmaz);
+  }
+  if (!utf8_e(line)) {
+    elsore(w, gyanu::nem_utf8, sor, pieces,
+           [](std::string_view p) { return !utf8_e(p); });
+  }
+}
+
+// The reason for a name that no sub-schema holds; returns 2. tobbnek: the
+// name is the right side of a line written as a multivalued dependency,
+// which this reading does not take.
+int ismeretlen(const std::string& path, int line, std::string_view name, bool tobbnek,
+               std::string& hiba) {
+  if (tobbnek) {
+    hiba = formaz(
+        "%s:%d: ismeretlen attributum: %s (X->>Y tobberteku fuggoseg: ezeket a "
+        "lossless-check es a lossless-trace olvassa)",
+        path.c_str(), line, idezet(name).c_str());
+  } else {
+    hibas(path, line, "ismeretlen attributum: " + idezet(name), hiba);
+  }
+  return 2;
+}
+
 // The schema section, as views into the input: the names of all its lines
-// one after another, and where each line's names start. Returns the first
-// line of the dependency section, or an empty line when the input ends with
-// the schema section.
+// one after another, and where each line's names start; what the lines
+// have that a user may not have meant, into w. Returns the first line of
+// the dependency section, or an empty line when the input ends with the
+// schema section.
 std::string_view semakat_olvas(sorolvaso& in, std::vector<std::string_view>& names,
-                               std::vector<size_t>& starts) {
+                               std::vector<size_t>& starts,
+                               std::vector<figyelmeztetes>& w) {
   std::vector<std::string_view> pieces;
   std::string_view line = atugor(in, kovetkezo_sor(in));
   while (!line.empty()) {
     darabol(line, pieces);
+    semat_vizsgal(line, pieces, in.szam, w);
     starts.push_back(names.size());
     names.insert(names.end(), pieces.begin(), pieces.end());
     if (in.vege) return {};
@@ -159,6 +204,8 @@ int tobbet_olvas(modell& m, const std::vector<std::string_view>& left,
   return 0;
 }
 
+// Returns 0, or 1 (a line without "->") or 2 (a name no sub-schema holds)
+// with hiba set.
 int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
                        std::string_view line, const nevindex& index, bool mvds,
                        std::string& hiba) {
@@ -180,7 +227,7 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
     if (left.size() == 1 && left[0].empty() && keres(index, left[0]) < 0) left.clear();
     if (mvd) {
       if (tobbet_olvas(m, left, right, index, unknown) != 0) {
-        return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown), hiba);
+        return ismeretlen(path, in.szam, unknown, false, hiba);
       }
       if (in.vege) break;
       line = kovetkezo_sor(in);
@@ -190,7 +237,10 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
     right_columns.clear();
     if (!oszlopai(index, left, m.balok, unknown) ||
         !oszlopai(index, right, right_columns, unknown)) {
-      return hibas(path, in.szam, "ismeretlen attributum: " + idezet(unknown), hiba);
+      // X->>Y read as X->Y names ">Y", which no sub-schema holds.
+      const bool looks_multivalued = line.compare(arrow, 3, "->>") == 0 &&
+                                     !right.empty() && unknown.data() == right[0].data();
+      return ismeretlen(path, in.szam, unknown, looks_multivalued, hiba);
     }
     for (int32_t column : right_columns) {
       m.fuggosegek.push_back(fugg{column, {start, uint32_t(left.size())}});
@@ -203,9 +253,11 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
 
 }  // namespace
 
-int beolvas(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek) {
+int beolvas(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek,
+            puffer* tartalom) {
   m = modell{};
-  puffer content;
+  puffer own;
+  puffer& content = tartalom ? *tartalom : own;
   std::string reason;
   if (olvas(path, content, reason) != 0) {
     hiba = path + ": " + reason;
@@ -223,10 +275,12 @@ int elemez(modell& m, std::string_view content, const std::string& path,
   {
     std::vector<std::string_view> names;
     std::vector<size_t> starts;
-    line = semakat_olvas(in, names, starts);
+    line = semakat_olvas(in, names, starts, m.figyelmeztetesek);
+    if (starts.empty()) figyelmeztet(m.figyelmeztetesek, gyanu::nincs_sema, 0, {});
     sorokat_epit(m, names, starts, index);
   }
-  if (fuggosegeket_olvas(m, path, in, line, index, tobbertekuek, hiba) != 0) return 1;
+  const int read = fuggosegeket_olvas(m, path, in, line, index, tobbertekuek, hiba);
+  if (read != 0) return read;
   if (tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;

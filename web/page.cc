@@ -31,8 +31,10 @@ json hibas_sor(const std::string& name, const std::string& hiba) {
   return line;
 }
 
-json hibas_lap(const std::string& name, const std::string& hiba) {
-  json doc = {{"error_line", hibas_sor(name, hiba)}, {"error", hiba}};
+json hibas_lap(const std::string& name, const std::string& hiba, const modell& m) {
+  json doc = {{"error_line", hibas_sor(name, hiba)},
+              {"error", hiba},
+              {"warnings", figyelmeztetesek_json<json>(m)}};
   for (const char* key :
        {"attributes", "schemas", "dependencies", "steps", "steps_capped", "lossless",
         "verdict", "passes", "complete_row", "final_tableau", "report", "check"}) {
@@ -67,12 +69,13 @@ json leir(modell& m, std::string_view input, const std::string& name,
           const lapkorlat& k) {
   std::string hiba;
   hajsza s;
-  if (elokeszit(s, m, hiba) != 0) return hibas_lap(name, name + ": " + hiba);
+  if (elokeszit(s, m, hiba) != 0) return hibas_lap(name, name + ": " + hiba, m);
   // As typed when they are UTF-8, else read as ISO 8859-2, as
   // lossless-check's JSON has them.
   const std::vector<std::string> names = json_nevei(m);
   json doc = {{"error", nullptr},
               {"error_line", nullptr},
+              {"warnings", figyelmeztetesek_json<json>(m)},
               {"attributes", names},
               {"schemas", semak(m, names)},
               {"dependencies", fuggosegek_sorai(m, names)},
@@ -124,6 +127,7 @@ json tobbel_leir(modell& m, std::string_view input, const std::string& name,
   }
   json doc = {{"error", nullptr},
               {"error_line", nullptr},
+              {"warnings", figyelmeztetesek_json<json>(m)},
               {"attributes", names},
               {"schemas", semak(m, names)},
               {"dependencies", fuggosegek_sorai(m, names)},
@@ -227,7 +231,7 @@ korlatok lap_keret() {
 nlohmann::ordered_json lap_ellenorzes(std::string_view input, const std::string& name) {
   modell m;
   std::string hiba;
-  if (elemez(m, input, name, hiba, true) != 0) return hibas_json(name, hiba);
+  if (elemez(m, input, name, hiba, true) != 0) return hibas_json(name, hiba, m);
   return ellenorzes_json(m, name, lap_keret());
 }
 
@@ -242,7 +246,7 @@ json lap(std::string_view input, const std::string& name, const lapkorlat& k,
   {
     modell m;
     std::string hiba;
-    if (elemez(m, input, name, hiba, true) != 0) return hibas_lap(name, hiba);
+    if (elemez(m, input, name, hiba, true) != 0) return hibas_lap(name, hiba, m);
     doc = m.tobbek.empty() ? leir(m, input, name, k) : tobbel_leir(m, input, name, k);
     if (!doc["error"].is_null()) return doc;
   }

@@ -15,6 +15,8 @@
 //
 //   error         null, or the reason the commands give on standard error
 //   error_line    the input line the error names, from 1, or null
+//   warnings      what the reader noticed, as lossless-check's JSON has it
+//                 (figyelmeztetesek_json); set on an error too
 //   attributes    the column names, sorted
 //   schemas       each row's names, as written
 //   dependencies  one line per dependency: A,B->C
@@ -39,7 +41,8 @@
 // and lossless, verdict and complete_row are null when the chase passed its
 // limits undecided.
 //
-// On an error only error and error_line are set; the rest are null.
+// On an error only error, error_line and warnings are set; the rest are
+// null.
 nlohmann::json lap(std::string_view input, const std::string& name,
                    const lapkorlat& k = {}, bool ellenorzessel = true);
 

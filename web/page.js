@@ -418,6 +418,36 @@ function drawError(doc) {
   $('error-line-number').textContent = doc.error_line || '';
 }
 
+// A name as the notice shows it: control characters as \xNN, as the
+// commands write them.
+function shownName(name) {
+  return name.replace(
+    /[\u0000-\u001f\u007f-\u009f]/g,
+    (c) => '\\x' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0'),
+  );
+}
+
+// What the reader noticed in the input, as a notice above the result; made
+// here the first time, as the page's markup has no place for it.
+function drawWarnings(doc) {
+  let list = $('warnings');
+  if (!list) {
+    list = document.createElement('div');
+    list.id = 'warnings';
+    list.className = 'note warnings';
+    $('status').after(list);
+  }
+  const warnings = doc.warnings || [];
+  list.hidden = warnings.length === 0;
+  list.replaceChildren(
+    ...warnings.map((w) => {
+      const item = document.createElement('p');
+      item.textContent = t('inputWarning', w.kind, w.line, shownName(w.name || ''), w.more);
+      return item;
+    }),
+  );
+}
+
 function drawModel(doc) {
   $('attributes').textContent = doc.attributes.join(', ');
   $('schemas').replaceChildren(
@@ -508,6 +538,7 @@ function draw(doc, step = 0) {
   hideAnswer(state.secret !== null && sameBytes(state.docBytes, state.secret));
   const pane = $('result-pane');
   drawError(doc);
+  drawWarnings(doc);
   // The report is lossless's, which reads functional dependencies only: it
   // may reject an input with multivalued ones.
   $('download').disabled = doc.error !== null || doc.report === null;

@@ -137,6 +137,18 @@ const TEXTS = {
       'funkcionális függőségeket olvas, így ezt a bemenetet elutasítja: ' +
       why,
     notDecidedVerdict: 'eldöntetlen',
+    inputWarning: (kind, line, name, more) =>
+      ({
+        empty_name:
+          `${line}. sor: üres attribútumnév egy relációsémában (vessző a sor végén, vagy két ` +
+          'vessző egymás után?)',
+        arrow_in_schema:
+          `${line}. sor: a relációsémák között „${name}” nevű attribútum, benne nyíllal: ` +
+          'hiányzik az üres sor a függőségek előtt?',
+        no_schema: 'A bemenetben nincs egyetlen relációséma sem.',
+        control_character: `${line}. sor: vezérlőkarakter a(z) „${name}” névben.`,
+        not_utf8: `${line}. sor: a(z) „${name}” név nem érvényes UTF-8 (ISO 8859-2 szerint olvasva).`,
+      })[kind] + (more > 0 ? ` Ugyanez még ${more} sorban.` : ''),
 
     // check.js
     showingFirst: (shown, items) => `${items} közül az első ${shown} látszik. `,
@@ -363,6 +375,18 @@ const TEXTS = {
       'dependencies only, so it rejects this input: ' +
       why,
     notDecidedVerdict: 'not decided',
+    inputWarning: (kind, line, name, more) =>
+      ({
+        empty_name:
+          `Line ${line}: an empty attribute name in a sub-schema (a comma at the end of the ` +
+          'line, or two commas in a row?)',
+        arrow_in_schema:
+          `Line ${line}: the sub-schemas hold an attribute named “${name}”, with an arrow in ` +
+          'it: is the empty line before the dependencies missing?',
+        no_schema: 'The input has no sub-schema.',
+        control_character: `Line ${line}: a control character in the name “${name}”.`,
+        not_utf8: `Line ${line}: the name “${name}” is not valid UTF-8 (read as ISO 8859-2).`,
+      })[kind] + (more > 0 ? ` The same on ${more} more ${more === 1 ? 'line' : 'lines'}.` : ''),
 
     // check.js
     showingFirst: (shown, items) => `Showing the first ${shown} of ${items}. `,

@@ -162,13 +162,47 @@ TEST(Ellenorzes, KeysInTheDocumentedOrder) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : got.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{
-                      "file",          "attributes",   "schemas",       "lossless",
-                      "passes",        "complete_row", "final_tableau", "counterexample",
-                      "dependencies",  "mvds",         "preserving",    "keys",
-                      "keys_complete", "prime",        "cover",         "normal_forms",
-                      "repair",        "synthesis",    "bcnf",          "fourth_nf"}));
-  EXPECT_EQ(hibas_json("x", "x: nem nyithato meg"),
-            json::parse(R"({"file": "x", "error": "x: nem nyithato meg"})"));
+                      "file",           "warnings",      "attributes",   "schemas",
+                      "lossless",       "passes",        "complete_row", "final_tableau",
+                      "counterexample", "dependencies",  "mvds",         "preserving",
+                      "keys",           "keys_complete", "prime",        "cover",
+                      "normal_forms",   "repair",        "synthesis",    "bcnf",
+                      "fourth_nf"}));
+  EXPECT_EQ(hibas_json("x", "x: nem nyithato meg", modell{}).dump(),
+            R"({"file":"x","warnings":[],"error":"x: nem nyithato meg"})");
+}
+
+// The reader's warnings, one a kind at its first line with the later lines
+// counted, in both objects and from both writers; each warning's keys in
+// this order.
+TEST(Ellenorzes, WarningsOfTheReader) {
+  const struct {
+    const char* text;
+    std::string warnings;
+  } cases[] = {
+      {"A,B,\nB,,C\nC->D\n\xE9\n",
+       R"([{"line":1,"kind":"empty_name","name":"","more":1},)"
+       R"({"line":3,"kind":"arrow_in_schema","name":"C->D","more":0},)"
+       R"({"line":4,"kind":"not_utf8","name":")"
+       "\xC3\xA9"
+       R"(","more":0}])"},
+      {" \n", R"([{"line":null,"kind":"no_schema","name":null,"more":0}])"},
+      {"A,\x1B[31m\nA,\xC2\x85\n",
+       R"([{"line":1,"kind":"control_character","name":"\u001b[31m","more":1}])"},
+      {"A,B\n\nA->B\n", "[]"},
+  };
+  for (const auto& c : cases) {
+    modell m;
+    ASSERT_EQ(beolvas_szoveg(m, c.text), 0) << c.text;
+    vizsgalat v = vizsgalat_kezd(m);
+    ASSERT_EQ(vizsgal(v), 0);
+    const json built = vizsgalat_json("be", v);
+    EXPECT_EQ(built["warnings"].dump(), c.warnings) << c.text;
+    std::ostringstream out;
+    json_ir(out, "be", v);
+    EXPECT_EQ(out.str(), built.dump()) << c.text;
+    EXPECT_EQ(hibas_json("be", "be: hiba", m)["warnings"].dump(), c.warnings) << c.text;
+  }
 }
 
 // The inputs the writers are tried on: the textbook cases, the shipped
@@ -367,7 +401,7 @@ TEST(Ellenorzes, NamesThatAreNotUtf8) {
   EXPECT_EQ(got["attributes"],
             json::parse(R"(["A", "\u00e9", "\u00e9", "\u02d9\u0163"])"));
   EXPECT_EQ(got["dependencies"][0]["right"], "\xC3\xA9");
-  EXPECT_TRUE(json::accept(hibas_json("\xE9", "\xE9: \x80").dump()));
+  EXPECT_TRUE(json::accept(hibas_json("\xE9", "\xE9: \x80", m).dump()));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string written_report(const std::string& input, bool lossless) {
   const std::string dir = tmpl;
   std::ofstream(dir + "/in", std::ios::binary) << input;
   std::string reason;
-  if (jelentes(dir + "/in", dir + "/out", lossless, reason) != 0) return reason;
+  if (jelentes(dir + "/in", input, dir + "/out", lossless, reason) != 0) return reason;
   const std::string written = fajl_szovege(dir + "/out");
   std::filesystem::remove_all(dir);
   return written;

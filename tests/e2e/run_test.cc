@@ -1,7 +1,9 @@
 // Runs the built lossless on small inputs and checks status, standard output
 // and the report's bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "driver/check_json.h"
 #include "input/model.h"
 #include "input/reader.h"
+#include "support/asan.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 
@@ -55,31 +58,59 @@ std::string capture_file() {
   return path;
 }
 
-// Runs the program with args under the locale named, capturing standard
-// output and error; with its address space limited to memory bytes when
-// given.
-result run(const std::string& program, const std::vector<std::string>& args,
-           rlim_t memory = 0, const char* locale = "C") {
-  std::string out = capture_file(), err = capture_file();
+// What a child gets besides its arguments.
+struct kornyezet {
+  rlim_t memory = 0;  // the limit of its address space in bytes, 0 none
+  const char* locale = "C";
+  int input = -1;  // its standard input when given, else the test's
+  int error = -1;  // its standard error when given, else captured
+};
+
+// Starts the program with args in k, its standard output (and error) into
+// out (and err). The descriptors of k should be close-on-exec: the child
+// keeps only its own copies.
+pid_t start(const std::string& program, const std::vector<std::string>& args,
+            const kornyezet& k, const std::string& out, const std::string& err) {
   pid_t pid = fork();
   if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
+    if (!freopen(out.c_str(), "w", stdout)) _exit(99);
+    if (k.error >= 0 ? dup2(k.error, STDERR_FILENO) < 0
+                     : !freopen(err.c_str(), "w", stderr))
       _exit(99);
-    if (setenv("LC_ALL", locale, 1) != 0) _exit(96);
-    const rlimit limit{memory, memory};
-    if (memory > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(97);
+    if (k.input >= 0 && dup2(k.input, STDIN_FILENO) < 0) _exit(95);
+    if (setenv("LC_ALL", k.locale, 1) != 0) _exit(96);
+    const rlimit limit{k.memory, k.memory};
+    if (k.memory > 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(97);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(98);
   }
+  return pid;
+}
+
+// Waits for the child that start started and takes its captures.
+result finish(pid_t pid, const std::string& out, const std::string& err) {
   int status = 0;
   waitpid(pid, &status, 0);
-  result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, *contents(out), *contents(err)};
+  result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, *contents(out),
+           contents(err).value_or("")};
   unlink(out.c_str());
   unlink(err.c_str());
   return r;
+}
+
+// Runs the program with args under the locale named, capturing standard
+// output and error; with its address space limited to memory bytes when
+// given.
+result run(const std::string& program, const std::vector<std::string>& args,
+           rlim_t memory = 0, const char* locale = "C") {
+  const std::string out = capture_file(), err = capture_file();
+  kornyezet k;
+  k.memory = memory;
+  k.locale = locale;
+  return finish(start(program, args, k, out, err), out, err);
 }
 
 struct eset {
@@ -338,25 +369,6 @@ TEST(Lossless, TableauBeyondTheMachinesMemory) {
   fails_for_memory(one_name_rows(200000), 0);  // 160 GB of cells
 }
 
-// GCC names AddressSanitizer with a macro, clang through __has_feature, which
-// GCC before 14 cannot even parse in a condition that names it.
-#if defined(__SANITIZE_ADDRESS__)
-#define LOSSLESS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LOSSLESS_ASAN 1
-#endif
-#endif
-#ifdef LOSSLESS_ASAN
-const bool under_asan = true;
-#else
-const bool under_asan = false;
-#endif
-// AddressSanitizer reserves terabytes of address space for its shadow
-// memory, so that a program under a limit on it fails before it starts.
-const char* const asan_reason =
-    "AddressSanitizer needs more address space than the limit";
-
 // Under a limit on the address space the allocations themselves fail: the
 // tableau's (4 bytes a cell), or the chase's after it (4 bytes more, for
 // up to 65,536 rows).
@@ -544,12 +556,199 @@ TEST(Trace, ShowsTheChasePassByPass) {
 }
 
 // lossless reads only functional dependencies: in C->>T the right side is
-// ">T", a name no sub-schema holds.
+// ">T", a name no sub-schema holds; the reason says who reads them.
 TEST(Lossless, RejectsAMultivaluedDependency) {
   const std::string in = std::string(EXAMPLES_DIR) + "/course.txt";
   result r = run(LOSSLESS_BIN, {in, "/dev/null"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, in + ":4: ismeretlen attributum: \">T\"\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, in + ":4: ismeretlen attributum: \">T\" (X->>Y tobberteku fuggoseg: "
+                        "ezeket a lossless-check es a lossless-trace olvassa)\n");
+}
+
+// lossless reads its input once: a pipe as /dev/stdin and a FIFO give the
+// report that a file with the same bytes gives, one in many reads too.
+TEST(Lossless, ReadsAPipeOrAFifoOnce) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out",
+                    fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& input :
+       {example, std::string("A,B\r\nA,C\r\n\r\nB->C"), std::string(),
+        "A,B\nB,C\n\n" + repeated("B->C\n", 40000)}) {
+    SCOPED_TRACE(input.substr(0, 20));
+    put(in, input);
+    ASSERT_EQ(run(LOSSLESS_BIN, {in, out}).status, 0);
+    const std::string want = *contents(out);
+    for (bool through_fifo : {false, true}) {
+      SCOPED_TRACE(through_fifo ? "fifo" : "pipe");
+      std::filesystem::remove(out);
+      const std::string out_capture = capture_file(), err_capture = capture_file();
+      kornyezet k;
+      int fds[2] = {-1, -1};
+      if (!through_fifo) {
+        ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+        k.input = fds[0];
+      }
+      const pid_t pid = start(LOSSLESS_BIN, {through_fifo ? fifo : "/dev/stdin", out}, k,
+                              out_capture, err_capture);
+      if (!through_fifo) close(fds[0]);
+      // Opening a FIFO waits for its reader: lossless opens it at once.
+      const int fd = through_fifo ? open(fifo.c_str(), O_WRONLY | O_CLOEXEC) : fds[1];
+      ASSERT_GE(fd, 0);
+      EXPECT_EQ(write(fd, input.data(), input.size()), ssize_t(input.size()));
+      close(fd);
+      const result r = finish(pid, out_capture, err_capture);
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(contents(out), want);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// With standard error on a terminal lossless-check shows its progress from
+// a thread of its own; where the thread cannot start (too little address
+// space for its stack), the run goes on without it, and ends as it would.
+TEST(Check, GoesOnWhenItsProgressCannotBeShown) {
+  if (under_asan) GTEST_SKIP() << asan_reason;
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(screen, 0);
+  ASSERT_TRUE(isatty(screen));
+  const std::string in = std::string(EXAMPLES_DIR) + "/repair.txt";
+  const result free = run(CHECK_BIN, {in});
+  ASSERT_EQ(free.status, 0);
+  int passed = 0;
+  for (rlim_t kb = 5000; kb <= 20000; kb += 1000) {
+    SCOPED_TRACE(testing::Message() << kb << " KB");
+    if (run(CHECK_BIN, {"--version"}, kb << 10).status != 0) continue;
+    kornyezet k;
+    k.memory = kb << 10;
+    k.error = screen;
+    const std::string out = capture_file(), err = capture_file();
+    const result r = finish(start(CHECK_BIN, {in}, k, out, err), out, err);
+    ASSERT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status;
+    if (r.status == 0) {
+      ++passed;
+      EXPECT_EQ(r.out, free.out);
+    }
+  }
+  EXPECT_GT(passed, 0) << "no limit was high enough";
+  close(screen);
+  close(terminal);
+}
+
+// The reader's warnings go to standard error, each under the input's name
+// and line, before a reason when the input is rejected; the run goes on.
+// lossless says nothing of them: its report, output and status are as
+// they were.
+TEST(Warnings, OnStandardErrorAndTheRunGoesOn) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  const std::string empty_name =
+      ": figyelmeztetes: ures attributumnev egy relaciosemaban (vesszo a sor vegen, vagy "
+      "ket vesszo egymas utan)\n";
+  const struct {
+    const char* name;
+    std::string input, warnings, reason;  // IN stands for the input's path
+  } cases[] = {
+      {"trailing comma, empty line forgotten", "A,B,\nB,C\nB->C\n",
+       "IN:1" + empty_name +
+           "IN:3: figyelmeztetes: a relaciosemak kozott \"B->C\" attributum, benne "
+           "\"->\": hianyzik az ures sor a fuggosegek elott?\n",
+       ""},
+      {"the same on later lines", "A,\nB,\nC,,D\n\n",
+       "IN:1" + empty_name + "IN: figyelmeztetes: ugyanez meg 2 sorban\n", ""},
+      {"empty input", "",
+       "IN: figyelmeztetes: a bemenetben nincs egyetlen relaciosema sem\n", ""},
+      {"control character and bytes not UTF-8", "A,B\x1B[1m\n\xE9\n",
+       "IN:1: figyelmeztetes: vezerlokarakter a(z) \"B\\x1B[1m\" nevben\n"
+       "IN:2: figyelmeztetes: a(z) \"\\xE9\" nev nem ervenyes UTF-8\n",
+       ""},
+      {"rejected", "A,B,\n\nA->C\n", "IN:1" + empty_name,
+       "IN:3: ismeretlen attributum: \"C\"\n"},
+  };
+  const auto with_path = [&](std::string text) {
+    for (size_t at = text.find("IN"); at != std::string::npos; at = text.find("IN", at)) {
+      text.replace(at, 2, in);
+      at += in.size();
+    }
+    return text;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put(in, c.input);
+    const std::string warnings = with_path(c.warnings), reason = with_path(c.reason);
+    const int status = reason.empty() ? 0 : 1;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{TRACE_BIN}, {CHECK_BIN}, {CHECK_BIN, "--json"}}) {
+      std::vector<std::string> args(command.begin() + 1, command.end());
+      args.push_back(in);
+      const result r = run(command[0], args);
+      EXPECT_EQ(r.status, status) << command.back();
+      EXPECT_EQ(r.err, warnings + reason) << command.back();
+      EXPECT_EQ(r.out.find("figyelmeztetes"), std::string::npos) << command.back();
+    }
+    std::filesystem::remove(out);
+    const result r = run(LOSSLESS_BIN, {in, out});
+    EXPECT_EQ(r.status, status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, reason);
+    if (status == 0) {
+      ASSERT_TRUE(contents(out));
+      EXPECT_EQ(contents(out)->rfind(c.input, 0), 0u) << "the report copies the input";
+    } else {
+      EXPECT_FALSE(contents(out));
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A name's control characters reach no terminal: the trace and the
+// judgement's text write their bytes as \xNN, a name without them as it
+// is; the JSON escapes them as JSON does, and the report copies the input.
+TEST(Output, ControlCharactersOfNamesAreEscaped) {
+  char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl, in = dir + "/in", out = dir + "/out";
+  const std::string input =
+      "A,X\x1B]0;x\x07\n"
+      "X\x1B]0;x\x07,C\x9B\xC3\xA1,\xC2\x85\n\n"
+      "X\x1B]0;x\x07->C\x9B\xC3\xA1\n";
+  put(in, input);
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{TRACE_BIN}, {CHECK_BIN}}) {
+    SCOPED_TRACE(command[0]);
+    const result r = run(command[0], {in});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char byte : r.out) {
+      const unsigned char c = static_cast<unsigned char>(byte);
+      EXPECT_FALSE((c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F))
+          << "byte " << int(c) << " on standard output";
+    }
+    EXPECT_NE(r.out.find("X\\x1B]0;x\\x07"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("C\\x9B\xC3\xA1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\\xC2\\x85"), std::string::npos) << r.out;
+    for (const char byte : r.err) {
+      const unsigned char c = static_cast<unsigned char>(byte);
+      EXPECT_FALSE((c < 0x20 && c != '\n') || c >= 0x7F)
+          << "byte " << int(c) << " on standard error";
+    }
+  }
+  const result json = run(CHECK_BIN, {"--json", in});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.out.find("X\\u001b]0;x\\u0007"), std::string::npos);
+  const result r = run(LOSSLESS_BIN, {in, out});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(contents(out)->substr(0, input.size()), input);
+  std::filesystem::remove_all(dir);
 }
 
 // The verdict's e-acute follows the locale; nothing else in the trace does.
@@ -624,8 +823,12 @@ TEST(Check, ARejectedInputAmongGoodOnes) {
   EXPECT_EQ(all[0]["file"], good);
   EXPECT_EQ(all[0]["lossless"], false);
   EXPECT_EQ(all[0], all[2]);
-  EXPECT_EQ(all[1], nlohmann::json({{"file", bad}, {"error", bad_reason}}));
-  EXPECT_EQ(all[3], nlohmann::json({{"file", missing}, {"error", missing_reason}}));
+  const nlohmann::json none = nlohmann::json::array();
+  EXPECT_EQ(all[1],
+            nlohmann::json({{"file", bad}, {"warnings", none}, {"error", bad_reason}}));
+  EXPECT_EQ(
+      all[3],
+      nlohmann::json({{"file", missing}, {"warnings", none}, {"error", missing_reason}}));
   std::filesystem::remove_all(dir);
 }
 
@@ -659,13 +862,20 @@ TEST(Check, JsonAsBuiltInMemory) {
   }
   inputs.push_back(dir + "/rejected");
   put(inputs.back(), "A,B\n\nA->C\n");
+  // Inputs with warnings, one of them rejected.
+  inputs.push_back(dir + "/warned");
+  put(inputs.back(), "A,B,\nB,\x01C\nB->C\n,\xE9\n");
+  inputs.push_back(dir + "/warned-and-rejected");
+  put(inputs.back(), "A,,B\nB,C,\n\nA->D\n");
+  inputs.push_back(dir + "/empty");
+  put(inputs.back(), "");
   std::string want = "[\n";
   int counterexamples = 0;
   for (const std::string& in : inputs) {
     modell m;
     std::string hiba;
     const nlohmann::ordered_json object =
-        beolvas(m, in, hiba) == 0 ? ellenorzes_json(m, in) : hibas_json(in, hiba);
+        beolvas(m, in, hiba) == 0 ? ellenorzes_json(m, in) : hibas_json(in, hiba, m);
     counterexamples +=
         object.contains("counterexample") && !object["counterexample"].is_null();
     want += (in == inputs.front() ? "" : ",\n") + object.dump();
@@ -726,7 +936,10 @@ TEST(Usage, HelpAndVersionOnlyAsTheFirstArgument) {
       {CHECK_BIN, {"--version"}, "lossless-check 1.0.0\n", 0},
       {CHECK_BIN, {}, open_error, 1},
       {CHECK_BIN, {"--json"}, open_error, 1},
-      {CHECK_BIN, {"--json", "--help"}, "[\n{\"file\":\"--help\",\"error\"", 1},
+      {CHECK_BIN,
+       {"--json", "--help"},
+       "[\n{\"file\":\"--help\",\"warnings\":[],\"error\"",
+       1},
       {LOSSLESS_BIN, {"--helpme"}, "", 1},
       {TRACE_BIN, {"-help"}, "", 1},
   };

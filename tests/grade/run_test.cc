@@ -1,9 +1,11 @@
 // Runs the built lossless-grade: a submission that cannot be read among
-// good ones, and a task that cannot be read.
+// good ones, a task that cannot be read or holds nothing, the goal's
+// spelling, and the reader's warnings.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,7 +16,7 @@ namespace {
 
 struct futas {
   int status;
-  std::string out;
+  std::string out, err;
 };
 
 std::string dir() {
@@ -31,11 +33,18 @@ std::string put(const std::string& name, const std::string& text) {
   return path;
 }
 
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 futas run(const std::vector<std::string>& args) {
-  const std::string out = dir() + "/out";
+  const std::string out = dir() + "/out", err = dir() + "/err";
   pid_t pid = fork();
   if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr))
+    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
       _exit(99);
     std::vector<char*> argv{const_cast<char*>(GRADE_BIN)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -45,10 +54,7 @@ futas run(const std::vector<std::string>& args) {
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  std::ifstream in(out, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
 }
 
 TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
@@ -86,10 +92,101 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
   }
 }
 
+// A task that cannot be read, or that holds no sub-schema, ends the run
+// before any row, with the reason.
 TEST(GradeRun, UnreadableTaskFails) {
-  const futas r = run({"--goal", "bcnf", dir() + "/none", put("s", "A\n")});
+  const std::string none = dir() + "/none", empty = put("empty", ""),
+                    blank = put("blank", " \n\t\n\n");
+  const struct {
+    std::string task, err;
+  } cases[] = {
+      {none, none + ": nem nyithato meg\n"},
+      {dir(), dir() + ": konyvtar, nem fajl\n"},
+      {empty, empty + ": a feladatnak nincs relaciosemaja, nincs mihez merni\n"},
+      {blank, blank + ": a feladatnak nincs relaciosemaja, nincs mihez merni\n"},
+  };
+  for (const auto& c : cases) {
+    for (const char* json : {"--goal", "--json"}) {
+      std::vector<std::string> args{"--goal", "bcnf", c.task, put("s", "A\n")};
+      if (json == std::string("--json")) args.insert(args.begin(), json);
+      const futas r = run(args);
+      EXPECT_EQ(r.status, 1) << c.task;
+      EXPECT_EQ(r.out, "") << c.task;
+      EXPECT_EQ(r.err, c.err) << c.task;
+    }
+  }
+}
+
+// A submission that leaves an attribute out while its dependencies name
+// it is read as far as its sub-schemas: it does not cover the task.
+TEST(GradeRun, DependenciesNamingAMissingAttribute) {
+  const std::string task = put("task", "A,B,C,D\n\nA->B\nB->C\nC->D\n");
+  const struct {
+    const char* name;
+    std::string submission, row;
+  } cases[] = {
+      {"its dependencies name it", "A,B\nB,C\n\nA->B\nB->C\nC->D\n",
+       ",false,,,,false,hianyzik az attributum: D\r\n"},
+      {"its sub-schemas alone", "A,B\nB,C\n",
+       ",false,,,,false,hianyzik az attributum: D\r\n"},
+      {"two left out", "A,B\n\nB->C\nC->D\n",
+       ",false,,,,false,hianyzik az attributum: C\r\n"},
+      {"a name of no schema at all", "A,B\nB,C\nC,D\n\nA->X\n",
+       ",,,,,false,\"SUB:5: ismeretlen attributum: \"\"X\"\"\"\r\n"},
+      {"a line without the arrow", "A,B\nB,C\n\nA\n",
+       ",,,,,false,\"SUB:4: hianyzik a \"\"->\"\"\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string sub = put("sub", c.submission);
+    const futas r = run({"--goal", "3nf", task, sub});
+    EXPECT_EQ(r.status, 0) << c.name;
+    std::string row = c.row;
+    if (row.find("SUB") != std::string::npos) row.replace(row.find("SUB"), 3, sub);
+    EXPECT_EQ(r.out,
+              "file,covers,lossless,preserving,lowest,meets,reason\r\n" + sub + row)
+        << c.name;
+  }
+}
+
+// The goal is named as the forms are written in the rows, or in lower case.
+TEST(GradeRun, TheGoalInEitherCase) {
+  const std::string task = put("task", "A,B,C\n\nA->B\nB->C\n");
+  const std::string sub = put("sub", "A,B\nB,C\n");
+  for (const char* goal : {"3nf", "bcnf"}) {
+    const futas want = run({"--goal", goal, task, sub});
+    ASSERT_EQ(want.status, 0) << goal;
+    std::string upper = goal, mixed = goal;
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    mixed[0] = char(std::toupper(static_cast<unsigned char>(mixed[0])));
+    for (const std::string& spelled : {upper, mixed}) {
+      const futas r = run({"--goal", spelled, task, sub});
+      EXPECT_EQ(r.status, 0) << spelled;
+      EXPECT_EQ(r.out, want.out) << spelled;
+    }
+  }
+  const futas r = run({"--goal", "4nf", task, sub});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "lossless-grade: ismeretlen cel: 4nf (3nf vagy bcnf)\n");
+}
+
+// What the reader notices in the task and in each submission goes to
+// standard error, each under its file's name; the rows are as without it.
+TEST(GradeRun, WarningsOnStandardError) {
+  const std::string task = put("task", "A,B,C,\n\nA->B\nB->C\n");
+  const std::string sub = put("sub", "A,B,\nB,C\nA->B\n");
+  const futas r = run({"--goal", "bcnf", task, sub});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            task +
+                ":1: figyelmeztetes: ures attributumnev egy relaciosemaban (vesszo "
+                "a sor vegen, vagy ket vesszo egymas utan)\n" +
+                sub +
+                ":1: figyelmeztetes: ures attributumnev egy relaciosemaban (vesszo "
+                "a sor vegen, vagy ket vesszo egymas utan)\n" +
+                sub +
+                ":3: figyelmeztetes: a relaciosemak kozott \"A->B\" attributum, "
+                "benne \"->\": hianyzik az ures sor a fuggosegek elott?\n");
+  EXPECT_EQ(r.out.find("figyelmeztetes"), std::string::npos);
 }
 
 }  // namespace

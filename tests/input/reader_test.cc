@@ -52,25 +52,88 @@ TEST(Beolvas, LastLineWithoutNewlineReadsAsWithOne) {
   }
 }
 
+// A line without the arrow is 1; a name no sub-schema holds is 2, with
+// every sub-schema read.
 TEST(Beolvas, RejectsBadDependencies) {
+  const char* const mvd_hint =
+      " (X->>Y tobberteku fuggoseg: ezeket a lossless-check es a lossless-trace olvassa)";
   struct {
     const char* text;
-    const char* reason;
+    std::string reason;
+    int status;
   } cases[] = {
-      {"A,B\n\nA->B\nA,B\n", "be:4: hianyzik a \"->\""},
-      {"A,B\n\nA->C\n", "be:3: ismeretlen attributum: \"C\""},
-      {"A,B\n\nC->A\n", "be:3: ismeretlen attributum: \"C\""},
-      {"A,B\n\nA->\n", "be:3: ismeretlen attributum: \"\""},
-      {"A->B\n\nA->B\n", "be:3: ismeretlen attributum: \"A\""},
-      {"A,B\n\nB,A\n\n", "be:3: hianyzik a \"->\""},
-      {"A\n\nA->\xE9\x01\n", "be:3: ismeretlen attributum: \"\\xE9\\x01\""},
+      {"A,B\n\nA->B\nA,B\n", "be:4: hianyzik a \"->\"", 1},
+      {"A,B\n\nA->C\n", "be:3: ismeretlen attributum: \"C\"", 2},
+      {"A,B\n\nC->A\n", "be:3: ismeretlen attributum: \"C\"", 2},
+      {"A,B\n\nA->\n", "be:3: ismeretlen attributum: \"\"", 2},
+      {"A->B\n\nA->B\n", "be:3: ismeretlen attributum: \"A\"", 2},
+      {"A,B\n\nB,A\n\n", "be:3: hianyzik a \"->\"", 1},
+      {"A\n\nA->\xE9\x01\n", "be:3: ismeretlen attributum: \"\\xE9\\x01\"", 2},
+      // Read without multivalued dependencies, X->>Y names ">Y".
+      {"C,T\n\nC->>T\n", std::string("be:3: ismeretlen attributum: \">T\"") + mvd_hint,
+       2},
+      {"C,T\n\nC->> T,Q\n",
+       std::string("be:3: ismeretlen attributum: \"> T\"") + mvd_hint, 2},
+      {"C,T\n\nX->>T\n", "be:3: ismeretlen attributum: \"X\"", 2},
+      {"C,T\n\nC->T,>T\n", "be:3: ismeretlen attributum: \">T\"", 2},
   };
   for (const auto& c : cases) {
     modell m;
     std::string hiba;
-    EXPECT_EQ(beolvas_szoveg(m, c.text, &hiba), 1) << c.text;
+    EXPECT_EQ(beolvas_szoveg(m, c.text, &hiba), c.status) << c.text;
     EXPECT_TRUE(m.tabla.jelek.empty()) << c.text;
     EXPECT_EQ(hiba, c.reason) << c.text;
+    if (c.status == 2) {
+      EXPECT_FALSE(m.relaciok.empty()) << c.text;
+    }
+  }
+  // Read with them, the same line names an unknown attribute plainly.
+  modell m;
+  std::string hiba;
+  EXPECT_EQ(elemez(m, "C,T\n\nC->>X\n", "be", hiba, true), 2);
+  EXPECT_EQ(hiba, "be:3: ismeretlen attributum: \"X\"");
+}
+
+// What the reader notices that a user may not have meant: one entry a kind,
+// at its first line, "KIND@LINE:NAME+MORE"; the model is read all the same
+// (ReadsTheModel has several of these inputs).
+TEST(Beolvas, NoticesSuspiciousInput) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string warnings;
+  } cases[] = {
+      {"plain", "A,B\nB,C\n\nB->C\n", ""},
+      {"trailing comma", "A,B,\nB,C\n\nB->C\n", "ures_nev@1:+0"},
+      {"doubled commas on two lines", "A,,B\nB,C\nC,,\n", "ures_nev@1:+1"},
+      {"empty line forgotten", "A,B\nB,C\nB->C\nA->B\n", "nyil@3:B->C+1"},
+      {"arrow inside a list", "A,B->C,D\n", "nyil@1:B->C+0"},
+      {"empty file", "", "nincs_sema@0:+0"},
+      {"only blank lines", " \n\t\n\n", "nincs_sema@0:+0"},
+      {"control byte", "A,B\x1B[2J\n", "vezerlo@1:B\x1B[2J+0"},
+      {"tab inside a name", "A\tB,C\n", "vezerlo@1:A\tB+0"},
+      {"delete", "A\x7F\n", "vezerlo@1:A\x7F+0"},
+      {"C1 control in UTF-8", "A\xC2\x9B\n", "vezerlo@1:A\xC2\x9B+0"},
+      {"latin-2 letter", "\xE1rv\xEDz\n", "nem_utf8@1:\xE1rv\xEDz+0"},
+      {"UTF-8 letters", "\xC3\xA1rv\xC3\xADz,T\xC5\xB1r\xC5\x91\n", ""},
+      {"nul", std::string("A\0B\n", 4), std::string("vezerlo@1:A\0B+0", 15)},
+      {"several kinds on a line", "A,,B->C,\xE9\n",
+       "ures_nev@1:+0;nyil@1:B->C+0;nem_utf8@1:\xE9+0"},
+      {"blanks and tabs around names are no control bytes", "\tA ,\tB\t\n", ""},
+      {"dependencies are not looked at", "A,B\n\n,A->B\n\n\x01,,\n", ""},
+  };
+  const char* const kinds[] = {"ures_nev", "nyil", "nincs_sema", "vezerlo", "nem_utf8"};
+  for (const auto& c : cases) {
+    modell m;
+    std::string hiba;
+    elemez(m, c.text, "be", hiba);
+    std::string got;
+    for (const figyelmeztetes& f : m.figyelmeztetesek) {
+      if (!got.empty()) got += ';';
+      got += std::string(kinds[int(f.fajta)]) + "@" + std::to_string(f.sor) + ":" +
+             f.nev + "+" + std::to_string(f.tovabbi);
+    }
+    EXPECT_EQ(got, c.warnings) << c.name;
   }
 }
 

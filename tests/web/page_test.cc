@@ -420,8 +420,34 @@ TEST(Lap, InputErrorsAsTheCommandsGiveThem) {
          {"verdict", "passes", "final_tableau", "steps", "report", "check"}) {
       EXPECT_TRUE(doc[key].is_null()) << key << " with " << c.error;
     }
-    EXPECT_EQ(json(lap_ellenorzes(c.input, "bemenet")),
-              json({{"file", "bemenet"}, {"error", c.error}}));
+    EXPECT_EQ(
+        json(lap_ellenorzes(c.input, "bemenet")),
+        json({{"file", "bemenet"}, {"warnings", json::array()}, {"error", c.error}}));
+  }
+}
+
+// What the reader noticed, for the notice above the result: as the checks'
+// JSON has it, on an input the page judges and on one it rejects.
+TEST(Lap, WarningsOfTheReader) {
+  const struct {
+    const char* input;
+    json warnings;
+  } cases[] = {
+      {"A,B\nB,C\n\nB->C\n", json::array()},
+      {"A,B,\nB,C\nB->C\n",
+       json::parse(R"([{"line": 1, "kind": "empty_name", "name": "", "more": 0},
+                       {"line": 3, "kind": "arrow_in_schema", "name": "B->C", "more": 0}])")},
+      {"A,B,\n\nA->C\n",
+       json::parse(R"([{"line": 1, "kind": "empty_name", "name": "", "more": 0}])")},
+      {"",
+       json::parse(R"([{"line": null, "kind": "no_schema", "name": null, "more": 0}])")},
+      {"C,T\nC,B\n\nC->>T\n\x01,\n", json::array()},
+  };
+  for (const auto& c : cases) {
+    const json doc = lap(c.input, "bemenet");
+    EXPECT_EQ(doc["warnings"], c.warnings) << c.input;
+    EXPECT_EQ(json(lap_ellenorzes(c.input, "bemenet"))["warnings"], c.warnings)
+        << c.input;
   }
 }
 

@@ -948,6 +948,51 @@ async function errorLine(page) {
   same('error: "Go to line" selects the line', selected, 'A,C');
 }
 
+// What the reader noticed shows as a notice above the result, in the page's
+// language, on a rejected input too; an input without it shows none.
+async function warnings(page) {
+  const notice = () =>
+    page.$eval('#warnings', (e) => (e.hidden ? null : [...e.children].map((p) => p.textContent)));
+  const openIn = async (bytes, lang) => {
+    await page.goto('about:blank');
+    await page.goto(pageUrl + langFragmentOf(bytes, lang));
+    return settled(page);
+  };
+  const suspicious = Buffer.from('A,B,\nB,C,\nB->C\n\x01X\n');
+  await openIn(suspicious, 'en');
+  same('warnings: English', await notice(), [
+    'Line 1: an empty attribute name in a sub-schema (a comma at the end of the line, or ' +
+      'two commas in a row?) The same on 1 more line.',
+    'Line 3: the sub-schemas hold an attribute named “B->C”, with an arrow in it: is the ' +
+      'empty line before the dependencies missing?',
+    'Line 4: a control character in the name “\\x01X”.',
+  ]);
+  await openIn(suspicious, 'hu');
+  same('warnings: Hungarian', await notice(), [
+    '1. sor: üres attribútumnév egy relációsémában (vessző a sor végén, vagy két vessző ' +
+      'egymás után?) Ugyanez még 1 sorban.',
+    '3. sor: a relációsémák között „B->C” nevű attribútum, benne nyíllal: hiányzik az üres ' +
+      'sor a függőségek előtt?',
+    '4. sor: vezérlőkarakter a(z) „\\x01X” névben.',
+  ]);
+  await openIn(Buffer.from('A,B,\n\nA->C\n'), 'en');
+  same(
+    'warnings: beside an input error',
+    [await notice(), (await shown(page)).error],
+    [
+      [
+        'Line 1: an empty attribute name in a sub-schema (a comma at the end of the line, ' +
+          'or two commas in a row?)',
+      ],
+      'bemenet:3: ismeretlen attributum: "C"',
+    ],
+  );
+  await openIn(Buffer.from(''), 'en');
+  same('warnings: an empty input', await notice(), ['The input has no sub-schema.']);
+  await openIn(Buffer.from('A,B\nB,C\n\nB->C\n'), 'en');
+  same('warnings: none', await notice(), null);
+}
+
 async function keyboard(page) {
   const bytes = Buffer.from(chain(5, 1));
   const passes = fromCommands(binDir, bytes).passes;
@@ -1720,6 +1765,7 @@ async function main() {
       fourthNormalForm,
       multivalued,
       errorLine,
+      warnings,
       keyboard,
       changedCells,
       longLists,
