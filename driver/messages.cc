@@ -125,15 +125,18 @@ std::string tordel(const std::string& text, size_t width) {
     while (lathato_szelesseg(line) > width) {
       // The last blank that leaves the line's head within width.
       size_t cut = std::string::npos;
-      for (size_t b = line.find(' '); b != std::string::npos; b = line.find(' ', b + 1)) {
+      // A line's own indent is no place to break.
+      const size_t lead = line.find_first_not_of(' ');
+      for (size_t b = lead == std::string::npos ? lead : line.find(' ', lead);
+           b != std::string::npos; b = line.find(' ', b + 1)) {
         if (cut != std::string::npos && lathato_szelesseg(line.substr(0, b)) > width) break;
         cut = b;
       }
       if (cut == std::string::npos) break;
-      out += line.substr(0, cut) + '\n';
-      line = line.substr(line.find_first_not_of(' ', cut) == std::string::npos
-                             ? line.size()
-                             : line.find_first_not_of(' ', cut));
+      const size_t head_end = line.find_last_not_of(' ', cut) + 1;  // blanks go
+      const size_t next = line.find_first_not_of(' ', cut);
+      out += line.substr(0, head_end) + '\n';
+      line = next == std::string::npos ? std::string() : line.substr(next);
     }
     out += line;
     if (end < text.size()) out += '\n';
