@@ -14,10 +14,11 @@
 
 namespace {
 
-const char domain[] = "lossless";
-
 // Set once at the start, before any text is asked for.
 bool forditas_van = false;
+
+#ifndef __EMSCRIPTEN__
+const char domain[] = "lossless";
 
 bool mappa(const std::string& path) {
   struct stat st;
@@ -42,6 +43,7 @@ std::string katalogus_mappa(const char* argv0) {
   }
   return LOSSLESS_LOCALEDIR;
 }
+#endif  // the page has no catalogs: its texts are web/po.js's
 
 // The length of the UTF-8 sequence that starts with lead, 0 for a byte no
 // sequence starts with.
