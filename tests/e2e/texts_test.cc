@@ -102,8 +102,6 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
     std::vector<std::string> out, err;  // each must be in it
     int status;
   };
-  const std::string check = CHECK_BIN, trace = TRACE_BIN, gen = GEN_BIN,
-                    grade = GRADE_BIN;
   const std::vector<eset> esetek = {
       {CHECK_BIN, {in}, hu,
        {"Attrib\xC3\xBAtumok: ", "1. Vesztes\xC3\xA9gmentes illeszt\xC3\xA9s\n",
@@ -137,6 +135,8 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
       {GEN_BIN, {"--passes", "0", "--out", "x"}, en, {}, {"the exercise asked for cannot be made"}, 1},
       {GRADE_BIN, {"--json"}, en, {}, {"the goal is missing"}, 1},
       {GRADE_BIN, {"--help"}, hu, {"Haszn\xC3\xA1lat: lossless-grade"}, {}, 0},
+      {DISCOVER_BIN, {"--help"}, en, {"Usage: lossless-discover [options] TABLE.csv"}, {}, 0},
+      {DISCOVER_BIN, {"--nonsense"}, hu, {}, {"ismeretlen vagy hi\xC3\xA1nyos kapcsol\xC3\xB3"}, 1},
   };
   for (const eset& e : esetek) {
     const result r = run(e.program, e.args, e.locale);
