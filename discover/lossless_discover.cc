@@ -137,8 +137,9 @@ int kapcsolok(int argc, char** argv, parancs& p) {
     }
   }
   if (nevek.size() != 1) {
-    return rossz(p.sqlite.empty() ? _("egy CSV fajl nevet varom (--help)")
-                                  : _("a --sqlite FAJL utan egy tabla nevet varom (--help)"));
+    return rossz(p.sqlite.empty()
+                     ? _("egy CSV fajl nevet varom (--help)")
+                     : _("a --sqlite FAJL utan egy tabla nevet varom (--help)"));
   }
   p.tabla = nevek[0];
   return 0;

@@ -72,7 +72,9 @@ std::string tordelve(const std::string& text) {
   return forditott() ? tordel(text) : text;
 }
 
-std::string bekezdes(const char* text) { return tordelve(_(text)); }
+std::string bekezdes(const char* text) {
+  return tordelve(_(text));
+}
 
 // Row j of r over columns, labelled R<j+1> when labels; j < 0 is the
 // heading, the names.
@@ -138,10 +140,10 @@ void fejlecet_ir(std::ostream& out, const std::string& file, const vizsgalat& v)
 
 void illesztest_ir(std::ostream& out, const vizsgalat& v, bool utf8) {
   out << '\n' << _("1. Vesztesegmentes illesztes\n");
-  out << formaz(P_("A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n",
-                   "A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n",
-                   v.menetek),
-                static_cast<unsigned long long>(v.menetek));
+  out << formaz(
+      P_("A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n",
+         "A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n", v.menetek),
+      static_cast<unsigned long long>(v.menetek));
   sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(size_t(v.vegso.sorok)),
                 true);
   if (v.vegso.sorok > v.adott_sorok) {
@@ -149,9 +151,9 @@ void illesztest_ir(std::ostream& out, const vizsgalat& v, bool utf8) {
   }
   if (!v.illesztes_kesz) {
     out << tordelve(formaz(_("Nem dontott: a tabla-modszer elerte a korlatot (%s, "
-                           "legfeljebb %llu sor).\n"),
-                         korlat(v.keret.tobb).c_str(),
-                         static_cast<unsigned long long>(tobb_korlat{}.sorok)));
+                             "legfeljebb %llu sor).\n"),
+                           korlat(v.keret.tobb).c_str(),
+                           static_cast<unsigned long long>(tobb_korlat{}.sorok)));
     return;
   }
   magyarazat(out, *v.m, v.vesztesegmentes);
@@ -382,11 +384,11 @@ void javitast_ir(std::ostream& out, const vizsgalat& v) {
       return;
     case javitas_allapot::korlat:
       out << tordelve(formaz(P_("Nem dontott: a tabla-modszer probai elertek a korlatot "
-                              "(munkakorlat: %llu cella).\n",
-                              "Nem dontott: a tabla-modszer probai elertek a korlatot "
-                              "(munkakorlat: %llu cella).\n",
-                              v.keret.javitas),
-                           static_cast<unsigned long long>(v.keret.javitas)));
+                                "(munkakorlat: %llu cella).\n",
+                                "Nem dontott: a tabla-modszer probai elertek a korlatot "
+                                "(munkakorlat: %llu cella).\n",
+                                v.keret.javitas),
+                             static_cast<unsigned long long>(v.keret.javitas)));
       return;
     case javitas_allapot::lehetetlen:
       out << _("Nincs: attributum nelkul egy sor sem lehet csupa a-jel.\n");

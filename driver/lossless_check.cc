@@ -19,22 +19,22 @@
 #include "driver/warnings.h"
 #include "input/reader.h"
 
-static const char usage[] = N_(
-    "Hasznalat: lossless-check [--json] BEMENET...\n"
-    "\n"
-    "Minden BEMENET fajlban megadott felbontasrol megmondja: vesztesegmentes-e az\n"
-    "illesztes (tabla-modszerrel), es ha nem, mi az ellenpelda; megorzi-e a\n"
-    "fuggosegeket; mik a kulcsok es egy minimalis fedes; milyen normalformaban van\n"
-    "az egyes relaciosemak (1NF, 2NF, 3NF, BCNF, 4NF); es mit kell hozzaadni, hogy\n"
-    "vesztesegmentes legyen. Megtervezi az attributumok 3NF szintezeset es BCNF\n"
-    "felbontasat, tobberteku fuggosegek mellett a 4NF felbontasat is, lepesenkent,\n"
-    "bizonyitassal. A fuggosegek X->Y alakuak; a tobbertekuek X->>Y alakuak: ezeket\n"
-    "a tabla-modszer uj sorokkal koveti, a megorzes nem vizsgalja oket.\n"
-    "Ami a munkakorlaton belul nem dol el, azt kiirja, nem talalgat.\n"
-    "\n"
-    "  --json       egy JSON tomb, bemenetenkent egy objektum\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n");
+static const char usage[] =
+    N_("Hasznalat: lossless-check [--json] BEMENET...\n"
+       "\n"
+       "Minden BEMENET fajlban megadott felbontasrol megmondja: vesztesegmentes-e az\n"
+       "illesztes (tabla-modszerrel), es ha nem, mi az ellenpelda; megorzi-e a\n"
+       "fuggosegeket; mik a kulcsok es egy minimalis fedes; milyen normalformaban van\n"
+       "az egyes relaciosemak (1NF, 2NF, 3NF, BCNF, 4NF); es mit kell hozzaadni, hogy\n"
+       "vesztesegmentes legyen. Megtervezi az attributumok 3NF szintezeset es BCNF\n"
+       "felbontasat, tobberteku fuggosegek mellett a 4NF felbontasat is, lepesenkent,\n"
+       "bizonyitassal. A fuggosegek X->Y alakuak; a tobbertekuek X->>Y alakuak: ezeket\n"
+       "a tabla-modszer uj sorokkal koveti, a megorzes nem vizsgalja oket.\n"
+       "Ami a munkakorlaton belul nem dol el, azt kiirja, nem talalgat.\n"
+       "\n"
+       "  --json       egy JSON tomb, bemenetenkent egy objektum\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include "driver/trace.h"
 #include "driver/usage.h"
 
-static const char usage[] = N_(
-    "Hasznalat: lossless-trace BEMENET\n"
-    "\n"
-    "Lepesrol lepesre megmutatja a tabla-modszert (chase) a BEMENET fajlban\n"
-    "megadott felbontason: a fuggosegeket es a kezdo tablat, menetenkent az\n"
-    "osszevonasokat es a tablat, vegul az eredmeny magyarazatat es az iteletet.\n"
-    "A fuggosegek X->Y alakuak; a tobbertekuek (X->>Y) menetenkent uj sorokat\n"
-    "adnak a tablahoz (+ jelu sorok). A normalformakat (3NF, BCNF, 4NF) es a\n"
-    "terveket a lossless-check irja ki.\n"
-    "\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n");
+static const char usage[] =
+    N_("Hasznalat: lossless-trace BEMENET\n"
+       "\n"
+       "Lepesrol lepesre megmutatja a tabla-modszert (chase) a BEMENET fajlban\n"
+       "megadott felbontason: a fuggosegeket es a kezdo tablat, menetenkent az\n"
+       "osszevonasokat es a tablat, vegul az eredmeny magyarazatat es az iteletet.\n"
+       "A fuggosegek X->Y alakuak; a tobbertekuek (X->>Y) menetenkent uj sorokat\n"
+       "adnak a tablahoz (+ jelu sorok). A normalformakat (3NF, BCNF, 4NF) es a\n"
+       "terveket a lossless-check irja ki.\n"
+       "\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
 

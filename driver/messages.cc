@@ -84,7 +84,9 @@ const char* forditas_n(const char* one, const char* many, unsigned long count) {
   return count == 1 ? one : many;
 }
 
-bool forditott() { return forditas_van; }
+bool forditott() {
+  return forditas_van;
+}
 
 size_t lathato_szelesseg(const std::string& text) {
   size_t width = 0;
@@ -131,7 +133,8 @@ std::string tordel(const std::string& text, size_t width) {
       const size_t lead = line.find_first_not_of(' ');
       for (size_t b = lead == std::string::npos ? lead : line.find(' ', lead);
            b != std::string::npos; b = line.find(' ', b + 1)) {
-        if (cut != std::string::npos && lathato_szelesseg(line.substr(0, b)) > width) break;
+        if (cut != std::string::npos && lathato_szelesseg(line.substr(0, b)) > width)
+          break;
         cut = b;
       }
       if (cut == std::string::npos) break;

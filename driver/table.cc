@@ -14,7 +14,8 @@ size_t szelesseg(const std::string& cell) {
 }  // namespace
 
 void szelesit(std::vector<size_t>& widths, const std::vector<std::string>& row) {
-  for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], szelesseg(row[c]));
+  for (size_t c = 0; c < row.size(); ++c)
+    widths[c] = std::max(widths[c], szelesseg(row[c]));
 }
 
 void sort_ir(std::ostream& out, const std::vector<size_t>& widths,

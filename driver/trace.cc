@@ -33,9 +33,10 @@ void magyarazat(std::ostream& out, const modell& m, bool lossless) {
   } else if (m.relaciok.empty()) {
     text = _("A tabla ures: nincs sor, amely csupa a-jelbol allna.\n");
   } else {
-    text = _("Nincs csupa a-jelbol allo sor. A vegso tabla relacio-peldanykent "
-             "kielegit minden fuggoseget, vetuleteinek illesztese megis tartalmazza "
-             "a csupa a-jelbol allo sort, ami benne nincs: ez ellenpelda.\n");
+    text =
+        _("Nincs csupa a-jelbol allo sor. A vegso tabla relacio-peldanykent "
+          "kielegit minden fuggoseget, vetuleteinek illesztese megis tartalmazza "
+          "a csupa a-jelbol allo sort, ami benne nincs: ez ellenpelda.\n");
   }
   // One line under C, as ever; a paragraph wrapped as the others in a
   // translation.

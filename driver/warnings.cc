@@ -22,7 +22,8 @@ void figyelmeztetesek_ir(std::FILE* out, const std::string& path, const modell& 
         break;
       case gyanu::nincs_sema:
         std::fprintf(
-            out, _("%s: figyelmeztetes: a bemenetben nincs egyetlen relaciosema sem\n"), p);
+            out, _("%s: figyelmeztetes: a bemenetben nincs egyetlen relaciosema sem\n"),
+            p);
         break;
       case gyanu::vezerlo:
         std::fprintf(out, _("%s:%d: figyelmeztetes: vezerlokarakter a(z) %s nevben\n"), p,

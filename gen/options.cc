@@ -111,8 +111,8 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
       return 1;
     }
     if (szam(value, szamosak[k].felso, x) != 0 || x < szamosak[k].also) {
-      hiba = formaz(_("a(z) %s erteke %llu es %llu kozotti egesz szam, nem %s"), arg.c_str(),
-                    static_cast<unsigned long long>(szamosak[k].also),
+      hiba = formaz(_("a(z) %s erteke %llu es %llu kozotti egesz szam, nem %s"),
+                    arg.c_str(), static_cast<unsigned long long>(szamosak[k].also),
                     static_cast<unsigned long long>(szamosak[k].felso), value);
       return 1;
     }

@@ -78,7 +78,8 @@ int kiir(const std::string& dir, const std::vector<kimeneti_fajl>& fajlok,
   if (szulo.empty()) szulo = ".";
   std::string minta = (szulo / ".lossless-gen-XXXXXX").string();
   if (mkdtemp(minta.data()) == nullptr) {
-    hiba = szulo.string() + _(": nem hozhato letre benne konyvtar: ") + std::strerror(errno);
+    hiba =
+        szulo.string() + _(": nem hozhato letre benne konyvtar: ") + std::strerror(errno);
     return 1;
   }
   const fs::path ideiglenes = minta;

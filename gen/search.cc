@@ -71,9 +71,9 @@ int lehetetlen(const rendeles& r, std::string& hiba) {
     return 1;
   }
   if (r.semak > 1 && r.menetek == 0) {
-    hiba = _(
-        "menet nelkul csak egyetlen relaciosemanal all meg a tabla-modszer: "
-        "--schemas 1");
+    hiba =
+        _("menet nelkul csak egyetlen relaciosemanal all meg a tabla-modszer: "
+          "--schemas 1");
     return 1;
   }
   const long long most_passes = (long long)(r.semak - 1) * n + 1;
@@ -96,10 +96,10 @@ int lehetetlen(const rendeles& r, std::string& hiba) {
   // A sub-schema of one or two attributes, or one without dependencies, is
   // in BCNF.
   if (r.forma > 0 && r.forma < 4 && (r.fuggosegek == 0 || n < 3)) {
-    hiba = formaz(
-        _("a legalacsonyabb normalforma nem lehet %s: fuggosegek nelkul, es 3-nal "
-          "kevesebb attributumon, minden relaciosema BCNF-ben van"),
-        forma_neve(r.forma));
+    hiba =
+        formaz(_("a legalacsonyabb normalforma nem lehet %s: fuggosegek nelkul, es 3-nal "
+                 "kevesebb attributumon, minden relaciosema BCNF-ben van"),
+               forma_neve(r.forma));
     return 1;
   }
   return 0;
@@ -155,12 +155,13 @@ int general(const rendeles& r, std::vector<talalat>& ki, std::string& hiba) {
     talalat t;
     if (keres(r, v, latott, t, hiba) != 0) {
       if (hiba.empty()) {
-        hiba = i == 0 ? formaz(_("%llu probalkozas utan sincs egy feladat, amely minden "
-                                 "feltetelnek megfelel"),
-                               static_cast<unsigned long long>(keret_feladatonkent))
-                      : formaz(_("%llu probalkozas utan sincs %d. kulonbozo feladat, "
-                                 "amely minden feltetelnek megfelel"),
-                               static_cast<unsigned long long>(keret_feladatonkent), i + 1);
+        hiba = i == 0
+                   ? formaz(_("%llu probalkozas utan sincs egy feladat, amely minden "
+                              "feltetelnek megfelel"),
+                            static_cast<unsigned long long>(keret_feladatonkent))
+                   : formaz(_("%llu probalkozas utan sincs %d. kulonbozo feladat, "
+                              "amely minden feltetelnek megfelel"),
+                            static_cast<unsigned long long>(keret_feladatonkent), i + 1);
       }
       return 1;
     }

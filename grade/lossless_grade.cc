@@ -17,22 +17,22 @@
 #include "grade/json.h"
 #include "grade/judged.h"
 
-static const char usage[] = N_(
-    "Hasznalat: lossless-grade --goal 3nf|bcnf [--json] FELADAT BEADAS...\n"
-    "\n"
-    "A FELADAT fajl relaciosemainak unioja az attributumhalmaz, fuggosegei a\n"
-    "feladat fuggosegei. Minden BEADAS egy felbontas ugyanabban az alakban; ezt a\n"
-    "feladat fuggosegei szerint iteli meg: lefedi-e pontosan a feladat\n"
-    "attributumait, vesztesegmentes-e, megorzi-e a fuggosegeket, mi a\n"
-    "legalacsonyabb normalformaja, es teljesiti-e a celt. Beadasonkent egy CSV\n"
-    "sor a szabvanyos kimeneten (fejleccel): file,covers,lossless,preserving,\n"
-    "lowest,meets,reason.\n"
-    "\n"
-    "  --goal 3nf   cel: vesztesegmentes, fuggosegorzo, minden sema legalabb 3NF\n"
-    "  --goal bcnf  cel: vesztesegmentes, minden sema legalabb BCNF\n"
-    "  --json       egy JSON tomb, beadasonkent egy objektum\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n");
+static const char usage[] =
+    N_("Hasznalat: lossless-grade --goal 3nf|bcnf [--json] FELADAT BEADAS...\n"
+       "\n"
+       "A FELADAT fajl relaciosemainak unioja az attributumhalmaz, fuggosegei a\n"
+       "feladat fuggosegei. Minden BEADAS egy felbontas ugyanabban az alakban; ezt a\n"
+       "feladat fuggosegei szerint iteli meg: lefedi-e pontosan a feladat\n"
+       "attributumait, vesztesegmentes-e, megorzi-e a fuggosegeket, mi a\n"
+       "legalacsonyabb normalformaja, es teljesiti-e a celt. Beadasonkent egy CSV\n"
+       "sor a szabvanyos kimeneten (fejleccel): file,covers,lossless,preserving,\n"
+       "lowest,meets,reason.\n"
+       "\n"
+       "  --goal 3nf   cel: vesztesegmentes, fuggosegorzo, minden sema legalabb 3NF\n"
+       "  --goal bcnf  cel: vesztesegmentes, minden sema legalabb BCNF\n"
+       "  --json       egy JSON tomb, beadasonkent egy objektum\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
 
@@ -66,11 +66,13 @@ int kapcsolok(int argc, char** argv, parancs& p) {
     }
   }
   if (!goal) {
-    std::fputs(_("lossless-grade: hianyzik a cel: --goal 3nf vagy --goal bcnf\n"), stderr);
+    std::fputs(_("lossless-grade: hianyzik a cel: --goal 3nf vagy --goal bcnf\n"),
+               stderr);
     return 1;
   }
   if (argc - i < 2) {
-    std::fputs(_("lossless-grade: hianyzik a feladat vagy a beadasok fajlneve\n"), stderr);
+    std::fputs(_("lossless-grade: hianyzik a feladat vagy a beadasok fajlneve\n"),
+               stderr);
     return 1;
   }
   p.elso = i;

@@ -20,11 +20,17 @@ TEST(Messages, WidthCountsCharactersShown) {
       {"", 0},
       {"Utca", 4},
       {"Ir\xC3\xA1ny\xC3\xADt\xC3\xB3sz\xC3\xA1m", 12},  // Irányítószám: 16 bytes
-      {"\xE2\x80\x9E" "A\xE2\x80\x9D", 3},                // „A”
-      {"\xE6\x97\xA5", 2},                                // a wide CJK character
-      {"a\xFF" "b", 3},                                   // a byte not UTF-8
-      {"\xC3", 1},                                        // a sequence cut short
-      {"\xC3" "A", 2},                                    // a lead without its tail
+      {"\xE2\x80\x9E"
+       "A\xE2\x80\x9D",
+       3},                  // „A”
+      {"\xE6\x97\xA5", 2},  // a wide CJK character
+      {"a\xFF"
+       "b",
+       3},          // a byte not UTF-8
+      {"\xC3", 1},  // a sequence cut short
+      {"\xC3"
+       "A",
+       2},  // a lead without its tail
   };
   for (const eset& e : esetek) EXPECT_EQ(lathato_szelesseg(e.text), e.width) << e.text;
   std::setlocale(LC_CTYPE, "C");
@@ -51,7 +57,7 @@ TEST(Messages, ParagraphsWrapAtTheirLastBlank) {
       {"short line\n", "short line\n", 80},
       {"aaa bbb ccc\n", "aaa bbb\nccc\n", 7},
       {"aaa bbb ccc", "aaa\nbbb\nccc", 6},
-      {"aaaaaaaaaa bb\n", "aaaaaaaaaa\nbb\n", 5},  // a long word stands alone
+      {"aaaaaaaaaa bb\n", "aaaaaaaaaa\nbb\n", 5},      // a long word stands alone
       {"aa bb\ncc dd ee\n", "aa bb\ncc dd\nee\n", 5},  // its own breaks are kept
       {"\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9\n", "\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9\n", 5},
       {"aa  bb\n", "aa\nbb\n", 3},  // the blanks at the break go

@@ -43,7 +43,8 @@ result run(const std::string& program, const std::vector<std::string>& args,
   const std::string out = temp_file(), err = temp_file();
   const pid_t pid = fork();
   if (pid == 0) {
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+    if (!std::freopen(out.c_str(), "w", stdout) ||
+        !std::freopen(err.c_str(), "w", stderr))
       _exit(99);
     setenv("LC_ALL", locale, 1);
     unsetenv("LANG");
@@ -103,49 +104,110 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
     int status;
   };
   const std::vector<eset> esetek = {
-      {CHECK_BIN, {in}, hu,
+      {CHECK_BIN,
+       {in},
+       hu,
        {"Attrib\xC3\xBAtumok: ", "1. Vesztes\xC3\xA9gmentes illeszt\xC3\xA9s\n",
-        "\nvesztes\xC3\xA9gmentes\n", "3. F\xC3\xBCgg\xC5\x91s\xC3\xA9gek meg\xC5\x91rz\xC3\xA9se",
+        "\nvesztes\xC3\xA9gmentes\n",
+        "3. F\xC3\xBCgg\xC5\x91s\xC3\xA9gek meg\xC5\x91rz\xC3\xA9se",
         "8. 3NF szint\xC3\xA9zis\n", "1 menet ut\xC3\xA1n \xC3\xA1llt meg"},
-       {}, 0},
-      {CHECK_BIN, {in}, en,
+       {},
+       0},
+      {CHECK_BIN,
+       {in},
+       en,
        {"Attributes: ", "1. Lossless join\n", "after 1 pass.", "\nlossless\n",
         "3. Dependency preservation\n", "8. 3NF synthesis\n", "  preserved\n"},
-       {}, 0},
-      {CHECK_BIN, {mvd}, en,
-       {"Multivalued dependencies:\n  C->>T\n", "not 4NF: C->>B", "10. 4NF decomposition\n",
+       {},
+       0},
+      {CHECK_BIN,
+       {mvd},
+       en,
+       {"Multivalued dependencies:\n  C->>T\n", "not 4NF: C->>B",
+        "10. 4NF decomposition\n",
         "is not in 4NF: C->>B violates it; split into (B,C) and (C,T)"},
-       {}, 0},
-      {CHECK_BIN, {mvd}, hu,
-       {"T\xC3\xB6" "bb\xC3\xA9rt\xC3\xA9k\xC5\xB1 f\xC3\xBCgg\xC5\x91s\xC3\xA9gek:\n",
+       {},
+       0},
+      {CHECK_BIN,
+       {mvd},
+       hu,
+       {"T\xC3\xB6"
+        "bb\xC3\xA9rt\xC3\xA9k\xC5\xB1 f\xC3\xBCgg\xC5\x91s\xC3\xA9gek:\n",
         "10. 4NF felbont\xC3\xA1s\n"},
-       {}, 0},
-      {CHECK_BIN, {lossy}, en,
-       {"2. Counterexample\n", "\nlossy\n", "r projected on R1 (A,B):\n"}, {}, 0},
+       {},
+       0},
+      {CHECK_BIN,
+       {lossy},
+       en,
+       {"2. Counterexample\n", "\nlossy\n", "r projected on R1 (A,B):\n"},
+       {},
+       0},
       {CHECK_BIN, {warn}, en, {}, {":1: warning: an empty attribute name"}, 0},
-      {CHECK_BIN, {warn}, hu, {}, {":1: figyelmeztet\xC3\xA9s: \xC3\xBCres attrib\xC3\xBAtumn\xC3\xA9v"}, 0},
-      {CHECK_BIN, {}, en, {"Cannot open the file!\n"}, {"the input file's name is missing"}, 1},
-      {CHECK_BIN, {"--help"}, en, {"Usage: lossless-check", "X->>Y", "3NF", "BCNF", "4NF"}, {}, 0},
-      {CHECK_BIN, {"--help"}, hu, {"Haszn\xC3\xA1lat: lossless-check", "X->>Y", "4NF"}, {}, 0},
-      {TRACE_BIN, {rows}, en, {"Pass 1\n", ": R1 and R", "=> new row: R", "\nlossless\n"}, {}, 0},
+      {CHECK_BIN,
+       {warn},
+       hu,
+       {},
+       {":1: figyelmeztet\xC3\xA9s: \xC3\xBCres attrib\xC3\xBAtumn\xC3\xA9v"},
+       0},
+      {CHECK_BIN,
+       {},
+       en,
+       {"Cannot open the file!\n"},
+       {"the input file's name is missing"},
+       1},
+      {CHECK_BIN,
+       {"--help"},
+       en,
+       {"Usage: lossless-check", "X->>Y", "3NF", "BCNF", "4NF"},
+       {},
+       0},
+      {CHECK_BIN,
+       {"--help"},
+       hu,
+       {"Haszn\xC3\xA1lat: lossless-check", "X->>Y", "4NF"},
+       {},
+       0},
+      {TRACE_BIN,
+       {rows},
+       en,
+       {"Pass 1\n", ": R1 and R", "=> new row: R", "\nlossless\n"},
+       {},
+       0},
       {TRACE_BIN, {in}, hu, {"1. menet\n", "\nvesztes\xC3\xA9gmentes\n"}, {}, 0},
       {TRACE_BIN, {"--help"}, en, {"Usage: lossless-trace", "X->>Y", "BCNF, 4NF"}, {}, 0},
       {GEN_BIN, {"--help"}, en, {"Usage: lossless-gen [OPTIONS] --out DIRECTORY"}, {}, 0},
       {GEN_BIN, {"--nonsense"}, hu, {}, {"ismeretlen kapcsol\xC3\xB3: --nonsense"}, 1},
-      {GEN_BIN, {"--passes", "0", "--out", "x"}, en, {}, {"the exercise asked for cannot be made"}, 1},
+      {GEN_BIN,
+       {"--passes", "0", "--out", "x"},
+       en,
+       {},
+       {"the exercise asked for cannot be made"},
+       1},
       {GRADE_BIN, {"--json"}, en, {}, {"the goal is missing"}, 1},
       {GRADE_BIN, {"--help"}, hu, {"Haszn\xC3\xA1lat: lossless-grade"}, {}, 0},
-      {DISCOVER_BIN, {"--help"}, en, {"Usage: lossless-discover [options] TABLE.csv"}, {}, 0},
-      {DISCOVER_BIN, {"--nonsense"}, hu, {}, {"ismeretlen vagy hi\xC3\xA1nyos kapcsol\xC3\xB3"}, 1},
+      {DISCOVER_BIN,
+       {"--help"},
+       en,
+       {"Usage: lossless-discover [options] TABLE.csv"},
+       {},
+       0},
+      {DISCOVER_BIN,
+       {"--nonsense"},
+       hu,
+       {},
+       {"ismeretlen vagy hi\xC3\xA1nyos kapcsol\xC3\xB3"},
+       1},
   };
   for (const eset& e : esetek) {
     const result r = run(e.program, e.args, e.locale);
     const std::string what = std::string(e.program) + " " + e.locale;
     EXPECT_EQ(r.status, e.status) << what << r.err;
     for (const std::string& piece : e.out)
-      EXPECT_NE(r.out.find(piece), std::string::npos) << what << ": " << piece << "\n" << r.out;
+      EXPECT_NE(r.out.find(piece), std::string::npos) << what << ": " << piece << "\n"
+                                                      << r.out;
     for (const std::string& piece : e.err)
-      EXPECT_NE(r.err.find(piece), std::string::npos) << what << ": " << piece << "\n" << r.err;
+      EXPECT_NE(r.err.find(piece), std::string::npos) << what << ": " << piece << "\n"
+                                                      << r.err;
   }
   for (const std::string& f : {in, mvd, warn, lossy, rows}) unlink(f.c_str());
 }
@@ -191,7 +253,8 @@ TEST_F(Texts, TheOldBytesWhereNoCatalogSpeaks) {
 // LANGUAGE comes before LC_ALL, as gettext has it.
 TEST_F(Texts, LanguageBeforeTheLocale) {
   const std::string in = temp_file(zip);
-  EXPECT_NE(run(CHECK_BIN, {in}, hu, "en").out.find("1. Lossless join\n"), std::string::npos);
+  EXPECT_NE(run(CHECK_BIN, {in}, hu, "en").out.find("1. Lossless join\n"),
+            std::string::npos);
   EXPECT_NE(run(CHECK_BIN, {in}, en, "hu").out.find("1. Vesztes\xC3\xA9gmentes"),
             std::string::npos);
   unlink(in.c_str());
@@ -229,8 +292,9 @@ TEST_F(Texts, TablesPadByCharactersShown) {
     if (std::string(locale) == "C") {
       EXPECT_EQ(utca, b1) << names << "\n" << row;
     } else {
-      EXPECT_EQ(shown(names.substr(0, utca)), shown(row.substr(0, b1)))
-          << locale << "\n" << names << "\n" << row;
+      EXPECT_EQ(shown(names.substr(0, utca)), shown(row.substr(0, b1))) << locale << "\n"
+                                                                        << names << "\n"
+                                                                        << row;
     }
   }
   unlink(in.c_str());
