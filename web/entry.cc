@@ -35,6 +35,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_feladat(const char* seed,
   return document.c_str();
 }
 
+// The largest CSV file the page reads, lap_csv_bajtok: the worker reads no
+// larger one.
+extern "C" EMSCRIPTEN_KEEPALIVE double lossless_csv_korlat() { return double(lap_csv_bajtok); }
+
 // The table being searched, from lossless_csv to its result.
 static lap_csv table;
 

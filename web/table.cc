@@ -104,20 +104,20 @@ json ures_lap() {
 
 json hibas_csv(const csv_hiba& h, const std::string& hiba, const adattabla& t,
                char elvalaszto) {
-  json error = {{"kind", baj_neve(h.baj)},
-                {"line", h.sor ? json(h.sor) : json()},
-                {"fields", nullptr},
-                {"columns", nullptr},
-                {"column", nullptr},
-                {"name", nullptr},
-                {"fault", nullptr},
-                {"limit", nullptr},
-                {"message", json_szoveg(hiba)}};
+  json error = {{"kind", baj_neve(h.baj)}, {"line", h.sor ? json(h.sor) : json()},
+                {"bytes", nullptr},        {"fields", nullptr},
+                {"columns", nullptr},      {"column", nullptr},
+                {"name", nullptr},         {"fault", nullptr},
+                {"limit", nullptr},        {"message", json_szoveg(hiba)}};
   json doc = ures_lap();
   doc["delimiter"] = std::string(1, elvalaszto);
   if (h.baj == csv_baj::mezoszam) {
     error["fields"] = h.mezok;
     error["columns"] = t.oszlopok.size();
+  }
+  if (h.baj == csv_baj::oszlopszam) {
+    error["columns"] = t.oszlopok.size();
+    error["limit"] = legtobb_oszlop;
   }
   if (h.baj == csv_baj::nev) {
     error["column"] = h.oszlop + 1;
@@ -140,9 +140,10 @@ json lap_csv_tul_nagy(uint64_t bajtok) {
   const std::string hiba = "a fajl " + std::to_string(bajtok) +
                            " bajt, az oldal legfeljebb " +
                            std::to_string(lap_csv_bajtok) + " bajtot olvas";
-  doc["error"] = {{"kind", "too_large"}, {"line", nullptr},         {"fields", nullptr},
-                  {"columns", nullptr},  {"column", nullptr},       {"name", nullptr},
-                  {"fault", nullptr},    {"limit", lap_csv_bajtok}, {"message", hiba}};
+  doc["error"] = {{"kind", "too_large"}, {"line", nullptr},    {"bytes", bajtok},
+                  {"fields", nullptr},   {"columns", nullptr}, {"column", nullptr},
+                  {"name", nullptr},     {"fault", nullptr},   {"limit", lap_csv_bajtok},
+                  {"message", hiba}};
   return doc;
 }
 

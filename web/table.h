@@ -32,15 +32,16 @@ struct lap_csv {
 // input file cannot hold renamed as lossless-discover --rename renames
 // them when atnevez. The document:
 //
-//   error      null, or why the file is not read: {kind, line, fields,
-//              columns, column, name, fault, limit, message}, kind one of
-//              too_large, empty, no_rows, quote, after_quote, fields,
-//              name, columns, too_many; line from 1 or null; fields the
-//              row's fields and columns the header's (kind fields); column
-//              (from 1), name and fault (empty, comma, control, arrow,
-//              blank_end, greater_than, repeated) for kind name; limit the
-//              bytes read at most (too_large); message as lossless-discover
-//              says it
+//   error      null, or why the file is not read: {kind, line, bytes,
+//              fields, columns, column, name, fault, limit, message}, kind
+//              one of too_large, empty, no_rows, quote, after_quote,
+//              fields, name, columns, too_many; line from 1 or null; bytes
+//              the file's size and limit the most the page reads
+//              (too_large); fields the row's fields and columns the
+//              header's (fields); columns the header's and limit the most
+//              (columns); column (from 1), name and fault (empty, comma,
+//              control, arrow, blank_end, greater_than, repeated) for kind
+//              name; message as lossless-discover says it
 //   offer      on an error of kind name, the renames atnevez would make,
 //              as renamed has them; else null
 //   rows, columns   how many were read (null on an error)
