@@ -312,7 +312,16 @@ function openTable(file, rename = false) {
   state.busy = true;
   const id = ++state.asked;
   $('example').value = '';
-  table = { file, rename, id, read: null, progress: null, found: null, failure: null, stopped: false };
+  table = {
+    file,
+    rename,
+    id,
+    read: null,
+    progress: null,
+    found: null,
+    failure: null,
+    stopped: false,
+  };
   $('table').dataset.state = 'reading';
   drawTable();
   const delimiter = DELIMITERS[$('delimiter').value];
@@ -372,7 +381,8 @@ function tableError(file, error) {
     fields: () => t('csvFields', file, error.line, error.fields, error.columns),
     columns: () => t('csvColumns', file, error.columns, error.limit),
     too_many: () => t('csvTooMany', file, error.line),
-    name: () => t('csvName', file, error.column, shownName(error.name), t(NAME_FAULTS[error.fault])),
+    name: () =>
+      t('csvName', file, error.column, shownName(error.name), t(NAME_FAULTS[error.fault])),
   };
   return keys[error.kind]();
 }

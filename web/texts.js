@@ -156,9 +156,9 @@ const TEXTS = {
     delimiterAuto: 'a fejléc szerint',
     delimiterTab: 'tabulátor',
     tableHint:
-      'Egy CSV tábla (.csv vagy .tsv fájl) adatként olvasódik be: a bemenetbe az oszlopai és ' +
-      'a soraiban érvényes összes funkcionális függőség kerül, ahogy a lossless-discover ' +
-      'megtalálja őket.',
+      'Egy CSV tábla (.csv vagy .tsv fájl) adatként olvasódik be: a bemenetbe az oszlopai ' +
+      'és a soraiban érvényes összes funkcionális függőség kerül, ahogy a ' +
+      'lossless-discover megtalálja őket.',
     tableReading: (file) => `${file} beolvasása…`,
     tableRead: (file, rows, columns, delimiter) =>
       `${file}: ${rows} sor és ${columns} oszlop beolvasva (elválasztó: ${delimiter}).`,
@@ -174,7 +174,8 @@ const TEXTS = {
       'függőségek teljesek.',
     tableFailed: (why) => 'A keresés nem sikerült: ' + why,
     tableStopped: 'A keresés leállt, mert a bemenet közben megváltozott.',
-    tableRenamedText: 'Ezeket az oszlopneveket a bemeneti fájl nem tudja tárolni, ezért átneveztük őket:',
+    tableRenamedText:
+      'Ezeket az oszlopneveket a bemeneti fájl nem tudja tárolni, ezért átneveztük őket:',
     tableOfferText: 'Átnevezve így olvasható be:',
     tableRename: 'Átnevezés és újbóli beolvasás',
     tableRenamedItem: (column, from, to) => `${column}. oszlop: „${from}” → „${to}”`,
@@ -185,7 +186,8 @@ const TEXTS = {
       `${file}: a fejléc után nincs adatsor (sorok nélkül minden oszlop állandó volna).`,
     csvQuote: (file, line) => `${file}, ${line}. sor: az idézőjel nincs lezárva.`,
     csvAfterQuote: (file, line) =>
-      `${file}, ${line}. sor: a záró idézőjel után elválasztónak vagy sorvégnek kell állnia.`,
+      `${file}, ${line}. sor: a záró idézőjel után elválasztónak vagy sorvégnek kell ` +
+      'állnia.',
     csvFields: (file, line, fields, columns) =>
       `${file}, ${line}. sor: ${fields} mező a fejléc ${columns} oszlopa helyett.`,
     csvColumns: (file, columns, limit) =>
