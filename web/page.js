@@ -416,7 +416,8 @@ function drawTable() {
   const error = read && read.error;
   let status = t('tableReading', file.name);
   if (read && !error) {
-    const delimiter = read.delimiter === '\t' ? t('tableTab') : `“${read.delimiter}”`;
+    const delimiter =
+      read.delimiter === '\t' ? t('tableTab') : t('tableDelimiter', read.delimiter);
     status = t('tableRead', file.name, read.rows, read.columns, delimiter);
     if (found) {
       status += ' ' + t('tableFound', found.dependencies, found.keys);

@@ -163,6 +163,7 @@ const TEXTS = {
     tableRead: (file, rows, columns, delimiter) =>
       `${file}: ${rows} sor és ${columns} oszlop beolvasva (elválasztó: ${delimiter}).`,
     tableTab: 'tabulátor',
+    tableDelimiter: (delimiter) => `„${delimiter}”`,
     tableSampling: 'A függőségek keresése: sorpárok összevetése…',
     tableLevel: (level, checked, of) =>
       `A függőségek keresése: ${level} oszlopos bal oldalak, ${checked} / ${of}…`,
@@ -456,6 +457,7 @@ const TEXTS = {
       `${file}: ${rows} ${rows === 1 ? 'row' : 'rows'} and ${columns} ` +
       `${columns === 1 ? 'column' : 'columns'} read (delimiter: ${delimiter}).`,
     tableTab: 'tab',
+    tableDelimiter: (delimiter) => `“${delimiter}”`,
     tableSampling: 'Finding the dependencies: comparing pairs of rows…',
     tableLevel: (level, checked, of) =>
       `Finding the dependencies: left sides of ${level} ` +

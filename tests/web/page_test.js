@@ -1820,14 +1820,15 @@ async function tables(page) {
       lang === 'en'
         ? `quotes.csv: ${rows} rows and ${columns} columns read (delimiter: ${delimiter}).`
         : `quotes.csv: ${rows} sor és ${columns} oszlop beolvasva (elválasztó: ${delimiter}).`;
-    await tableJudged(page, 'quotes', quotes, [], lang, read(3, 4, '“,”'));
+    const quoted = (delimiter) => (lang === 'en' ? `“${delimiter}”` : `„${delimiter}”`);
+    await tableJudged(page, 'quotes', quotes, [], lang, read(3, 4, quoted(',')));
     await tableJudged(
       page,
       'semicolon',
       semicolon,
       ['--delimiter', ';'],
       lang,
-      read(4, 3, '“;”').replace('quotes.csv', 'varosok.csv'),
+      read(4, 3, quoted(';')).replace('quotes.csv', 'varosok.csv'),
     );
   }
 
