@@ -1893,6 +1893,22 @@ async function tables(page) {
     await settled(page);
   }
 
+  // A file over the page's limit is not read: the module says so from its
+  // size.
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array((64 << 20) + 1)], 'big.csv'));
+    document.body.dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
+  });
+  table = await tableShown(page);
+  same(
+    'tables: a file too large',
+    [table.state, table.error],
+    ['error', 'big.csv: a fájl 67108865 bájt, az oldal legfeljebb 67108864 bájtos táblát olvas be.'],
+  );
+
   // Dropped, and long enough to show its search's progress on the way.
   const slow = slowTable(40000);
   await page.goto('about:blank');
