@@ -37,7 +37,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lossless_feladat(const char* seed,
 
 // The largest CSV file the page reads, lap_csv_bajtok: the worker reads no
 // larger one.
-extern "C" EMSCRIPTEN_KEEPALIVE double lossless_csv_korlat() { return double(lap_csv_bajtok); }
+extern "C" EMSCRIPTEN_KEEPALIVE double lossless_csv_korlat() {
+  return double(lap_csv_bajtok);
+}
 
 // The table being searched, from lossless_csv to its result.
 static lap_csv table;
