@@ -150,6 +150,61 @@ const TEXTS = {
         not_utf8: `${line}. sor: a(z) „${name}” név nem érvényes UTF-8 (ISO 8859-2 szerint olvasva).`,
       })[kind] + (more > 0 ? ` Ugyanez még ${more} sorban.` : ''),
 
+    // page.js: a CSV table
+    openTable: 'Tábla megnyitása (CSV)…',
+    delimiter: 'Elválasztó',
+    delimiterAuto: 'a fejléc szerint',
+    delimiterTab: 'tabulátor',
+    tableHint:
+      'Egy CSV tábla (.csv vagy .tsv fájl) adatként olvasódik be: a bemenetbe az oszlopai ' +
+      'és a soraiban érvényes összes funkcionális függőség kerül, ahogy a ' +
+      'lossless-discover megtalálja őket.',
+    tableReading: (file) => `${file} beolvasása…`,
+    tableRead: (file, rows, columns, delimiter) =>
+      `${file}: ${rows} sor és ${columns} oszlop beolvasva (elválasztó: ${delimiter}).`,
+    tableTab: 'tabulátor',
+    tableDelimiter: (delimiter) => `„${delimiter}”`,
+    tableSampling: 'A függőségek keresése: sorpárok összevetése…',
+    tableLevel: (level, checked, of) =>
+      `A függőségek keresése: ${level} oszlopos bal oldalak, ${checked} / ${of}…`,
+    tableFound: (dependencies, keys) =>
+      `${dependencies} minimális függőség és ${keys} kulcs található; a bemenet ezekkel ` +
+      'töltődött ki.',
+    tableIncomplete: (size) =>
+      `A munkakorlát megállította a keresést: csak a legfeljebb ${size} oszlopos bal oldalú ` +
+      'függőségek teljesek.',
+    tableFailed: (why) => 'A keresés nem sikerült: ' + why,
+    tableStopped: 'A keresés leállt, mert a bemenet közben megváltozott.',
+    tableRenamedText:
+      'Ezeket az oszlopneveket a bemeneti fájl nem tudja tárolni, ezért átneveztük őket:',
+    tableOfferText: 'Átnevezve így olvasható be:',
+    tableRename: 'Átnevezés és újbóli beolvasás',
+    tableRenamedItem: (column, from, to) => `${column}. oszlop: „${from}” → „${to}”`,
+    csvTooLarge: (file, bytes, limit) =>
+      `${file}: a fájl ${bytes} bájt, az oldal legfeljebb ${limit} bájtos táblát olvas be.`,
+    csvEmpty: (file) => `${file}: a fájl üres, nincs fejléce.`,
+    csvNoRows: (file) =>
+      `${file}: a fejléc után nincs adatsor (sorok nélkül minden oszlop állandó volna).`,
+    csvQuote: (file, line) => `${file}, ${line}. sor: az idézőjel nincs lezárva.`,
+    csvAfterQuote: (file, line) =>
+      `${file}, ${line}. sor: a záró idézőjel után elválasztónak vagy sorvégnek kell ` +
+      'állnia.',
+    csvFields: (file, line, fields, columns) =>
+      `${file}, ${line}. sor: ${fields} mező a fejléc ${columns} oszlopa helyett.`,
+    csvColumns: (file, columns, limit) =>
+      `${file}: túl sok oszlop, ${columns} (legfeljebb ${limit}).`,
+    csvTooMany: (file, line) =>
+      `${file}, ${line}. sor: túl sok sor vagy egy oszlopban túl sok különböző érték.`,
+    csvName: (file, column, name, fault) =>
+      `${file}: a(z) ${column}. oszlop neve („${name}”) nem használható: ${fault}.`,
+    nameEmpty: 'üres',
+    nameComma: 'vesszőt tartalmaz',
+    nameControl: 'vezérlőkaraktert tartalmaz',
+    nameArrow: '„->”-t tartalmaz',
+    nameBlankEnd: 'szóközzel vagy tabulátorral kezdődik vagy végződik',
+    nameGreaterThan: '„>”-lel kezdődik',
+    nameRepeated: 'egy korábbi oszlop neve is',
+
     // check.js
     showingFirst: (shown, items) => `${items} közül az első ${shown} látszik. `,
     showMore: (more) => `További ${more} megjelenítése`,
@@ -387,6 +442,62 @@ const TEXTS = {
         control_character: `Line ${line}: a control character in the name “${name}”.`,
         not_utf8: `Line ${line}: the name “${name}” is not valid UTF-8 (read as ISO 8859-2).`,
       })[kind] + (more > 0 ? ` The same on ${more} more ${more === 1 ? 'line' : 'lines'}.` : ''),
+
+    // page.js: a CSV table
+    openTable: 'Open table (CSV)…',
+    delimiter: 'Delimiter',
+    delimiterAuto: 'as the header shows',
+    delimiterTab: 'tab',
+    tableHint:
+      'A CSV table (a .csv or .tsv file) is read as data: the input is filled with its ' +
+      'columns and every functional dependency that holds in its rows, as lossless-discover ' +
+      'finds them.',
+    tableReading: (file) => `Reading ${file}…`,
+    tableRead: (file, rows, columns, delimiter) =>
+      `${file}: ${rows} ${rows === 1 ? 'row' : 'rows'} and ${columns} ` +
+      `${columns === 1 ? 'column' : 'columns'} read (delimiter: ${delimiter}).`,
+    tableTab: 'tab',
+    tableDelimiter: (delimiter) => `“${delimiter}”`,
+    tableSampling: 'Finding the dependencies: comparing pairs of rows…',
+    tableLevel: (level, checked, of) =>
+      `Finding the dependencies: left sides of ${level} ` +
+      `${level === 1 ? 'column' : 'columns'}, ${checked} of ${of}…`,
+    tableFound: (dependencies, keys) =>
+      `Found ${dependencies} minimal ${dependencies === 1 ? 'dependency' : 'dependencies'} ` +
+      `and ${keys} ${keys === 1 ? 'key' : 'keys'}; the input is filled with them.`,
+    tableIncomplete: (size) =>
+      'The work limit stopped the search: only the dependencies with left sides of at most ' +
+      `${size} ${size === 1 ? 'column' : 'columns'} are complete.`,
+    tableFailed: (why) => 'The search failed: ' + why,
+    tableStopped: 'The search stopped: the input changed meanwhile.',
+    tableRenamedText: 'These column names cannot stand in an input file, so they were renamed:',
+    tableOfferText: 'Renamed as follows, the table can be read:',
+    tableRename: 'Rename them and read again',
+    tableRenamedItem: (column, from, to) => `column ${column}: “${from}” → “${to}”`,
+    csvTooLarge: (file, bytes, limit) =>
+      `${file}: the file has ${bytes} bytes; the page reads tables of at most ${limit} bytes.`,
+    csvEmpty: (file) => `${file}: the file is empty, it has no header.`,
+    csvNoRows: (file) =>
+      `${file}: no row follows the header (without rows every column would be constant).`,
+    csvQuote: (file, line) => `${file}, line ${line}: a quote is never closed.`,
+    csvAfterQuote: (file, line) =>
+      `${file}, line ${line}: a closing quote must be followed by the delimiter or a line end.`,
+    csvFields: (file, line, fields, columns) =>
+      `${file}, line ${line}: ${fields} ${fields === 1 ? 'field' : 'fields'} where the ` +
+      `header has ${columns} columns.`,
+    csvColumns: (file, columns, limit) =>
+      `${file}: too many columns, ${columns} (at most ${limit}).`,
+    csvTooMany: (file, line) =>
+      `${file}, line ${line}: too many rows, or too many distinct values in a column.`,
+    csvName: (file, column, name, fault) =>
+      `${file}: the name of column ${column} (“${name}”) cannot be used: ${fault}.`,
+    nameEmpty: 'it is empty',
+    nameComma: 'it holds a comma',
+    nameControl: 'it holds a control character',
+    nameArrow: 'it holds “->”',
+    nameBlankEnd: 'it begins or ends with a blank or a tab',
+    nameGreaterThan: 'it begins with “>”',
+    nameRepeated: 'an earlier column has it too',
 
     // check.js
     showingFirst: (shown, items) => `Showing the first ${shown} of ${items}. `,
