@@ -6,10 +6,14 @@
 
 namespace {
 
-bool sorvege(char c) { return c == '\n' || c == '\r'; }
+bool sorvege(char c) {
+  return c == '\n' || c == '\r';
+}
 
-int hibas(csv_olvaso& o, size_t sor, const char* reason, std::string& hiba) {
+int hibas(csv_olvaso& o, csv_baj baj, size_t sor, const char* reason, std::string& hiba) {
   o.hely = o.szoveg.size();
+  o.baj = baj;
+  o.hibas_sor = sor;
   hiba = std::to_string(sor) + ": " + reason;
   return 1;
 }
@@ -18,7 +22,8 @@ int hibas(csv_olvaso& o, size_t sor, const char* reason, std::string& hiba) {
 size_t sorvegek(std::string_view text) {
   size_t n = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+    if (text[i] == '\n' ||
+        (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
       ++n;
   }
   return n;
@@ -82,10 +87,12 @@ int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string&
   for (;;) {
     if (p < n && text[p] == '"') {
       o.hely = p + 1;
-      if (idezett(o) != 0) return hibas(o, kezdo_sor, "az idezojel nincs lezarva", hiba);
+      if (idezett(o) != 0)
+        return hibas(o, csv_baj::idezojel, kezdo_sor, "az idezojel nincs lezarva", hiba);
       p = o.hely;
       if (p < n && text[p] != o.elvalaszto && !sorvege(text[p])) {
-        return hibas(o, o.sor, "a zaro idezojel utan elvalaszto vagy sorvege kell", hiba);
+        return hibas(o, csv_baj::zaro_idezojel, o.sor,
+                     "a zaro idezojel utan elvalaszto vagy sorvege kell", hiba);
       }
     } else {
       const size_t eleje = p;
@@ -110,25 +117,39 @@ int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string&
   return 0;
 }
 
+namespace {
+
+// Fails the reading with hiba, and its parts in reszlet when asked for.
+int nem_olvashato(std::string& hiba, std::string szoveg, csv_hiba* reszlet, csv_hiba h) {
+  hiba = std::move(szoveg);
+  if (reszlet) *reszlet = h;
+  return 1;
+}
+
+}  // namespace
+
 int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
-                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba) {
+                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
+                csv_hiba* reszlet) {
   t = adattabla{};
   csv_olvaso be;
   csv_kezd(be, content, o.elvalaszto);
   std::vector<mezo> fields;
   bool van = false;
   if (csv_rekord(be, fields, van, hiba) != 0) {
-    hiba = path + ":" + hiba;
-    return 1;
+    return nem_olvashato(hiba, path + ":" + hiba, reszlet, {be.baj, be.hibas_sor});
   }
-  if (!van) {
-    hiba = path + ": ures fajl, nincs fejlec";
-    return 1;
-  }
+  if (!van)
+    return nem_olvashato(hiba, path + ": ures fajl, nincs fejlec", reszlet,
+                         {csv_baj::ures});
   for (const mezo& f : fields) t.oszlopok.emplace_back(f.bajtok);
   if (fejlec_ellenoriz(t.oszlopok, o.atnevez, atnevezesek, hiba) != 0) {
-    hiba = path + ":1: " + hiba;
-    return 1;
+    csv_hiba h{csv_baj::oszlopszam, 1};
+    if (t.oszlopok.size() <= legtobb_oszlop) {
+      h.baj = csv_baj::nev;
+      h.oszlop = elso_rossz_nev(t.oszlopok, h.nev);
+    }
+    return nem_olvashato(hiba, path + ":1: " + hiba, reszlet, h);
   }
   const size_t m = t.oszlopok.size();
   kodolo k;
@@ -139,24 +160,27 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
   for (;;) {
     const size_t sor = be.sor;
     if (csv_rekord(be, fields, van, hiba) != 0) {
-      hiba = path + ":" + hiba;
-      return 1;
+      return nem_olvashato(hiba, path + ":" + hiba, reszlet, {be.baj, be.hibas_sor});
     }
     if (!van) break;
     if (fields.size() != m) {
-      hiba = path + ":" + std::to_string(sor) + ": " + std::to_string(fields.size()) +
-             " mezo a fejlec " + std::to_string(m) + " oszlopa helyett";
-      return 1;
+      return nem_olvashato(hiba,
+                           path + ":" + std::to_string(sor) + ": " +
+                               std::to_string(fields.size()) + " mezo a fejlec " +
+                               std::to_string(m) + " oszlopa helyett",
+                           reszlet, {csv_baj::mezoszam, sor, fields.size()});
     }
     if (kodol(k, t, fields, hiba) != 0) {
-      hiba = path + ":" + std::to_string(sor) + ": " + hiba;
-      return 1;
+      return nem_olvashato(hiba, path + ":" + std::to_string(sor) + ": " + hiba, reszlet,
+                           {csv_baj::tul_sok, sor});
     }
   }
   kodolas_vege(k, t);
   if (t.sorok == 0) {
-    hiba = path + ": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)";
-    return 1;
+    return nem_olvashato(
+        hiba,
+        path + ": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)",
+        reszlet, {csv_baj::nincs_sor});
   }
   return 0;
 }

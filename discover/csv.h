@@ -12,10 +12,28 @@
 #include <string_view>
 #include <vector>
 
+#include "discover/names.h"
 #include "discover/table.h"
 
+// The kinds of failure of csv_beolvas: a quote never closed, a closing quote
+// followed by other bytes, an empty text, no row after the header, a row of
+// more or fewer fields, a bad column name, too many columns, too many rows
+// or values.
+enum class csv_baj {
+  nincs,
+  idezojel,
+  zaro_idezojel,
+  ures,
+  nincs_sor,
+  mezoszam,
+  nev,
+  oszlopszam,
+  tul_sok
+};
+
 // Where a reading of CSV text stands: the text left, the line the next
-// record starts on (from 1), and the current record's unquoted fields.
+// record starts on (from 1), the current record's unquoted fields, and
+// after a failure its kind and line.
 struct csv_olvaso {
   std::string_view szoveg;
   size_t hely = 0;
@@ -27,6 +45,8 @@ struct csv_olvaso {
     bool karcban, null;
   };
   std::vector<darab> darabok;
+  csv_baj baj = csv_baj::nincs;
+  size_t hibas_sor = 0;
 };
 
 // Starts reading content, skipping a byte order mark.
@@ -39,11 +59,24 @@ void csv_kezd(csv_olvaso& o, std::string_view content, char elvalaszto);
 // a line end.
 int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string& hiba);
 
+// Why csv_beolvas failed, in parts, for a reader that words it itself: the
+// line (from 1; 0 for the whole text), for mezoszam the row's fields, for
+// nev the column (from 0) and its fault (t.oszlopok has the names then).
+struct csv_hiba {
+  csv_baj baj = csv_baj::nincs;
+  size_t sor = 0;
+  size_t mezok = 0;
+  size_t oszlop = 0;
+  nevbaj nev = nevbaj::jo;
+};
+
 // Reads a whole CSV text into t, encoded as o says; path names it in the
 // messages. Returns 0, or 1 with hiba "PATH:LINE: reason" (or "PATH:
 // reason") when the text is empty, has no row after its header, has a row
 // of more or fewer fields than the header, a bad quote, a column name that
 // cannot stand in an input file (unless renamed; atnevezesek then says
-// how), more columns than the search handles, or too many rows or values.
+// how), more columns than the search handles, or too many rows or values;
+// reszlet, when given, gets the same in parts.
 int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
-                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba);
+                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
+                csv_hiba* reszlet = nullptr);

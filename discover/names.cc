@@ -7,8 +7,12 @@
 
 namespace {
 
-bool vezerlo(unsigned char c) { return c < 0x20 || c == 0x7F; }
-bool ures_karakter(char c) { return c == ' ' || c == '\t'; }
+bool vezerlo(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+bool ures_karakter(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // name with its bad bytes made "_" and its end blanks dropped; empty when
 // nothing is left.
@@ -29,17 +33,50 @@ std::string biztonsagos(std::string_view name) {
 
 }  // namespace
 
-const char* nev_hibaja(std::string_view name) {
-  if (name.empty()) return "ures";
+nevbaj nev_baja(std::string_view name) {
+  if (name.empty()) return nevbaj::ures;
   for (char c : name) {
-    if (c == ',') return "vesszot tartalmaz";
-    if (vezerlo(c)) return "vezerlo bajtot tartalmaz";
+    if (c == ',') return nevbaj::vesszo;
+    if (vezerlo(c)) return nevbaj::vezerlo;
   }
-  if (name.find("->") != std::string_view::npos) return "\"->\"-t tartalmaz";
+  if (name.find("->") != std::string_view::npos) return nevbaj::nyil;
   if (ures_karakter(name.front()) || ures_karakter(name.back()))
-    return "szokozzel vagy tabulatorral kezdodik vagy vegzodik";
-  if (name.front() == '>') return "\">\"-lel kezdodik";
+    return nevbaj::szelen_ures;
+  if (name.front() == '>') return nevbaj::kacsacsor;
+  return nevbaj::jo;
+}
+
+const char* nev_hibaja(std::string_view name) {
+  switch (nev_baja(name)) {
+    case nevbaj::jo:
+      break;
+    case nevbaj::ures:
+      return "ures";
+    case nevbaj::vesszo:
+      return "vesszot tartalmaz";
+    case nevbaj::vezerlo:
+      return "vezerlo bajtot tartalmaz";
+    case nevbaj::nyil:
+      return "\"->\"-t tartalmaz";
+    case nevbaj::szelen_ures:
+      return "szokozzel vagy tabulatorral kezdodik vagy vegzodik";
+    case nevbaj::kacsacsor:
+      return "\">\"-lel kezdodik";
+    case nevbaj::ismetelt:
+      return "egy korabbi oszlop neve is";
+  }
   return nullptr;
+}
+
+size_t elso_rossz_nev(const std::vector<std::string>& names, nevbaj& baj) {
+  std::set<std::string> eddigi;
+  for (size_t i = 0; i < names.size(); ++i) {
+    baj = nev_baja(names[i]);
+    if (baj == nevbaj::jo && !eddigi.insert(names[i]).second) baj = nevbaj::ismetelt;
+    if (baj != nevbaj::jo) return i;
+  }
+  baj = nevbaj::jo;
+  return names.size();
 }
 
 std::string nev_idezet(std::string_view name) {

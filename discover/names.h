@@ -11,8 +11,17 @@
 #include <string_view>
 #include <vector>
 
+// What keeps a name out of an input file: nothing, empty, a comma, a
+// control byte, "->", a blank or tab at an end, ">" first, another column's.
+enum class nevbaj { jo, ures, vesszo, vezerlo, nyil, szelen_ures, kacsacsor, ismetelt };
+
+// The fault of name on its own (never ismetelt).
+nevbaj nev_baja(std::string_view name);
 // Why name cannot stand in an input file, or nullptr when it can.
 const char* nev_hibaja(std::string_view name);
+// The first of names that cannot stand in an input file, as
+// nevek_ellenoriz finds it, with its fault; names.size() when none.
+size_t elso_rossz_nev(const std::vector<std::string>& names, nevbaj& baj);
 
 // Checks the names of a table's columns in order. Returns 0, or 1 with
 // hiba naming the first column that cannot stand in an input file and why

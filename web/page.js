@@ -39,6 +39,15 @@ const state = {
   secret: null,
 };
 
+// The CSV table opened last, as the worker described it (see worker.js):
+// null, or its file, the delimiter and rename asked for, the id of its
+// request, and the documents of its reading, its latest progress and what
+// it found; failure and stopped when it ended otherwise.
+let table = null;
+
+// The delimiter choice as the module takes it: a byte, 0 to find it.
+const DELIMITERS = { '': 0, ',': 44, ';': 59, tab: 9 };
+
 // The status lines: each element's text key and arguments, so that a
 // change of language says them again.
 const said = new Map();
@@ -148,6 +157,7 @@ function compute() {
   if (state.busy) {
     state.worker.terminate();
     state.worker = null;
+    tableStopped();
   }
   if (!state.worker) state.worker = startWorker();
   state.busy = true;
@@ -162,7 +172,10 @@ function compute() {
 // answer goes to onExercise. A computation still running is not waited for.
 function askExercise(order, onExercise) {
   clearTimeout(state.timer);
-  if (state.busy) stopWorker();
+  if (state.busy) {
+    stopWorker();
+    tableStopped();
+  }
   if (!state.worker) state.worker = startWorker();
   state.busy = true;
   state.onExercise = onExercise;
@@ -178,6 +191,10 @@ function stopWorker() {
 // checks (see worker.js).
 function answered(answer) {
   if (answer.id !== state.asked) return;
+  if (['table', 'progress', 'found'].includes(answer.part)) {
+    tableAnswered(answer);
+    return;
+  }
   if (answer.part === 'exercise' || (answer.failure && state.onExercise)) {
     exerciseMade(answer);
     return;
@@ -269,12 +286,185 @@ function typed() {
 async function openFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   $('example').value = '';
+  forgetTable();
   setInput(bytes, file.name);
 }
 
 function showExample() {
   const chosen = examples.find((example) => example.name === $('example').value);
-  if (chosen) setInput(encoder.encode(chosen.text), TYPED_NAME);
+  if (!chosen) return;
+  forgetTable();
+  setInput(encoder.encode(chosen.text), TYPED_NAME);
+}
+
+// ---- a CSV table: read and searched in the worker, which is handed the
+// file itself; its input then goes the way of any other.
+
+function isTable(file) {
+  return /\.(csv|tsv)$/i.test(file.name) || /^text\/(csv|tab-separated-values)/.test(file.type);
+}
+
+function openTable(file, rename = false) {
+  clearTimeout(state.timer);
+  state.onExercise = null;
+  if (state.busy) stopWorker();
+  if (!state.worker) state.worker = startWorker();
+  state.busy = true;
+  const id = ++state.asked;
+  $('example').value = '';
+  table = {
+    file,
+    rename,
+    id,
+    read: null,
+    progress: null,
+    found: null,
+    failure: null,
+    stopped: false,
+  };
+  $('table').dataset.state = 'reading';
+  drawTable();
+  const delimiter = DELIMITERS[$('delimiter').value];
+  state.worker.postMessage({ id, table: { file, delimiter, rename } });
+}
+
+function tableAnswered(answer) {
+  if (answer.failure) {
+    state.busy = false;
+    stopWorker();
+    table.failure = answer.failure;
+    $('table').dataset.state = 'failed';
+    drawTable();
+    return;
+  }
+  const doc = JSON.parse(answer.text);
+  if (answer.part === 'table') {
+    table.read = doc;
+    if (doc.error !== null) state.busy = false;
+    $('table').dataset.state = doc.error === null ? 'searching' : 'error';
+  } else if (answer.part === 'progress') {
+    table.progress = doc;
+  } else {
+    table.found = doc;
+    state.busy = false;
+    $('table').dataset.state = 'found';
+  }
+  drawTable();
+  if (answer.part !== 'found') return;
+  // The input file of its dependencies, named as lossless-discover's output
+  // would be saved: the judgement's messages and report name it so.
+  const name = table.file.name.replace(/\.(csv|tsv)$/i, '') + '.txt';
+  setInput(fromBase64(doc.text), name);
+}
+
+// A search cut short by another input.
+function tableStopped() {
+  if (!table || table.found || table.failure || (table.read && table.read.error !== null)) return;
+  table.stopped = true;
+  $('table').dataset.state = 'stopped';
+  drawTable();
+}
+
+function forgetTable() {
+  if (state.busy) tableStopped();
+  table = null;
+  drawTable();
+}
+
+function tableError(file, error) {
+  const keys = {
+    too_large: () => t('csvTooLarge', file, error.bytes, error.limit),
+    empty: () => t('csvEmpty', file),
+    no_rows: () => t('csvNoRows', file),
+    quote: () => t('csvQuote', file, error.line),
+    after_quote: () => t('csvAfterQuote', file, error.line),
+    fields: () => t('csvFields', file, error.line, error.fields, error.columns),
+    columns: () => t('csvColumns', file, error.columns, error.limit),
+    too_many: () => t('csvTooMany', file, error.line),
+    name: () =>
+      t('csvName', file, error.column, shownName(error.name), t(NAME_FAULTS[error.fault])),
+  };
+  return keys[error.kind]();
+}
+
+const NAME_FAULTS = {
+  empty: 'nameEmpty',
+  comma: 'nameComma',
+  control: 'nameControl',
+  arrow: 'nameArrow',
+  blank_end: 'nameBlankEnd',
+  greater_than: 'nameGreaterThan',
+  repeated: 'nameRepeated',
+};
+
+function renamedList(renames) {
+  $('table-renamed').replaceChildren(
+    ...renames.map((r) => {
+      const item = document.createElement('li');
+      item.textContent = t('tableRenamedItem', r.column, shownName(r.from), shownName(r.to));
+      return item;
+    }),
+  );
+}
+
+// Draws the table's part of the input pane from what the worker said.
+function drawTable() {
+  const pane = $('table');
+  pane.hidden = table === null;
+  if (!table) return;
+  const { file, read, progress, found } = table;
+  const error = read && read.error;
+  let status = t('tableReading', file.name);
+  if (read && !error) {
+    const delimiter =
+      read.delimiter === '\t' ? t('tableTab') : t('tableDelimiter', read.delimiter);
+    status = t(
+      'tableRead',
+      file.name,
+      t('rowCount', read.rows),
+      t('columnCount', read.columns),
+      delimiter,
+    );
+    if (found) {
+      status +=
+        ' ' + t('tableFound', t('dependencyCount', found.dependencies), t('keyCount', found.keys));
+      if (!found.complete) status += ' ' + t('tableIncomplete', found.searched_up_to);
+    } else if (table.stopped) {
+      status += ' ' + t('tableStopped');
+    } else if (progress && progress.phase === 'level') {
+      status += ' ' + t('tableLevel', progress.level, progress.checked, progress.of);
+    } else if (!table.failure) {
+      status += ' ' + t('tableSampling');
+    }
+  } else if (error) {
+    status = '';
+  } else if (table.stopped) {
+    status += ' ' + t('tableStopped');
+  }
+  if (table.failure) status += ' ' + t('tableFailed', table.failure);
+  $('table-status').textContent = status;
+
+  const bar = $('table-progress');
+  const searching = !found && !error && !table.failure && !table.stopped;
+  bar.hidden = !searching;
+  if (progress && progress.phase === 'level' && progress.of > 0) {
+    bar.max = progress.of;
+    bar.value = progress.checked;
+  } else {
+    bar.removeAttribute('value');
+  }
+
+  $('table-error').hidden = !error;
+  $('table-error').textContent = error ? tableError(file.name, error) : '';
+  const renames = error ? error.kind === 'name' && read.offer : read && read.renamed;
+  const listed = Boolean(renames && renames.length);
+  $('table-renamed-text').hidden = !listed;
+  $('table-renamed-text').textContent = listed
+    ? t(error ? 'tableOfferText' : 'tableRenamedText')
+    : '';
+  $('table-renamed').hidden = !listed;
+  renamedList(listed ? renames : []);
+  $('table-rename').hidden = !(error && error.kind === 'name');
 }
 
 async function copyLink() {
@@ -617,6 +807,7 @@ function setLanguage(lang) {
   }
   $('example').options[0].text = t('yourInput');
   for (const [id, [key, args]] of said) say(id, key, ...args);
+  drawTable();
   if (state.hash) writeFragment();
   if (!state.doc) return;
   // While the next input is computed, the pane stays marked as working.
@@ -655,10 +846,13 @@ function listenForDrops() {
     event.preventDefault();
     body.classList.remove('dragging');
     const file = event.dataTransfer.files[0];
-    if (file) {
+    if (file && isTable(file)) {
+      openTable(file);
+    } else if (file) {
       openFile(file);
     } else {
       $('example').value = '';
+      forgetTable();
       setInput(encoder.encode(event.dataTransfer.getData('text/plain')), TYPED_NAME);
     }
   });
@@ -676,6 +870,16 @@ function start() {
 
   $('input').addEventListener('input', typed);
   $('open').addEventListener('click', () => $('file').click());
+  $('open-table').addEventListener('click', () => $('table-file').click());
+  $('table-file').addEventListener('change', () => {
+    if ($('table-file').files[0]) openTable($('table-file').files[0]);
+    $('table-file').value = '';
+  });
+  $('table-rename').addEventListener('click', () => openTable(table.file, true));
+  // Another delimiter reads the table shown again.
+  $('delimiter').addEventListener('change', () => {
+    if (table) openTable(table.file, table.rename);
+  });
   $('file').addEventListener('change', () => {
     if ($('file').files[0]) openFile($('file').files[0]);
     $('file').value = '';
@@ -702,6 +906,7 @@ function start() {
     if (lang && lang !== language) setLanguage(lang);
     if (bytes && !sameBytes(bytes, state.bytes)) {
       select.value = '';
+      forgetTable();
       setInput(bytes, TYPED_NAME);
     } else if (lang) writeFragment();
   });

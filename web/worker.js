@@ -44,12 +44,58 @@ function makeExercise(id, order) {
   Module._free(text);
 }
 
+// A CSV table's dependencies (lossless_csv and the steps after it): the
+// file's reading first (its rows and columns, or why it cannot be read),
+// then the search's progress about every tenth of a second, then what it
+// found. A file too large is not read at all: the module says so from its
+// size. The file itself comes in the message, so that the page never holds
+// its bytes.
+const STEP_MS = 100;
+
+async function findDependencies(id, { file, delimiter, rename }) {
+  let part = 'table';
+  const start = performance.now();
+  try {
+    const name = new TextEncoder().encode(file.name + '\0');
+    const label = Module._malloc(name.length);
+    Module.HEAPU8.set(name, label);
+    let input = 0;
+    if (file.size <= Module._lossless_csv_korlat()) {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      input = Module._malloc(bytes.length + 1);
+      Module.HEAPU8.set(bytes, input);
+    }
+    const read = Module.UTF8ToString(
+      Module._lossless_csv(input, file.size, label, delimiter, rename ? 1 : 0),
+    );
+    Module._free(label);
+    if (input) Module._free(input);
+    postMessage({ id, part, text: read, ms: performance.now() - start });
+    if (JSON.parse(read).error !== null) return;
+    part = 'progress';
+    for (;;) {
+      const progress = Module.UTF8ToString(Module._lossless_csv_lep(STEP_MS));
+      if (JSON.parse(progress).done) break;
+      postMessage({ id, part, text: progress, ms: performance.now() - start });
+    }
+    part = 'found';
+    const found = Module.UTF8ToString(Module._lossless_csv_eredmeny());
+    postMessage({ id, part, text: found, ms: performance.now() - start });
+  } catch (failure) {
+    postMessage({ id, part, failure: String(failure), ms: performance.now() - start });
+  }
+}
+
 // Two answers to each input: the chase's document first, then the checks,
 // which can take much longer, so that the page draws the chase meanwhile.
 onmessage = async (event) => {
   await started;
   if (event.data.exercise) {
     makeExercise(event.data.id, event.data.exercise);
+    return;
+  }
+  if (event.data.table) {
+    await findDependencies(event.data.id, event.data.table);
     return;
   }
   const { id, bytes, name } = event.data;

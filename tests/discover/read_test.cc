@@ -28,15 +28,31 @@ struct eset {
 TEST(Csv, Cases) {
   const std::vector<eset> esetek{
       {"plain", "a,b\n1,2\n3,4\n", ',', {"a", "b"}, {{"1", "2"}, {"3", "4"}}, ""},
-      {"crlf and no last line end", "a,b\r\n1,2\r\n3,4", ',', {"a", "b"},
-       {{"1", "2"}, {"3", "4"}}, ""},
+      {"crlf and no last line end",
+       "a,b\r\n1,2\r\n3,4",
+       ',',
+       {"a", "b"},
+       {{"1", "2"}, {"3", "4"}},
+       ""},
       {"lone cr", "a,b\r1,2\r", ',', {"a", "b"}, {{"1", "2"}}, ""},
       {"byte order mark", "\xEF\xBB\xBFid,x\n1,2\n", ',', {"id", "x"}, {{"1", "2"}}, ""},
-      {"quotes", "a,b\n\"x,y\",\"say \"\"hi\"\"\"\n", ',', {"a", "b"},
-       {{"x,y", "say \"hi\""}}, ""},
-      {"line ends inside quotes", "a,b\n\"1\r\n2\",\"3\n4\"\n5,6\n", ',', {"a", "b"},
-       {{"1\r\n2", "3\n4"}, {"5", "6"}}, ""},
-      {"null and empty string", "a,b,c\n,\"\",x\n", ',', {"a", "b", "c"}, {{N, "", "x"}},
+      {"quotes",
+       "a,b\n\"x,y\",\"say \"\"hi\"\"\"\n",
+       ',',
+       {"a", "b"},
+       {{"x,y", "say \"hi\""}},
+       ""},
+      {"line ends inside quotes",
+       "a,b\n\"1\r\n2\",\"3\n4\"\n5,6\n",
+       ',',
+       {"a", "b"},
+       {{"1\r\n2", "3\n4"}, {"5", "6"}},
+       ""},
+      {"null and empty string",
+       "a,b,c\n,\"\",x\n",
+       ',',
+       {"a", "b", "c"},
+       {{N, "", "x"}},
        ""},
       {"last field null", "a,b\n1,\n", ',', {"a", "b"}, {{"1", N}}, ""},
       {"blanks are data", "a,b\n 1 , 2\n", ',', {"a", "b"}, {{" 1 ", " 2"}}, ""},
@@ -44,39 +60,107 @@ TEST(Csv, Cases) {
       {"semicolon", "a;b\n1,5;2\n", ';', {"a", "b"}, {{"1,5", "2"}}, ""},
       {"tab", "a\tb\n1\t\n", '\t', {"a", "b"}, {{"1", N}}, ""},
       {"trailing line ends", "a\n1\n\n\r\n", ',', {"a"}, {{"1"}}, ""},
-      {"empty line inside, one column", "a\n1\n\n2\n", ',', {"a"}, {{"1"}, {N}, {"2"}},
+      {"empty line inside, one column",
+       "a\n1\n\n2\n",
+       ',',
+       {"a"},
+       {{"1"}, {N}, {"2"}},
        ""},
       {"quoted names", "\"a b\",\"c\"\n1,2\n", ',', {"a b", "c"}, {{"1", "2"}}, ""},
-      {"more fields", "a,b\n1,2\n1,2,3\n", ',', {}, {}, "t.csv:3: 3 mezo a fejlec 2 oszlopa helyett"},
-      {"fewer fields", "a,b\n1\n", ',', {}, {}, "t.csv:2: 1 mezo a fejlec 2 oszlopa helyett"},
-      {"empty line inside", "a,b\n1,2\n\n3,4\n", ',', {}, {},
+      {"more fields",
+       "a,b\n1,2\n1,2,3\n",
+       ',',
+       {},
+       {},
+       "t.csv:3: 3 mezo a fejlec 2 oszlopa helyett"},
+      {"fewer fields",
+       "a,b\n1\n",
+       ',',
+       {},
+       {},
+       "t.csv:2: 1 mezo a fejlec 2 oszlopa helyett"},
+      {"empty line inside",
+       "a,b\n1,2\n\n3,4\n",
+       ',',
+       {},
+       {},
        "t.csv:3: 1 mezo a fejlec 2 oszlopa helyett"},
-      {"ragged after quoted line end", "a,b\n\"1\n\",2\n3\n", ',', {}, {},
+      {"ragged after quoted line end",
+       "a,b\n\"1\n\",2\n3\n",
+       ',',
+       {},
+       {},
        "t.csv:4: 1 mezo a fejlec 2 oszlopa helyett"},
-      {"unterminated quote", "a,b\n1,2\n\"3,4\n5,6\n", ',', {}, {},
+      {"unterminated quote",
+       "a,b\n1,2\n\"3,4\n5,6\n",
+       ',',
+       {},
+       {},
        "t.csv:3: az idezojel nincs lezarva"},
-      {"text after closing quote", "a,b\n\"1\"x,2\n", ',', {}, {},
+      {"text after closing quote",
+       "a,b\n\"1\"x,2\n",
+       ',',
+       {},
+       {},
        "t.csv:2: a zaro idezojel utan elvalaszto vagy sorvege kell"},
       {"empty file", "", ',', {}, {}, "t.csv: ures fajl, nincs fejlec"},
-      {"only a byte order mark and line ends", "\xEF\xBB\xBF\r\n", ',', {}, {},
+      {"only a byte order mark and line ends",
+       "\xEF\xBB\xBF\r\n",
+       ',',
+       {},
+       {},
        "t.csv: ures fajl, nincs fejlec"},
-      {"header only", "a,b\n", ',', {}, {},
+      {"header only",
+       "a,b\n",
+       ',',
+       {},
+       {},
        "t.csv: a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)"},
-      {"comma in a name", "\"a,b\",c\n1,2\n", ',', {}, {},
+      {"comma in a name",
+       "\"a,b\",c\n1,2\n",
+       ',',
+       {},
+       {},
        "t.csv:1: a(z) 1. oszlop neve (\"a,b\") nem hasznalhato: vesszot tartalmaz"},
-      {"empty name", "a,,c\n1,2,3\n", ',', {}, {},
+      {"empty name",
+       "a,,c\n1,2,3\n",
+       ',',
+       {},
+       {},
        "t.csv:1: a(z) 2. oszlop neve (\"\") nem hasznalhato: ures"},
-      {"repeated name", "a,b,a\n1,2,3\n", ',', {}, {},
-       "t.csv:1: a(z) 3. oszlop neve (\"a\") nem hasznalhato: egy korabbi oszlop neve is"},
-      {"arrow in a name", "a->b\n1\n", ',', {}, {},
+      {"repeated name",
+       "a,b,a\n1,2,3\n",
+       ',',
+       {},
+       {},
+       "t.csv:1: a(z) 3. oszlop neve (\"a\") nem hasznalhato: egy korabbi oszlop neve "
+       "is"},
+      {"arrow in a name",
+       "a->b\n1\n",
+       ',',
+       {},
+       {},
        "t.csv:1: a(z) 1. oszlop neve (\"a->b\") nem hasznalhato: \"->\"-t tartalmaz"},
-      {"blank at an end", "a ,b\n1,2\n", ',', {}, {},
-       "t.csv:1: a(z) 1. oszlop neve (\"a \") nem hasznalhato: szokozzel vagy tabulatorral "
+      {"blank at an end",
+       "a ,b\n1,2\n",
+       ',',
+       {},
+       {},
+       "t.csv:1: a(z) 1. oszlop neve (\"a \") nem hasznalhato: szokozzel vagy "
+       "tabulatorral "
        "kezdodik vagy vegzodik"},
-      {"line end in a name", "\"a\nb\",c\n1,2\n", ',', {}, {},
+      {"line end in a name",
+       "\"a\nb\",c\n1,2\n",
+       ',',
+       {},
+       {},
        "t.csv:1: a(z) 1. oszlop neve (\"a\\x0Ab\") nem hasznalhato: vezerlo bajtot "
        "tartalmaz"},
-      {"greater-than first", ">a,b\n1,2\n", ',', {}, {},
+      {"greater-than first",
+       ">a,b\n1,2\n",
+       ',',
+       {},
+       {},
        "t.csv:1: a(z) 1. oszlop neve (\">a\") nem hasznalhato: \">\"-lel kezdodik"},
   };
   for (const eset& e : esetek) {
@@ -97,6 +181,49 @@ TEST(Csv, Cases) {
   }
 }
 
+// A failure in parts, as a reader that words it itself (the page) takes it:
+// the kind, the line, a ragged row's fields, a bad name's column and fault.
+TEST(Csv, FailuresInParts) {
+  struct reszes {
+    const char* szoveg;
+    csv_baj baj;
+    size_t sor, mezok, oszlop;
+    nevbaj nev;
+  };
+  const std::vector<reszes> esetek{
+      {"", csv_baj::ures, 0, 0, 0, nevbaj::jo},
+      {"a,b\n", csv_baj::nincs_sor, 0, 0, 0, nevbaj::jo},
+      {"a,b\n1,2\n\"3,4\n", csv_baj::idezojel, 3, 0, 0, nevbaj::jo},
+      {"\"a\nb,c\n", csv_baj::idezojel, 1, 0, 0, nevbaj::jo},
+      {"a,b\n\"1\n\"x,2\n", csv_baj::zaro_idezojel, 3, 0, 0, nevbaj::jo},
+      {"a,b\n1,2\n1,2,3\n", csv_baj::mezoszam, 3, 3, 0, nevbaj::jo},
+      {"a,,c\n1,2,3\n", csv_baj::nev, 1, 0, 1, nevbaj::ures},
+      {"a,\"b,c\"\n1,2\n", csv_baj::nev, 1, 0, 1, nevbaj::vesszo},
+      {"a,\"b\x01\"\n1,2\n", csv_baj::nev, 1, 0, 1, nevbaj::vezerlo},
+      {"a->b\n1\n", csv_baj::nev, 1, 0, 0, nevbaj::nyil},
+      {"a,b \n1,2\n", csv_baj::nev, 1, 0, 1, nevbaj::szelen_ures},
+      {">a\n1\n", csv_baj::nev, 1, 0, 0, nevbaj::kacsacsor},
+      {"x,a,b,a,\n1,2,3,4,5\n", csv_baj::nev, 1, 0, 3, nevbaj::ismetelt},
+  };
+  for (const reszes& e : esetek) {
+    SCOPED_TRACE(e.szoveg);
+    adattabla t;
+    std::vector<std::string> atnevezesek;
+    std::string hiba;
+    csv_hiba h;
+    ASSERT_EQ(csv_beolvas(e.szoveg, "t.csv", olvasas{}, t, atnevezesek, hiba, &h), 1);
+    EXPECT_EQ(h.baj, e.baj);
+    EXPECT_EQ(h.sor, e.sor);
+    EXPECT_EQ(h.mezok, e.mezok);
+    EXPECT_EQ(h.oszlop, e.oszlop);
+    EXPECT_EQ(h.nev, e.nev);
+    if (e.baj == csv_baj::nev) {
+      EXPECT_NE(hiba.find(std::to_string(e.oszlop + 1) + ". oszlop"), std::string::npos)
+          << hiba;
+    }
+  }
+}
+
 TEST(Csv, TooManyColumns) {
   std::string header, row;
   for (size_t c = 0; c <= legtobb_oszlop; ++c) {
@@ -106,9 +233,15 @@ TEST(Csv, TooManyColumns) {
   adattabla t;
   std::vector<std::string> atnevezesek;
   std::string hiba;
-  EXPECT_EQ(csv_beolvas(header + "\n" + row + "\n", "t.csv", olvasas{}, t, atnevezesek, hiba),
-            1);
+  EXPECT_EQ(
+      csv_beolvas(header + "\n" + row + "\n", "t.csv", olvasas{}, t, atnevezesek, hiba),
+      1);
   EXPECT_EQ(hiba, "t.csv:1: tul sok oszlop: 256 (legfeljebb 255)");
+  csv_hiba h;
+  EXPECT_EQ(csv_beolvas(header + "\n" + row + "\n", "t.csv", olvasas{}, t, atnevezesek,
+                        hiba, &h),
+            1);
+  EXPECT_EQ(h.baj, csv_baj::oszlopszam);
 }
 
 // Codes follow values: equal values share one, null is its own value (or,
@@ -167,8 +300,8 @@ TEST(Encoding, CollidingHashes) {
 }
 
 TEST(Names, RenameMakesSafeDistinctNames) {
-  std::vector<std::string> names{"a,b", "", " x ", "a_b", "c->d", ">e", "x", "x", "ok",
-                                 "t\tab"};
+  std::vector<std::string> names{"a,b", "",  " x ", "a_b", "c->d",
+                                 ">e",  "x", "x",   "ok",  "t\tab"};
   std::vector<std::string> atnevezesek;
   std::string hiba;
   ASSERT_EQ(nevek_ellenoriz(names, true, atnevezesek, hiba), 0);

@@ -1713,6 +1713,247 @@ async function ownInput(page) {
   }
 }
 
+// ---- CSV tables
+
+// What lossless-discover writes for a CSV file, with args before it.
+function discovered(file, args = []) {
+  const result = spawnSync(path.join(binDir, 'lossless-discover'), [...args, file], {
+    maxBuffer: 1 << 30,
+  });
+  if (result.error) throw result.error;
+  return result.stdout.toString('utf8');
+}
+
+// The table's part of the input pane once its reading or search has ended.
+async function tableShown(page) {
+  await page.waitForFunction(
+    () => ['found', 'error', 'failed'].includes(document.getElementById('table').dataset.state),
+    { timeout: 120000 },
+  );
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const visible = (id) => ($(id).hidden ? null : $(id).textContent);
+    return {
+      state: $('table').dataset.state,
+      status: $('table-status').textContent,
+      error: visible('table-error'),
+      renamedText: visible('table-renamed-text'),
+      renamed: $('table-renamed').hidden
+        ? null
+        : [...$('table-renamed').children].map((li) => li.textContent),
+      rename: !$('table-rename').hidden,
+    };
+  });
+}
+
+async function openTableFile(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-table')]);
+  await chooser.accept([file]);
+  return tableShown(page);
+}
+
+// Opens a table in lang; the input filled must be the command's output for
+// the file, the rows and columns read shown, and the judgement the
+// commands' on that input.
+async function tableJudged(page, name, file, args, lang, wantStatus) {
+  await page.goto('about:blank');
+  await page.goto(`${pageUrl}#lang=${lang}`);
+  await settled(page);
+  const table = await openTableFile(page, file);
+  const text = discovered(file, args);
+  same(`${name}, ${lang}: found`, table.state, 'found');
+  ok(`${name}, ${lang}: rows and columns shown`, table.status.startsWith(wantStatus), table.status);
+  same(
+    `${name}, ${lang}: the input is lossless-discover's`,
+    await page.$eval('#input', (a) => a.value),
+    text,
+  );
+  same(`${name}, ${lang}: no error`, table.error, null);
+  const state = await settled(page);
+  same(`${name}, ${lang}: judged`, state, 'done');
+  const want = fromCommands(binDir, Buffer.from(text));
+  same(`${name}, ${lang}: verdict`, (await shown(page)).verdict, want.verdict);
+  // The checks' words are compared in English; in Hungarian, that they are
+  // drawn, with the commands' keys.
+  const check = await shownCheck(page);
+  if (lang === 'en') checksAgree(`${name}, ${lang}`, check, want.check);
+  else same(`${name}, ${lang}: checks`, [check.state, check.keys], ['done', want.check.keys]);
+}
+
+// A seeded table of many rows and few values a column, so that the search
+// takes long enough for its progress to be shown.
+function slowTable(rows) {
+  let seed = 7;
+  const next = (n) => {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    return (seed >>> 16) % n;
+  };
+  const columns = Array.from({ length: 12 }, (_, c) => `c${c}`);
+  const lines = [columns.join(',')];
+  for (let r = 0; r < rows; ++r) lines.push(columns.map((_, c) => next(2 + c)).join(','));
+  return lines.join('\n') + '\n';
+}
+
+async function tables(page) {
+  const write = (name, text) => {
+    const file = path.join(scratch, name);
+    fs.writeFileSync(file, text);
+    return file;
+  };
+  // Quotes with commas and a doubled quote, a constant column (->const), a
+  // byte order mark and CR LF; a ';' file from a Hungarian spreadsheet.
+  const quotes = write(
+    'quotes.csv',
+    '\ufeffid,city,"say ""hi""",const\r\n1,"Pécs, HU",a,x\r\n2,Győr,b,x\r\n3,"Pécs, HU",a,x\r\n',
+  );
+  const semicolon = write(
+    'varosok.csv',
+    'név;város;irsz\nAnna;Pécs;7600\nBéla;Győr;9000\nCili;Pécs;7600\nDóra;Győr;9000\n',
+  );
+  ok(
+    'tables: a constant column gives ->const',
+    discovered(quotes).includes('\n->const\n'),
+    discovered(quotes),
+  );
+  for (const lang of ['en', 'hu']) {
+    const read = (rows, columns, delimiter) =>
+      lang === 'en'
+        ? `quotes.csv: ${rows} rows and ${columns} columns read (delimiter: ${delimiter}).`
+        : `quotes.csv: ${rows} sor és ${columns} oszlop beolvasva (elválasztó: ${delimiter}).`;
+    const quoted = (delimiter) => (lang === 'en' ? `“${delimiter}”` : `„${delimiter}”`);
+    await tableJudged(page, 'quotes', quotes, [], lang, read(3, 4, quoted(',')));
+    await tableJudged(
+      page,
+      'semicolon',
+      semicolon,
+      ['--delimiter', ';'],
+      lang,
+      read(4, 3, quoted(';')).replace('quotes.csv', 'varosok.csv'),
+    );
+  }
+
+  // The delimiter chosen by hand: the ';' file read with commas is one
+  // column whose name holds no comma.
+  await page.select('#delimiter', ',');
+  let table = await openTableFile(page, semicolon);
+  same(
+    'tables: a delimiter chosen',
+    await page.$eval('#input', (a) => a.value),
+    discovered(semicolon),
+  );
+  await page.select('#delimiter', '');
+
+  // Errors, in both languages: a ragged row, and a bad name whose rename is
+  // offered, then made as --rename makes it.
+  const ragged = write('ragged.csv', 'a,b\n1,2\n3\n');
+  const names = write('names.csv', '"a,b",c,c\n1,2,3\n1,4,3\n');
+  const wanted = {
+    en: {
+      ragged: 'ragged.csv, line 3: 1 field where the header has 2 columns.',
+      name: 'names.csv: the name of column 1 (“a,b”) cannot be used: it holds a comma.',
+      offer: ['column 1: “a,b” → “a_b”', 'column 3: “c” → “c_2”'],
+    },
+    hu: {
+      ragged: 'ragged.csv, 3. sor: 1 mező a fejléc 2 oszlopa helyett.',
+      name: 'names.csv: a(z) 1. oszlop neve („a,b”) nem használható: vesszőt tartalmaz.',
+      offer: ['1. oszlop: „a,b” → „a_b”', '3. oszlop: „c” → „c_2”'],
+    },
+  };
+  for (const lang of ['en', 'hu']) {
+    await page.goto('about:blank');
+    await page.goto(`${pageUrl}#lang=${lang}`);
+    await settled(page);
+    const before = await page.$eval('#input', (a) => a.value);
+    table = await openTableFile(page, ragged);
+    same(
+      `tables, ${lang}: a ragged row`,
+      [table.state, table.error],
+      ['error', wanted[lang].ragged],
+    );
+    same(`tables, ${lang}: the input stays`, await page.$eval('#input', (a) => a.value), before);
+    table = await openTableFile(page, names);
+    same(
+      `tables, ${lang}: a bad name, its rename offered`,
+      [table.error, table.renamed, table.rename],
+      [wanted[lang].name, wanted[lang].offer, true],
+    );
+    await page.click('#table-rename');
+    await page.waitForFunction(() => document.getElementById('table').dataset.state !== 'error');
+    table = await tableShown(page);
+    same(
+      `tables, ${lang}: renamed, and said`,
+      [table.state, table.error, table.renamed, table.rename],
+      ['found', null, wanted[lang].offer, false],
+    );
+    same(
+      `tables, ${lang}: the input is --rename's`,
+      await page.$eval('#input', (a) => a.value),
+      discovered(names, ['--rename']),
+    );
+    await settled(page);
+  }
+
+  // A file over the page's limit is not read: the module says so from its
+  // size.
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array((64 << 20) + 1)], 'big.csv'));
+    document.body.dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
+  });
+  table = await tableShown(page);
+  same(
+    'tables: a file too large',
+    [table.state, table.error],
+    ['error', 'big.csv: a fájl 67108865 bájt, az oldal legfeljebb 67108864 bájtos táblát olvas be.'],
+  );
+
+  // Dropped, and long enough to show its search's progress on the way.
+  const slow = slowTable(40000);
+  await page.goto('about:blank');
+  await page.goto(`${pageUrl}#lang=en`);
+  await settled(page);
+  await page.evaluate((text) => {
+    window.seen = [];
+    new MutationObserver(() => {
+      const bar = document.getElementById('table-progress');
+      window.seen.push([document.getElementById('table-status').textContent, !bar.hidden]);
+    }).observe(document.getElementById('table'), {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+    });
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'slow.csv', { type: 'text/csv' }));
+    document.body.dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
+  }, slow);
+  table = await tableShown(page);
+  same('tables: dropped, found', table.state, 'found');
+  same(
+    'tables: dropped, the input is lossless-discover\'s',
+    await page.$eval('#input', (a) => a.value),
+    discovered(write('slow.csv', slow)),
+  );
+  const seen = await page.evaluate(() => window.seen);
+  ok(
+    'tables: the progress shown while it searched',
+    seen.some(
+      ([text, bar]) =>
+        bar && / (comparing pairs of rows|left sides of \d+ columns?, \d+ of \d+)…$/.test(text),
+    ),
+    JSON.stringify(seen.slice(0, 5)),
+  );
+  ok(
+    'tables: the progress gone when found',
+    await page.$eval('#table-progress', (bar) => bar.hidden),
+  );
+  await settled(page);
+}
+
 function examples() {
   return fs
     .readdirSync(path.join(root, 'examples'))
@@ -1770,6 +2011,7 @@ async function main() {
       changedCells,
       longLists,
       files,
+      tables,
       cappedSteps,
       large,
       languages,
