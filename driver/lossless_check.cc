@@ -38,6 +38,16 @@ static const char usage[] =
 
 namespace {
 
+// The steps' names as lepes_neve gives them, here for the catalogs: the
+// progress line shows each in the reader's language.
+[[maybe_unused]] const char* const lepes_nevek[] = {
+    N_("tabla-modszer"),   N_("ellenpelda"),
+    N_("minimalis fedes"), N_("fuggosegek megorzese"),
+    N_("kulcsok"),         N_("normalformak"),
+    N_("javitas"),         N_("vetitett fuggosegek"),
+    N_("3NF szintezis"),   N_("BCNF felbontas"),
+    N_("4NF felbontas")};
+
 // Runs the steps of the judgement, showing progress. Returns 0, or 1 with
 // hiba set when the chase or a step cannot have the memory it needs.
 int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
@@ -45,7 +55,7 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
   try {
     v = vizsgalat_kezd(m);
     while (v.kovetkezo_lepes != lepes::kesz) {
-      mutat(h, file, lepes_neve(v.kovetkezo_lepes));
+      mutat(h, file, _(lepes_neve(v.kovetkezo_lepes)));
       if (lep(v) != 0) {
         hiba = v.hiba;
         return 1;
