@@ -15,8 +15,12 @@ const char* itelet_szoveg(bool lossless, bool utf8) {
 void osszevonast_ir(std::ostream& out, const modell& m, const osszevonas& o,
                     const std::vector<std::string>& names) {
   fkiirat(out, m, m.fuggosegek[size_t(o.fugg)], names);
-  out << formaz(_(": R%d es R%d, %s oszlop: "), o.sor1 + 1, o.sor2 + 1,
-                names[size_t(o.oszlop)].c_str());
+  // The name is written apart from the format: a name may hold any byte, a
+  // NUL too, which a format would cut short.
+  const std::string line =
+      formaz(_(": R%d es R%d, %s oszlop: "), o.sor1 + 1, o.sor2 + 1, "%s");
+  const size_t name_at = line.find("%s");
+  out << line.substr(0, name_at) << names[size_t(o.oszlop)] << line.substr(name_at + 2);
   ekiirat(out, o.elotte1);
   out << _(" es ");
   ekiirat(out, o.elotte2);
