@@ -59,7 +59,9 @@ size_t sorozat_hossza(unsigned char lead) {
 
 void uzenetek_indit(const char* argv0) {
 #ifndef __EMSCRIPTEN__
-  std::setlocale(LC_ALL, "");
+  // Messages and characters only: numbers and collation stay C's.
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   bindtextdomain(domain, katalogus_mappa(argv0).c_str());
   bind_textdomain_codeset(domain, "UTF-8");
   textdomain(domain);

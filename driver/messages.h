@@ -17,7 +17,8 @@
 #define P_(one, many, count) forditas_n(one, many, count)
 
 // Takes the language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext
-// does and finds the catalogs: beside the program in the build tree
+// does (LC_MESSAGES and LC_CTYPE are set from the environment, no other
+// category) and finds the catalogs: beside the program in the build tree
 // (locale/), under ../share/locale after `cmake --install`, or where the
 // build says they are installed. argv0 names the program as started.
 void uzenetek_indit(const char* argv0);
