@@ -16,12 +16,14 @@
 #include "discover/output.h"
 #include "discover/search.h"
 #include "discover/sqlite.h"
+#include "driver/messages.h"
 #include "driver/progress.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
 #include "input/file.h"
+#include "input/text.h"
 
-static const char usage[] =
+static const char usage[] = N_(
     "Hasznalat: lossless-discover [kapcsolok] TABLA.csv\n"
     "           lossless-discover [kapcsolok] --sqlite FAJL TABLA\n"
     "\n"
@@ -42,7 +44,7 @@ static const char usage[] =
     "  --json           egy JSON objektum a bemeneti fajl helyett\n"
     "  --out FAJL       a szabvanyos kimenet helyett a FAJL-ba ir, egeszben vagy sehogy\n"
     "  -h, --help       ez a sugo\n"
-    "  --version        a program verzioja\n";
+    "  --version        a program verzioja\n");
 
 namespace {
 
@@ -120,23 +122,24 @@ int kapcsolok(int argc, char** argv, parancs& p) {
       p.kimenet = argv[++i];
     } else if (a == "--delimiter" && van_ertek) {
       if (!elvalaszto_olvas(argv[++i], p.o.elvalaszto))
-        return rossz(std::string("rossz elvalaszto: ") + argv[i] + " (pl. , ; tab)");
+        return rossz(formaz(_("rossz elvalaszto: %s (pl. , ; tab)"), argv[i]));
     } else if (a == "--error" && van_ertek) {
       if (!tures_olvas(argv[++i], p.k.e))
-        return rossz(std::string("rossz hibaarany: ") + argv[i] + " (0 <= E < 1, pl. 0.05)");
+        return rossz(formaz(_("rossz hibaarany: %s (0 <= E < 1, pl. 0.05)"), argv[i]));
       p.turessel = true;
     } else if (a == "--max-lhs" && van_ertek) {
       if (!egesz_olvas(argv[++i], p.k.max_bal))
-        return rossz(std::string("rossz --max-lhs: ") + argv[i] + " (0 .. 255)");
+        return rossz(formaz(_("rossz --max-lhs: %s (0 .. 255)"), argv[i]));
     } else if (a.size() > 1 && a[0] == '-') {
-      return rossz("ismeretlen vagy hianyos kapcsolo: " + a);
+      return rossz(formaz(_("ismeretlen vagy hianyos kapcsolo: %s"), a.c_str()));
     } else {
       nevek.push_back(a);
     }
   }
   if (nevek.size() != 1) {
-    return rossz(p.sqlite.empty() ? "egy CSV fajl nevet varom (--help)"
-                                  : "a --sqlite FAJL utan egy tabla nevet varom (--help)");
+    return rossz(p.sqlite.empty()
+                     ? _("egy CSV fajl nevet varom (--help)")
+                     : _("a --sqlite FAJL utan egy tabla nevet varom (--help)"));
   }
   p.tabla = nevek[0];
   return 0;
@@ -154,7 +157,7 @@ int beolvas(const parancs& p, adattabla& t) {
     if (olvas(p.tabla, content, hiba) != 0) return rossz(p.tabla + ": " + hiba);
     status = csv_beolvas(szovege(content), p.tabla, p.o, t, atnevezesek, hiba);
   }
-  for (const std::string& a : atnevezesek) rossz("atnevezve: " + a);
+  for (const std::string& a : atnevezesek) rossz(_("atnevezve: ") + a);
   if (status != 0) return rossz(hiba);
   return 0;
 }
@@ -175,13 +178,13 @@ void keres(feltaras& f, const std::string& file) {
 int fajlba(const std::string& path, const std::string& text) {
   std::string ideiglenes = path + ".XXXXXX";
   const int fd = mkstemp(ideiglenes.data());
-  if (fd < 0) return rossz(path + ": nem hozhato letre");
+  if (fd < 0) return rossz(path + _(": nem hozhato letre"));
   std::FILE* f = fdopen(fd, "wb");
   bool jo = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
   jo = (f ? std::fclose(f) : close(fd)) == 0 && jo;
   if (!jo || std::rename(ideiglenes.c_str(), path.c_str()) != 0) {
     std::remove(ideiglenes.c_str());
-    return rossz(path + ": nem irhato");
+    return rossz(path + _(": nem irhato"));
   }
   return 0;
 }
@@ -198,8 +201,9 @@ int futtat(const parancs& p) {
   }
   keres(f, file);
   if (!f.teljes) {
-    rossz(file + ": a munkakorlat megallitotta a keresest; csak a legfeljebb " +
-          std::to_string(f.teljes_szint) + " oszlopos bal oldalu fuggosegek teljesek");
+    rossz(file + formaz(_(": a munkakorlat megallitotta a keresest; csak a legfeljebb %d "
+                          "oszlopos bal oldalu fuggosegek teljesek"),
+                        int(f.teljes_szint)));
   }
   const std::string text =
       p.json ? feltaras_json(oszlopok, f, p.turessel).dump() + "\n"
@@ -207,12 +211,13 @@ int futtat(const parancs& p) {
   if (!p.kimenet.empty()) return fajlba(p.kimenet, text);
   std::cout << text;
   if (std::cout.flush()) return 0;
-  return rossz("irasi hiba a szabvanyos kimeneten");
+  return rossz(_("irasi hiba a szabvanyos kimeneten"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, nev, usage)) return 0;
   parancs p;
   if (kapcsolok(argc, argv, p) != 0) return 1;
@@ -220,6 +225,6 @@ int main(int argc, char** argv) {
   try {
     return futtat(p);
   } catch (const std::bad_alloc&) {
-    return rossz(p.tabla + ": a tabla nem fer el a memoriaban");
+    return rossz(p.tabla + _(": a tabla nem fer el a memoriaban"));
   }
 }

@@ -3,9 +3,11 @@
 #include "chase/mvd.h"
 #include "check/counterexample.h"
 #include "check/keys.h"
+#include "driver/messages.h"
 #include "driver/report.h"
 #include "driver/table.h"
 #include "driver/trace.h"
+#include "input/text.h"
 
 namespace {
 
@@ -60,7 +62,18 @@ std::string sema_szoveg(const vizsgalat& v, size_t i) {
 }
 
 std::string korlat(uint64_t keret) {
-  return "munkakorlat: " + std::to_string(keret) + " muvelet";
+  return formaz(P_("munkakorlat: %llu muvelet", "munkakorlat: %llu muvelet", keret),
+                static_cast<unsigned long long>(keret));
+}
+
+// A paragraph: as written under C, wrapped to the terminal's lines when
+// translated, as the catalogs' texts come without line breaks.
+std::string tordelve(const std::string& text) {
+  return forditott() ? tordel(text) : text;
+}
+
+std::string bekezdes(const char* text) {
+  return tordelve(_(text));
 }
 
 // Row j of r over columns, labelled R<j+1> when labels; j < 0 is the
@@ -111,80 +124,89 @@ std::string tobb_szoveg(const modell& m, const tobb& t) {
 }
 
 void fejlecet_ir(std::ostream& out, const std::string& file, const vizsgalat& v) {
-  out << "Bemenet: " << file << '\n';
-  out << "Attributumok: ";
+  out << _("Bemenet: ") << file << '\n';
+  out << _("Attributumok: ");
   nevsort_ir(out, v.m->oszlopok, sorszamok(v.m->oszlopok.size()));
-  out << "\nRelaciosemak:\n";
+  out << '\n' << _("Relaciosemak:\n");
   for (size_t i = 0; i < v.semak.size(); ++i) {
     out << behuz;
     sema_ir(out, v, i);
     out << '\n';
   }
   if (v.m->tobbek.empty()) return;
-  out << "Tobberteku fuggosegek:\n";
+  out << _("Tobberteku fuggosegek:\n");
   for (const tobb& t : v.m->tobbek) out << behuz << tobb_szoveg(*v.m, t) << '\n';
 }
 
 void illesztest_ir(std::ostream& out, const vizsgalat& v, bool utf8) {
-  out << "\n1. Vesztesegmentes illesztes\n";
-  out << "A tabla-modszer " << v.menetek << " menet utan allt meg. A vegso tabla:\n";
+  out << '\n' << _("1. Vesztesegmentes illesztes\n");
+  out << formaz(
+      P_("A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n",
+         "A tabla-modszer %llu menet utan allt meg. A vegso tabla:\n", v.menetek),
+      static_cast<unsigned long long>(v.menetek));
   sorok_tablaja(out, v, sorszamok(v.m->oszlopok.size()), sorszamok(size_t(v.vegso.sorok)),
                 true);
   if (v.vegso.sorok > v.adott_sorok) {
-    out << "A + jelu sorokat a tobberteku fuggosegek adtak a tablahoz.\n";
+    out << bekezdes("A + jelu sorokat a tobberteku fuggosegek adtak a tablahoz.\n");
   }
   if (!v.illesztes_kesz) {
-    out << "Nem dontott: a tabla-modszer elerte a korlatot (" << korlat(v.keret.tobb)
-        << ", legfeljebb " << tobb_korlat{}.sorok << " sor).\n";
+    out << tordelve(formaz(_("Nem dontott: a tabla-modszer elerte a korlatot (%s, "
+                             "legfeljebb %llu sor).\n"),
+                           korlat(v.keret.tobb).c_str(),
+                           static_cast<unsigned long long>(tobb_korlat{}.sorok)));
     return;
   }
   magyarazat(out, *v.m, v.vesztesegmentes);
-  out << itelet(v.vesztesegmentes, utf8) << '\n';
+  out << itelet_szoveg(v.vesztesegmentes, utf8) << '\n';
 }
 
 void ellenpeldat_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n2. Ellenpelda\n";
+  out << '\n' << _("2. Ellenpelda\n");
   if (!v.illesztes_kesz) {
-    out << "Nem dontott: a tabla-modszer nem dontott.\n";
+    out << _("Nem dontott: a tabla-modszer nem dontott.\n");
     return;
   }
   if (v.vesztesegmentes) {
-    out << "Nincs: az illesztes vesztesegmentes.\n";
+    out << _("Nincs: az illesztes vesztesegmentes.\n");
     return;
   }
   if (v.ellenpelda != dontes::igen) {
-    out << "Nem dontott: a vetuletek tul nagyok (munkakorlat: " << v.keret.ellenpelda
-        << " cella).\n";
+    out << formaz(P_("Nem dontott: a vetuletek tul nagyok (munkakorlat: %llu cella).\n",
+                     "Nem dontott: a vetuletek tul nagyok (munkakorlat: %llu cella).\n",
+                     v.keret.ellenpelda),
+                  static_cast<unsigned long long>(v.keret.ellenpelda));
     return;
   }
-  out << "Az r relacio a vegso tabla: soronkent egy sor, jelenkent egy ertek (a, b1, "
-         "b2, ...,\noszloponkent kulon). r kielegit minden fuggoseget, mert a "
-         "tabla-modszer valtozas\nnelkul ert veget.\n";
+  out << bekezdes(
+      "Az r relacio a vegso tabla: soronkent egy sor, jelenkent egy ertek (a, b1, "
+      "b2, ...,\noszloponkent kulon). r kielegit minden fuggoseget, mert a "
+      "tabla-modszer valtozas\nnelkul ert veget.\n");
   for (size_t i = 0; i < v.semak.size(); ++i) {
-    out << "r vetulete az R" << i + 1 << " semara (";
-    nevsort_ir(out, v.m->oszlopok, v.semak[i]);
-    out << "):\n";
+    out << formaz(_("r vetulete az R%zu semara (%s):\n"), i + 1,
+                  nevsor(v.m->oszlopok, v.semak[i]).c_str());
     sorok_tablaja(out, v, v.semak[i], v.vetuletek[i], false);
   }
-  out << "A vetuletek illesztese tartalmazza a csupa a-bol allo sort, r viszont nem:\n";
+  out << bekezdes(
+      "A vetuletek illesztese tartalmazza a csupa a-bol allo sort, r viszont nem:\n");
   std::vector<size_t> widths(v.m->oszlopok.size(), 1);  // an "a" under each name
   szelesit(widths, v.m->oszlopok);
   sort_ir(out, widths, v.m->oszlopok, behuz);
   sort_ir(out, widths, std::vector<std::string>(v.m->oszlopok.size(), "a"), behuz);
 }
 
-const char* const megorzes_szavai[] = {"nem orzodik meg", "megorzodik", "nem dontott"};
+const char* const megorzes_szavai[] = {N_("nem orzodik meg"), N_("megorzodik"),
+                                       N_("nem dontott")};
 
 void megorzes_sora(const vizsgalat& v, size_t k, std::vector<std::string>& row) {
   row.assign({fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]),
-              megorzes_szavai[int(v.megorzott[k])]});
+              _(megorzes_szavai[int(v.megorzott[k])])});
 }
 
 // A line for each dependency, of which there can be millions, then the
 // lost ones again.
 void megorzest_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n3. Fuggosegek megorzese\n";
-  if (darab(v.f) == 0) out << "Nincs fuggoseg.\n";
+  out << '\n' << _("3. Fuggosegek megorzese\n");
+  if (darab(v.f) == 0) out << _("Nincs fuggoseg.\n");
   std::vector<size_t> widths(2, 0);
   std::vector<std::string> row;
   bool lost = false;
@@ -198,15 +220,15 @@ void megorzest_ir(std::ostream& out, const vizsgalat& v) {
     sort_ir(out, widths, row, behuz);
   }
   if (!v.m->tobbek.empty()) {
-    out << "(A tobberteku fuggosegeket a megorzes nem vizsgalja.)\n";
+    out << bekezdes("(A tobberteku fuggosegeket a megorzes nem vizsgalja.)\n");
   }
-  if (v.megorzo == dontes::igen) out << "A felbontas megorzi a fuggosegeket.\n";
+  if (v.megorzo == dontes::igen) out << _("A felbontas megorzi a fuggosegeket.\n");
   if (v.megorzo == dontes::nyitott) {
-    out << "Nem dontott: a vizsgalat elerte a korlatot (" << korlat(v.keret.megorzes)
-        << ").\n";
+    out << formaz(_("Nem dontott: a vizsgalat elerte a korlatot (%s).\n"),
+                  korlat(v.keret.megorzes).c_str());
   }
   if (!lost) return;
-  out << "A felbontas nem orzi meg a fuggosegeket. Elveszett:\n";
+  out << _("A felbontas nem orzi meg a fuggosegeket. Elveszett:\n");
   for (size_t k = 0; k < darab(v.f); ++k) {
     if (v.megorzott[k] == dontes::nem) {
       out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
@@ -215,45 +237,51 @@ void megorzest_ir(std::ostream& out, const vizsgalat& v) {
 }
 
 void kulcsokat_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n4. Kulcsok\n";
+  out << '\n' << _("4. Kulcsok\n");
   for (const halmaz& k : v.kulcsok) {
     out << behuz;
     nevsort_ir(out, v.m->oszlopok, elemei(k));
     out << '\n';
   }
   if (!v.kulcsok_kesz) {
-    out << "A kereses elerte a korlatot (" << korlat(v.keret.kulcsok)
-        << "): lehet tobb kulcs is.\nElsodleges attributumok: nem dontott.\n";
+    out << formaz(_("A kereses elerte a korlatot (%s): lehet tobb kulcs is.\n"
+                    "Elsodleges attributumok: nem dontott.\n"),
+                  korlat(v.keret.kulcsok).c_str());
     return;
   }
-  out << "Elsodleges attributumok: ";
+  out << _("Elsodleges attributumok: ");
   nevsort_ir(out, v.m->oszlopok, elemei(prim_oszlopok(v.kulcsok, v.m->oszlopok.size())));
   out << '\n';
 }
 
 void fedest_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n5. Minimalis fedes\n";
+  out << '\n' << _("5. Minimalis fedes\n");
   if (!v.fedes_kesz) {
-    out << "Nem dontott: a kereses elerte a korlatot (" << korlat(v.keret.fedes)
-        << ").\n";
+    out << formaz(_("Nem dontott: a kereses elerte a korlatot (%s).\n"),
+                  korlat(v.keret.fedes).c_str());
     return;
   }
-  if (darab(v.fedes) == 0) out << "Ures: nincs nem trivialis fuggoseg.\n";
+  if (darab(v.fedes) == 0) out << _("Ures: nincs nem trivialis fuggoseg.\n");
   for (size_t k = 0; k < darab(v.fedes); ++k) {
     out << behuz << fuggoseg(v.m->oszlopok, bal(v.fedes, k), v.fedes.jobb[k]) << '\n';
   }
 }
 
-const char* const forma_nevek[] = {"nem dontott", "1NF", "2NF", "3NF", "BCNF", "4NF"};
+const char* const forma_nevek[] = {N_("nem dontott"), "1NF", "2NF", "3NF", "BCNF", "4NF"};
+
+// A form's name; only "not decided" is a word.
+const char* forma_neve(int forma) {
+  return forma == 0 ? _(forma_nevek[0]) : forma_nevek[forma];
+}
 
 std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
   switch (ok) {
     case akadaly::sajat:
-      return "a sema korlatja, " + korlat(v.keret.sema);
+      return formaz(_("a sema korlatja, %s"), korlat(v.keret.sema).c_str());
     case akadaly::osszes:
-      return "az osszes sema korlatja, " + korlat(v.keret.formak);
+      return formaz(_("az osszes sema korlatja, %s"), korlat(v.keret.formak).c_str());
     case akadaly::szeles:
-      return "64-nel tobb oszlop reszhalmazait kellene vegignezni";
+      return _("64-nel tobb oszlop reszhalmazait kellene vegignezni");
     case akadaly::nincs:
     case akadaly::fedes:
       break;
@@ -263,36 +291,38 @@ std::string akadaly_szoveg(const vizsgalat& v, akadaly ok) {
 
 void formak_sora(const vizsgalat& v, size_t i, std::vector<std::string>& row) {
   const normalforma& nf = v.formak[i];
-  row.assign({sema_szoveg(v, i), forma_nevek[nf.forma], ""});
+  row.assign({sema_szoveg(v, i), forma_neve(nf.forma), ""});
   if (nf.forma == 0) {
     row[2] = "(" + akadaly_szoveg(v, nf.ok) + ")";
   } else if (nf.tobb_serto) {
-    row[2] = "nem 4NF: " + nevsor(v.m->oszlopok, elemei(nf.serto_bal)) + "->>" +
-             nevsor(v.m->oszlopok, elemei(nf.serto_jobbak));
+    row[2] = formaz(_("nem %s: %s"), "4NF",
+                    (nevsor(v.m->oszlopok, elemei(nf.serto_bal)) + "->>" +
+                     nevsor(v.m->oszlopok, elemei(nf.serto_jobbak)))
+                        .c_str());
   } else if (nf.van_serto) {
-    row[2] = std::string("nem ") + forma_nevek[nf.forma + 1] + ": " +
-             fuggoseg(v.m->oszlopok, nf.serto_bal, nf.serto_jobb);
+    row[2] = formaz(_("nem %s: %s"), forma_nevek[nf.forma + 1],
+                    fuggoseg(v.m->oszlopok, nf.serto_bal, nf.serto_jobb).c_str());
   }
 }
 
 std::string vetites_akadaly(const vizsgalat& v, akadaly ok) {
-  if (ok == akadaly::fedes) return "a minimalis fedes nem dolt el";
+  if (ok == akadaly::fedes) return _("a minimalis fedes nem dolt el");
   if (ok == akadaly::osszes)
-    return "az osszes sema korlatja, " + korlat(v.keret.vetitesek);
-  return "a sema korlatja, " + korlat(v.keret.vetites);
+    return formaz(_("az osszes sema korlatja, %s"), korlat(v.keret.vetitesek).c_str());
+  return formaz(_("a sema korlatja, %s"), korlat(v.keret.vetites).c_str());
 }
 
 // F projected on each sub-schema: what a student lists by hand.
 void vetiteseket_ir(std::ostream& out, const vizsgalat& v) {
-  out << "A semak vetitett fuggosegei (minimalis fedes):\n";
+  out << _("A semak vetitett fuggosegei (minimalis fedes):\n");
   for (size_t i = 0; i < v.vetitesek.size(); ++i) {
     const vetites& p = v.vetitesek[i];
     out << behuz << 'R' << i + 1 << ": ";
     if (!p.kesz) {
-      out << "nem dontott (" << vetites_akadaly(v, p.ok) << ")\n";
+      out << _("nem dontott") << " (" << vetites_akadaly(v, p.ok) << ")\n";
       continue;
     }
-    if (darab(p.tagok) == 0) out << "nincs";
+    if (darab(p.tagok) == 0) out << _("nincs");
     for (size_t k = 0; k < darab(p.tagok); ++k) {
       out << (k > 0 ? ", " : "")
           << fuggoseg(v.m->oszlopok, bal(p.tagok, k), p.tagok.jobb[k]);
@@ -304,7 +334,7 @@ void vetiteseket_ir(std::ostream& out, const vizsgalat& v) {
 // The form of each sub-schema with the witness or what stopped it, then
 // the keys of each, which can be many.
 void formakat_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n6. Normalformak\n";
+  out << '\n' << _("6. Normalformak\n");
   std::vector<size_t> widths(3, 0);
   std::vector<std::string> row;
   for (size_t i = 0; i < v.formak.size(); ++i) {
@@ -316,14 +346,14 @@ void formakat_ir(std::ostream& out, const vizsgalat& v) {
     sort_ir(out, widths, row, behuz);
   }
   if (v.formak.empty()) return;
-  out << "A semak kulcsai:\n";
+  out << _("A semak kulcsai:\n");
   for (size_t i = 0; i < v.formak.size(); ++i) {
     const normalforma& nf = v.formak[i];
     out << behuz << 'R' << i + 1 << ": ";
     if (nf.kulcsok_kesz) {
       kulcslistat_ir(out, v.m->oszlopok, nf.kulcsok);
     } else {
-      out << "nem dontott";
+      out << _("nem dontott");
     }
     out << '\n';
   }
@@ -331,35 +361,40 @@ void formakat_ir(std::ostream& out, const vizsgalat& v) {
 }
 
 void javitast_ir(std::ostream& out, const vizsgalat& v) {
-  out << "\n7. Javitas\n";
+  out << '\n' << _("7. Javitas\n");
   if (!v.illesztes_kesz) {
-    out << "Nem dontott: a tabla-modszer nem dontott.\n";
+    out << _("Nem dontott: a tabla-modszer nem dontott.\n");
     return;
   }
   if (v.vesztesegmentes) {
-    out << "Nem kell: az illesztes vesztesegmentes.\n";
+    out << _("Nem kell: az illesztes vesztesegmentes.\n");
     return;
   }
   switch (v.javitas) {
     case javitas_allapot::kesz:
-      out << "Hozzaadando relaciosemak:\n";
+      out << _("Hozzaadando relaciosemak:\n");
       for (size_t i = 0; i < v.javitas_semak.size(); ++i) {
         out << behuz << 'R' << v.m->relaciok.size() + i + 1 << " (";
         nevsort_ir(out, v.m->oszlopok, v.javitas_semak[i]);
         out << ")\n";
       }
-      out << "A tabla-modszer szerint igy a felbontas vesztesegmentes, es egyik "
-             "hozzaadott\nsema sem hagyhato el.\n";
+      out << bekezdes(
+          "A tabla-modszer szerint igy a felbontas vesztesegmentes, es egyik "
+          "hozzaadott\nsema sem hagyhato el.\n");
       return;
     case javitas_allapot::korlat:
-      out << "Nem dontott: a tabla-modszer probai elertek a korlatot (munkakorlat: "
-          << v.keret.javitas << " cella).\n";
+      out << tordelve(formaz(P_("Nem dontott: a tabla-modszer probai elertek a korlatot "
+                                "(munkakorlat: %llu cella).\n",
+                                "Nem dontott: a tabla-modszer probai elertek a korlatot "
+                                "(munkakorlat: %llu cella).\n",
+                                v.keret.javitas),
+                             static_cast<unsigned long long>(v.keret.javitas)));
       return;
     case javitas_allapot::lehetetlen:
-      out << "Nincs: attributum nelkul egy sor sem lehet csupa a-jel.\n";
+      out << _("Nincs: attributum nelkul egy sor sem lehet csupa a-jel.\n");
       return;
     case javitas_allapot::hiba:
-      out << "Nem dontott: " << v.javitas_hiba << ".\n";
+      out << _("Nem dontott: ") << v.javitas_hiba << ".\n";
       return;
   }
 }
@@ -373,8 +408,9 @@ std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = f
   switch (l.fajta) {
     case lepesfajta::csoport: {
       if (l.tars_bal.empty()) {
-        return "A minimalis fedes " + nevsor(n, l.bal) + "->" + nevsor(n, l.jobbak) +
-               " csoportja: " + zarojelben(v, l.sema);
+        return formaz(_("A minimalis fedes %s csoportja: %s"),
+                      (nevsor(n, l.bal) + "->" + nevsor(n, l.jobbak)).c_str(),
+                      zarojelben(v, l.sema).c_str());
       }
       // A left side whose members all went is written alone.
       auto group = [&](const std::vector<int32_t>& left,
@@ -383,48 +419,50 @@ std::string lepes_szoveg(const vizsgalat& v, const tervlepes& l, bool tobbel = f
       };
       std::string groups = group(l.bal, l.jobbak);
       for (size_t i = 0; i < l.tars_bal.size(); ++i)
-        groups += " es " + group(l.tars_bal[i], l.tars_jobb[i]);
-      return "A minimalis fedes " + groups +
-             " csoportjai (egyenerteku bal oldalak, egy semaba): " +
-             zarojelben(v, l.sema);
+        groups += _(" es ") + group(l.tars_bal[i], l.tars_jobb[i]);
+      return formaz(_("A minimalis fedes %s csoportjai (egyenerteku bal oldalak, egy "
+                      "semaba): %s"),
+                    groups.c_str(), zarojelben(v, l.sema).c_str());
     }
     case lepesfajta::kulcs:
-      return "Egyik sema sem tartalmaz kulcsot, hozzaadva a kulcs: " +
-             zarojelben(v, l.sema);
+      return formaz(_("Egyik sema sem tartalmaz kulcsot, hozzaadva a kulcs: %s"),
+                    zarojelben(v, l.sema).c_str());
     case lepesfajta::benne:
-      return zarojelben(v, l.sema) +
-             " elhagyva, mert resze ennek: " + zarojelben(v, l.egyik);
+      return formaz(_("%s elhagyva, mert resze ennek: %s"), zarojelben(v, l.sema).c_str(),
+                    zarojelben(v, l.egyik).c_str());
     case lepesfajta::marad:
-      return "A 3NF szintezis minden semaja BCNF-ben van: ez a BCNF felbontas";
+      return _("A 3NF szintezis minden semaja BCNF-ben van: ez a BCNF felbontas");
     case lepesfajta::atmeno:
-      return fuggoseg(n, oszlopsor{l.bal.data(), l.bal.data() + l.bal.size()},
-                      l.jobbak[0]) +
-             " elhagyva: az egyenerteku bal oldalakkal a tobbi fuggosegbol kovetkezik";
+      return formaz(
+          _("%s elhagyva: az egyenerteku bal oldalakkal a tobbi fuggosegbol kovetkezik"),
+          fuggoseg(n, oszlopsor{l.bal.data(), l.bal.data() + l.bal.size()}, l.jobbak[0])
+              .c_str());
     case lepesfajta::egesz:
-      return tobbel ? "Az attributumok egesze 4NF-ben van: ez a 4NF felbontas"
-                    : "Az attributumok egesze BCNF-ben van: ez a BCNF felbontas";
+      return tobbel ? _("Az attributumok egesze 4NF-ben van: ez a 4NF felbontas")
+                    : _("Az attributumok egesze BCNF-ben van: ez a BCNF felbontas");
     case lepesfajta::vagas:
       break;
   }
   if (tobbel) {
-    return zarojelben(v, l.sema) + " nincs 4NF-ben: " + nevsor(n, l.bal) + "->>" +
-           nevsor(n, l.jobbak) + " serti; kettevagva: " + zarojelben(v, l.egyik) +
-           " es " + zarojelben(v, l.masik);
+    return formaz(_("%s nincs 4NF-ben: %s serti; kettevagva: %s es %s"),
+                  zarojelben(v, l.sema).c_str(),
+                  (nevsor(n, l.bal) + "->>" + nevsor(n, l.jobbak)).c_str(),
+                  zarojelben(v, l.egyik).c_str(), zarojelben(v, l.masik).c_str());
   }
   const oszlopsor x{l.bal.data(), l.bal.data() + l.bal.size()};
-  return zarojelben(v, l.sema) + " nincs BCNF-ben: " + fuggoseg(n, x, l.jobbak[0]) +
-         " serti; " + (l.bal.empty() ? "{}" : nevsor(n, l.bal)) +
-         "+ alapjan kettevagva: " + zarojelben(v, l.egyik) + " es " +
-         zarojelben(v, l.masik);
+  return formaz(_("%s nincs BCNF-ben: %s serti; %s+ alapjan kettevagva: %s es %s"),
+                zarojelben(v, l.sema).c_str(), fuggoseg(n, x, l.jobbak[0]).c_str(),
+                (l.bal.empty() ? "{}" : nevsor(n, l.bal)).c_str(),
+                zarojelben(v, l.egyik).c_str(), zarojelben(v, l.masik).c_str());
 }
 
-const char* const igen_nem[] = {"nem", "igen", "nem dontott"};
+const char* const igen_nem[] = {N_("nem"), N_("igen"), N_("nem dontott")};
 
 // Whether a design preserves the dependencies, and those it loses.
 void elveszettet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t) {
-  out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
+  out << _("Megorzi a fuggosegeket: ") << _(igen_nem[int(t.megorzo)]) << '\n';
   if (t.elveszett.empty()) return;
-  out << "Elveszett:\n";
+  out << _("Elveszett:\n");
   for (size_t k : t.elveszett) {
     out << behuz << fuggoseg(v.m->oszlopok, bal(v.f, k), v.f.jobb[k]) << '\n';
   }
@@ -436,32 +474,33 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
                    uint64_t keret, bool bcnf) {
   if (!t.kesz) {
     if (v.m->oszlopok.empty()) {
-      out << "Nincs: attributum nelkul nincs sema.\n";
+      out << _("Nincs: attributum nelkul nincs sema.\n");
     } else {
-      out << "Nem dontott: " << t.miert;
+      out << _("Nem dontott: ") << t.miert;
       if (t.korlat) out << " (" << korlat(keret) << ")";
       out << ".\n";
     }
     return;
   }
-  out << "Lepesek:\n";
+  out << _("Lepesek:\n");
   for (size_t i = 0; i < t.lepesek.size(); ++i) {
     out << behuz << i + 1 << ". " << lepes_szoveg(v, t.lepesek[i]) << '\n';
   }
-  out << "Relaciosemak:\n";
+  out << _("Relaciosemak:\n");
   std::vector<size_t> widths(2, 0);
   std::vector<std::vector<std::string>> rows;
   for (size_t i = 0; i < t.semak.size(); ++i) {
     rows.push_back({"S" + std::to_string(i + 1) + " " + zarojelben(v, t.semak[i]),
-                    forma_nevek[t.formak[i]]});
+                    forma_neve(t.formak[i])});
     szelesit(widths, rows.back());
   }
   for (const std::vector<std::string>& row : rows) sort_ir(out, widths, row, behuz);
-  out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
+  out << _("Vesztesegmentes (tabla-modszer): ") << _(igen_nem[int(t.vesztesegmentes)])
+      << '\n';
   if (bcnf) {
     elveszettet_ir(out, v, t);
   } else {
-    out << "Megorzi a fuggosegeket: " << igen_nem[int(t.megorzo)] << '\n';
+    out << _("Megorzi a fuggosegeket: ") << _(igen_nem[int(t.megorzo)]) << '\n';
   }
 }
 
@@ -470,27 +509,28 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
 void negyediket_ir(std::ostream& out, const vizsgalat& v) {
   const tervezet& t = v.negyedik_nf;
   if (!t.kesz) {
-    out << "Nem dontott: " << t.miert;
+    out << _("Nem dontott: ") << t.miert;
     if (t.korlat) out << " (" << korlat(v.keret.bcnf) << ")";
     out << ".\n";
     return;
   }
-  out << "Lepesek:\n";
+  out << _("Lepesek:\n");
   for (size_t i = 0; i < t.lepesek.size(); ++i) {
     out << behuz << i + 1 << ". " << lepes_szoveg(v, t.lepesek[i], true) << '\n';
   }
-  out << "Relaciosemak:\n";
+  out << _("Relaciosemak:\n");
   for (size_t i = 0; i < t.semak.size(); ++i) {
     out << behuz << 'S' << i + 1 << ' ' << zarojelben(v, t.semak[i]) << '\n';
   }
-  out << "Vesztesegmentes (tabla-modszer): " << igen_nem[int(t.vesztesegmentes)] << '\n';
+  out << _("Vesztesegmentes (tabla-modszer): ") << _(igen_nem[int(t.vesztesegmentes)])
+      << '\n';
   elveszettet_ir(out, v, t);
 }
 
 }  // namespace
 
 void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason) {
-  out << "Bemenet: " << file << "\nHibas bemenet: " << reason << '\n';
+  out << _("Bemenet: ") << file << '\n' << _("Hibas bemenet: ") << reason << '\n';
 }
 
 void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgalat& v,
@@ -503,11 +543,12 @@ void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgala
   fedest_ir(out, v);
   formakat_ir(out, v);
   javitast_ir(out, v);
-  out << "\n8. 3NF szintezis\n";
+  out << '\n' << _("8. 3NF szintezis\n");
   tervezetet_ir(out, v, v.szintezis, v.keret.szintezis, false);
-  out << "\n9. BCNF felbontas\n";
+  out << '\n' << _("9. BCNF felbontas\n");
   tervezetet_ir(out, v, v.bcnf, v.keret.bcnf, true);
   if (v.tobbek.bal.empty()) return;
-  out << "\n10. 4NF felbontas\n";
+  out << '\n' << _("10. 4NF felbontas\n");
+
   negyediket_ir(out, v);
 }

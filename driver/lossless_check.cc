@@ -12,6 +12,7 @@
 #include "driver/check_text.h"
 #include "driver/encoding.h"
 #include "driver/json_output.h"
+#include "driver/messages.h"
 #include "driver/progress.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
@@ -19,19 +20,33 @@
 #include "input/reader.h"
 
 static const char usage[] =
-    "Hasznalat: lossless-check [--json] BEMENET...\n"
-    "\n"
-    "Minden BEMENET fajlban megadott felbontasrol megmondja: vesztesegmentes-e az\n"
-    "illesztes (tabla-modszerrel), es ha nem, mi az ellenpelda; megorzi-e a\n"
-    "fuggosegeket; mik a kulcsok es egy minimalis fedes; milyen normalformaban van\n"
-    "az egyes relaciosemak; es mit kell hozzaadni, hogy vesztesegmentes legyen.\n"
-    "Ami a munkakorlaton belul nem dol el, azt kiirja, nem talalgat.\n"
-    "\n"
-    "  --json       egy JSON tomb, bemenetenkent egy objektum\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n";
+    N_("Hasznalat: lossless-check [--json] BEMENET...\n"
+       "\n"
+       "Minden BEMENET fajlban megadott felbontasrol megmondja: vesztesegmentes-e az\n"
+       "illesztes (tabla-modszerrel), es ha nem, mi az ellenpelda; megorzi-e a\n"
+       "fuggosegeket; mik a kulcsok es egy minimalis fedes; milyen normalformaban van\n"
+       "az egyes relaciosemak (1NF, 2NF, 3NF, BCNF, 4NF); es mit kell hozzaadni, hogy\n"
+       "vesztesegmentes legyen. Megtervezi az attributumok 3NF szintezeset es BCNF\n"
+       "felbontasat, tobberteku fuggosegek mellett a 4NF felbontasat is, lepesenkent,\n"
+       "bizonyitassal. A fuggosegek X->Y alakuak; a tobbertekuek X->>Y alakuak: ezeket\n"
+       "a tabla-modszer uj sorokkal koveti, a megorzes nem vizsgalja oket.\n"
+       "Ami a munkakorlaton belul nem dol el, azt kiirja, nem talalgat.\n"
+       "\n"
+       "  --json       egy JSON tomb, bemenetenkent egy objektum\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
+
+// The steps' names as lepes_neve gives them, here for the catalogs: the
+// progress line shows each in the reader's language.
+[[maybe_unused]] const char* const lepes_nevek[] = {
+    N_("tabla-modszer"),   N_("ellenpelda"),
+    N_("minimalis fedes"), N_("fuggosegek megorzese"),
+    N_("kulcsok"),         N_("normalformak"),
+    N_("javitas"),         N_("vetitett fuggosegek"),
+    N_("3NF szintezis"),   N_("BCNF felbontas"),
+    N_("4NF felbontas")};
 
 // Runs the steps of the judgement, showing progress. Returns 0, or 1 with
 // hiba set when the chase or a step cannot have the memory it needs.
@@ -40,7 +55,7 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
   try {
     v = vizsgalat_kezd(m);
     while (v.kovetkezo_lepes != lepes::kesz) {
-      mutat(h, file, lepes_neve(v.kovetkezo_lepes));
+      mutat(h, file, _(lepes_neve(v.kovetkezo_lepes)));
       if (lep(v) != 0) {
         hiba = v.hiba;
         return 1;
@@ -50,7 +65,7 @@ int vegigvisz(modell& m, vizsgalat& v, haladas& h, const std::string& file,
     vizsgalat none;  // gives back what the judgement had, for what follows
     std::swap(v, none);
     tartalekot_tart(file.c_str());
-    hiba = "a vizsgalat nem fer el a memoriaban";
+    hiba = _("a vizsgalat nem fer el a memoriaban");
     return 1;
   }
   return 0;
@@ -118,7 +133,7 @@ int bemenetenkent(int argc, char** argv, int first, bool json, haladas& h) {
     if (json) std::cout << "\n]\n";
   } catch (const std::bad_alloc&) {
     torol(h);
-    std::fprintf(stderr, "%s: a kimenet nem fer el a memoriaban\n",
+    std::fprintf(stderr, _("%s: a kimenet nem fer el a memoriaban\n"),
                  i < argc ? argv[i] : "lossless-check");
     return 1;
   }
@@ -128,12 +143,13 @@ int bemenetenkent(int argc, char** argv, int first, bool json, haladas& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, "lossless-check", usage)) return 0;
   const bool json = argc > 1 && std::strcmp(argv[1], "--json") == 0;
   const int first = json ? 2 : 1;
   if (argc <= first) {
-    std::puts("File-megnyitasi hiba!");
-    std::fputs("lossless-check: hianyzik a bemeneti fajl neve\n", stderr);
+    std::puts(_("File-megnyitasi hiba!"));
+    std::fprintf(stderr, _("%s: hianyzik a bemeneti fajl neve\n"), "lossless-check");
     return 1;
   }
   tartalekot_tart(argv[first]);
@@ -142,6 +158,7 @@ int main(int argc, char** argv) {
   const int status = bemenetenkent(argc, argv, first, json, h);
   haladas_vege(h);
   if (std::cout.flush()) return status;
-  std::fputs("lossless-check: irasi hiba a szabvanyos kimeneten\n", stderr);
+  std::fprintf(stderr, _("%s: irasi hiba a szabvanyos kimeneten\n"), "lossless-check");
+
   return 1;
 }

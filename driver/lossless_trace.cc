@@ -5,19 +5,23 @@
 #include <new>
 
 #include "driver/encoding.h"
+#include "driver/messages.h"
 #include "driver/reserve.h"
 #include "driver/trace.h"
 #include "driver/usage.h"
 
 static const char usage[] =
-    "Hasznalat: lossless-trace BEMENET\n"
-    "\n"
-    "Lepesrol lepesre megmutatja a tabla-modszert (chase) a BEMENET fajlban\n"
-    "megadott felbontason: a fuggosegeket es a kezdo tablat, menetenkent az\n"
-    "osszevonasokat es a tablat, vegul az eredmeny magyarazatat es az iteletet.\n"
-    "\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n";
+    N_("Hasznalat: lossless-trace BEMENET\n"
+       "\n"
+       "Lepesrol lepesre megmutatja a tabla-modszert (chase) a BEMENET fajlban\n"
+       "megadott felbontason: a fuggosegeket es a kezdo tablat, menetenkent az\n"
+       "osszevonasokat es a tablat, vegul az eredmeny magyarazatat es az iteletet.\n"
+       "A fuggosegek X->Y alakuak; a tobbertekuek (X->>Y) menetenkent uj sorokat\n"
+       "adnak a tablahoz (+ jelu sorok). A normalformakat (3NF, BCNF, 4NF) es a\n"
+       "terveket a lossless-check irja ki.\n"
+       "\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
 
@@ -36,7 +40,7 @@ int futtat(int argc, char** argv) {
     tobbel_nyomkovet(std::cout, m, helyi_utf8());
   }
   if (std::cout.flush()) return 0;
-  std::fputs("lossless-trace: irasi hiba a szabvanyos kimeneten\n", stderr);
+  std::fprintf(stderr, _("%s: irasi hiba a szabvanyos kimeneten\n"), "lossless-trace");
   return 1;
 }
 
@@ -45,6 +49,8 @@ int futtat(int argc, char** argv) {
 // An allocation that fails ends the trace where it is, with the reason on
 // standard error.
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
+
   tartalekot_tart(argc > 1 ? argv[1] : "lossless-trace");
   try {
     return futtat(argc, argv);

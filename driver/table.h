@@ -9,7 +9,9 @@
 #include <vector>
 
 // Widens widths, one a column, to hold the cells of row. Widths count
-// bytes: names are written as they are.
+// bytes under C (names are written as they are), and the characters shown
+// when a catalog speaks (forditott), so that an accented name keeps its row
+// in line.
 void szelesit(std::vector<size_t>& widths, const std::vector<std::string>& row);
 
 // Writes row after indent, its cells padded to widths and two blanks apart,

@@ -27,7 +27,12 @@ bool nyomkovet(std::ostream& out, const modell& m, allapot& s, bool utf8 = false
 
 // The line that explains the verdict of the chase that ended in m's
 // tableau: the complete row, or why the final tableau is a counterexample.
+// A translation's wrapped to the paragraphs' width.
 void magyarazat(std::ostream& out, const modell& m, bool lossless);
+
+// The verdict as the commands other than lossless write it: itelet's under
+// C, else the catalog's.
+const char* itelet_szoveg(bool lossless, bool utf8);
 
 // The same for a model with multivalued dependencies, by their chase: each
 // pass's merges, then a line per row added, and the tableau with the added

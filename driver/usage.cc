@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "driver/messages.h"
 #include "driver/reserve.h"
 #include "driver/warnings.h"
 #include "input/model.h"
@@ -13,7 +14,7 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
   if (argc < 2) return false;
   const char* arg = argv[1];
   if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-    std::fputs(usage, stdout);
+    std::fputs(_(usage), stdout);
     return true;
   }
   if (std::strcmp(arg, "--version") == 0) {
@@ -31,7 +32,7 @@ int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobberte
     m = modell{};  // gives back what was read, for the reason and what follows
     if (tartalom) *tartalom = puffer{};
     tartalekot_tart(path.c_str());
-    hiba = path + ": a bemenet nem fer el a memoriaban";
+    hiba = path + _(": a bemenet nem fer el a memoriaban");
     return 1;
   }
 }
@@ -42,8 +43,8 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
   if (sugo(argc, argv, name, usage)) return false;
   status = 1;
   if (argc <= 1) {
-    std::puts("File-megnyitasi hiba!");
-    std::fprintf(stderr, "%s: hianyzik a bemeneti fajl neve\n", name);
+    std::puts(_("File-megnyitasi hiba!"));
+    std::fprintf(stderr, _("%s: hianyzik a bemeneti fajl neve\n"), name);
     return false;
   }
   std::string hiba;
@@ -62,7 +63,8 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
 }
 
 int nem_fert_el(int argc, char** argv, const char* name) {
-  std::fprintf(stderr, "%s: a tabla-modszer nem fer el a memoriaban\n",
+  std::fprintf(stderr, _("%s: a tabla-modszer nem fer el a memoriaban\n"),
+
                argc > 1 ? argv[1] : name);
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <new>
 #include <random>
 
+#include "driver/messages.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
 #include "gen/order.h"
@@ -11,31 +12,31 @@
 #include "gen/search.h"
 
 static const char usage[] =
-    "Hasznalat: lossless-gen [KAPCSOLOK] --out KONYVTAR\n"
-    "\n"
-    "Feladatokat keszit: felbontasokat a lossless bemeneti formajaban\n"
-    "(KONYVTAR/001.txt, 002.txt, ...), mindegyik melle a valaszt, amit a\n"
-    "lossless-check --json ad ra (001.json, ...), es egy osszesitest (index.csv).\n"
-    "Minden feladatot a tabla-modszer es a normalforma-vizsgalat ellenoriz.\n"
-    "\n"
-    "  --count N          ennyi feladat (alapertek 1), mind kulonbozo\n"
-    "  --seed S           ugyanaz a mag ugyanazokat a feladatokat adja; nelkule\n"
-    "                     veletlen mag, amit a szabvanyos hibakimenetre ir\n"
-    "  --attributes N     pontosan ennyi attributum: A, B, ..., Z, A1, ... (1-64,\n"
-    "                     alapertek 6)\n"
-    "  --schemas N        pontosan ennyi relaciosema (alapertek 3)\n"
-    "  --dependencies N   pontosan ennyi fuggoseg, jobb oldalukon egy nev\n"
-    "                     (alapertek 6)\n"
-    "  --lossless         vesztesegmentes illesztes\n"
-    "  --lossy            nem vesztesegmentes illesztes\n"
-    "  --passes N         a tabla-modszer pontosan N menet utan all meg\n"
-    "  --form F           a relaciosemak legalacsonyabb normalformaja F:\n"
-    "                     1NF, 2NF, 3NF vagy BCNF\n"
-    "  --out KONYVTAR     ide ir; nem letezhet, vagy ures\n"
-    "  -h, --help         ez a sugo\n"
-    "  --version          a program verzioja\n"
-    "\n"
-    "Ha a kert feladat nem allithato elo, semmit sem ir, es 1-gyel ter vissza.\n";
+    N_("Hasznalat: lossless-gen [KAPCSOLOK] --out KONYVTAR\n"
+       "\n"
+       "Feladatokat keszit: felbontasokat a lossless bemeneti formajaban\n"
+       "(KONYVTAR/001.txt, 002.txt, ...), mindegyik melle a valaszt, amit a\n"
+       "lossless-check --json ad ra (001.json, ...), es egy osszesitest (index.csv).\n"
+       "Minden feladatot a tabla-modszer es a normalforma-vizsgalat ellenoriz.\n"
+       "\n"
+       "  --count N          ennyi feladat (alapertek 1), mind kulonbozo\n"
+       "  --seed S           ugyanaz a mag ugyanazokat a feladatokat adja; nelkule\n"
+       "                     veletlen mag, amit a szabvanyos hibakimenetre ir\n"
+       "  --attributes N     pontosan ennyi attributum: A, B, ..., Z, A1, ... (1-64,\n"
+       "                     alapertek 6)\n"
+       "  --schemas N        pontosan ennyi relaciosema (alapertek 3)\n"
+       "  --dependencies N   pontosan ennyi fuggoseg, jobb oldalukon egy nev\n"
+       "                     (alapertek 6)\n"
+       "  --lossless         vesztesegmentes illesztes\n"
+       "  --lossy            nem vesztesegmentes illesztes\n"
+       "  --passes N         a tabla-modszer pontosan N menet utan all meg\n"
+       "  --form F           a relaciosemak legalacsonyabb normalformaja F:\n"
+       "                     1NF, 2NF, 3NF vagy BCNF\n"
+       "  --out KONYVTAR     ide ir; nem letezhet, vagy ures\n"
+       "  -h, --help         ez a sugo\n"
+       "  --version          a program verzioja\n"
+       "\n"
+       "Ha a kert feladat nem allithato elo, semmit sem ir, es 1-gyel ter vissza.\n");
 
 namespace {
 
@@ -44,7 +45,7 @@ int futtat(int argc, char** argv) {
   std::string hiba;
   if (kapcsolok(argc, argv, r, hiba) != 0) {
     std::fprintf(stderr,
-                 "lossless-gen: %s\nlossless-gen: a hasznalat: lossless-gen --help\n",
+                 _("lossless-gen: %s\nlossless-gen: a hasznalat: lossless-gen --help\n"),
                  hiba.c_str());
     return 1;
   }
@@ -55,7 +56,7 @@ int futtat(int argc, char** argv) {
   }
   std::vector<talalat> t;
   if (general(r, t, hiba) != 0) {
-    std::fprintf(stderr, "lossless-gen: a kert feladat nem allithato elo: %s\n",
+    std::fprintf(stderr, _("lossless-gen: a kert feladat nem allithato elo: %s\n"),
                  hiba.c_str());
     return 1;
   }
@@ -73,12 +74,13 @@ int futtat(int argc, char** argv) {
 // written: the reserve lets the exception, and the destructors it runs
 // (the JSON library's ask for memory too), have what they need.
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, "lossless-gen", usage)) return 0;
   tartalekot_tart("lossless-gen");
   try {
     return futtat(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fputs("lossless-gen: a feladatok nem fernek el a memoriaban\n", stderr);
+    std::fputs(_("lossless-gen: a feladatok nem fernek el a memoriaban\n"), stderr);
     return 1;
   }
 }

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "driver/messages.h"
 #include "gen/exercise.h"
 #include "gen/order.h"
+#include "input/text.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
     if (arg == "--lossless" || arg == "--lossy") {
       const int want = arg == "--lossless" ? 1 : 0;
       if (r.vesztesegmentes == 1 - want) {
-        hiba = "a --lossless es a --lossy kizarja egymast";
+        hiba = _("a --lossless es a --lossy kizarja egymast");
         return 1;
       }
       r.vesztesegmentes = want;
@@ -78,7 +80,7 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
     }
     if (arg == "--out" || arg == "--form") {
       if (value == nullptr || *value == '\0') {
-        hiba = "hianyzik a(z) " + arg + " erteke";
+        hiba = formaz(_("hianyzik a(z) %s erteke"), arg.c_str());
         return 1;
       }
       ++i;
@@ -91,7 +93,7 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
         if (strcasecmp(value, forma_neve(f)) == 0) r.forma = f;  // 3nf as 3NF
       }
       if (r.forma == 0) {
-        hiba = std::string("a --form erteke 1NF, 2NF, 3NF vagy BCNF, nem ") + value;
+        hiba = formaz(_("a --form erteke 1NF, 2NF, 3NF vagy BCNF, nem %s"), value);
         return 1;
       }
       continue;
@@ -100,24 +102,25 @@ int kapcsolok(int argc, char** argv, rendeles& r, std::string& hiba) {
     const int n = int(sizeof szamosak / sizeof szamosak[0]);
     while (k < n && arg != szamosak[k].nev) ++k;
     if (k == n) {
-      hiba = "ismeretlen kapcsolo: " + arg;
+      hiba = formaz(_("ismeretlen kapcsolo: %s"), arg.c_str());
       return 1;
     }
     uint64_t x = 0;
     if (value == nullptr) {
-      hiba = "hianyzik a(z) " + arg + " erteke";
+      hiba = formaz(_("hianyzik a(z) %s erteke"), arg.c_str());
       return 1;
     }
     if (szam(value, szamosak[k].felso, x) != 0 || x < szamosak[k].also) {
-      hiba = "a(z) " + arg + " erteke " + std::to_string(szamosak[k].also) + " es " +
-             std::to_string(szamosak[k].felso) + " kozotti egesz szam, nem " + value;
+      hiba = formaz(_("a(z) %s erteke %llu es %llu kozotti egesz szam, nem %s"),
+                    arg.c_str(), static_cast<unsigned long long>(szamosak[k].also),
+                    static_cast<unsigned long long>(szamosak[k].felso), value);
       return 1;
     }
     ++i;
     beallit(r, k, x);
   }
   if (r.kimenet.empty()) {
-    hiba = "hianyzik a --out KONYVTAR";
+    hiba = _("hianyzik a --out KONYVTAR");
     return 1;
   }
   return 0;

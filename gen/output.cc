@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "driver/json_output.h"
+#include "driver/messages.h"
 #include "gen/order.h"
 #include "input/reader.h"
 
@@ -68,7 +69,7 @@ int kiir(const std::string& dir, const std::vector<kimeneti_fajl>& fajlok,
   // DIR/ names DIR: its parent is DIR's, not DIR itself.
   if (!cel.has_filename() && cel.has_relative_path()) cel = cel.parent_path();
   if (fs::exists(cel, ec) && !(fs::is_directory(cel, ec) && fs::is_empty(cel, ec))) {
-    hiba = dir + ": mar letezik, es nem ures konyvtar";
+    hiba = dir + _(": mar letezik, es nem ures konyvtar");
     return 1;
   }
   // The new directory is made beside dir, on its file system, so that the
@@ -77,13 +78,14 @@ int kiir(const std::string& dir, const std::vector<kimeneti_fajl>& fajlok,
   if (szulo.empty()) szulo = ".";
   std::string minta = (szulo / ".lossless-gen-XXXXXX").string();
   if (mkdtemp(minta.data()) == nullptr) {
-    hiba = szulo.string() + ": nem hozhato letre benne konyvtar: " + std::strerror(errno);
+    hiba =
+        szulo.string() + _(": nem hozhato letre benne konyvtar: ") + std::strerror(errno);
     return 1;
   }
   const fs::path ideiglenes = minta;
   for (const kimeneti_fajl& f : fajlok) {
     if (irj(ideiglenes / f.nev, f.tartalom) != 0) {
-      hiba = dir + ": nem irhato: " + f.nev;
+      hiba = dir + _(": nem irhato: ") + f.nev;
       fs::remove_all(ideiglenes, ec);
       return 1;
     }
@@ -94,7 +96,7 @@ int kiir(const std::string& dir, const std::vector<kimeneti_fajl>& fajlok,
                       fs::perms::others_read | fs::perms::others_exec,
                   ec);
   if (std::rename(ideiglenes.c_str(), cel.c_str()) != 0) {
-    hiba = dir + ": nem nevezheto at ra a kesz konyvtar: " + std::strerror(errno);
+    hiba = dir + _(": nem nevezheto at ra a kesz konyvtar: ") + std::strerror(errno);
     fs::remove_all(ideiglenes, ec);
     return 1;
   }

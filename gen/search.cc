@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "driver/messages.h"
 #include "gen/build.h"
 #include "gen/random.h"
 #include "input/text.h"
@@ -42,19 +43,19 @@ int lehetetlen(const rendeles& r, std::string& hiba) {
   const int n = r.attributumok;
   const double kulonbozo = n < 2 ? 0 : double(n) * (std::ldexp(1.0, n - 1) - 1);
   if (double(r.fuggosegek) > kulonbozo) {
-    hiba = std::to_string(n) + " attributumon legfeljebb " +
-           std::to_string(uint64_t(kulonbozo)) + " nem trivialis fuggoseg van";
+    hiba = formaz(_("%d attributumon legfeljebb %llu nem trivialis fuggoseg van"), n,
+                  static_cast<unsigned long long>(kulonbozo));
     return 1;
   }
   if (r.semak > 1 && n < 2) {
-    hiba = "egy attributumon csak egy relaciosema lehet";
+    hiba = _("egy attributumon csak egy relaciosema lehet");
     return 1;
   }
   const uint64_t semak = legtobb_sema(n, uint64_t(r.semak));
   if (uint64_t(r.semak) > semak) {
     hiba = formaz(
-        "%d attributumon legfeljebb %llu relaciosema lehet ugy, hogy egyik se legyen "
-        "egy masik resze",
+        _("%d attributumon legfeljebb %llu relaciosema lehet ugy, hogy egyik se legyen "
+          "egy masik resze"),
         n, (unsigned long long)semak);
     return 1;
   }
@@ -62,43 +63,43 @@ int lehetetlen(const rendeles& r, std::string& hiba) {
   // any pass. Two or more are each short of one: a first pass is needed,
   // and each pass but the last joins two classes of a column.
   if (r.semak == 1 && r.vesztesegmentes == 0) {
-    hiba = "egyetlen relaciosema mindig vesztesegmentes: sora kezdettol csupa a-jel";
+    hiba = _("egyetlen relaciosema mindig vesztesegmentes: sora kezdettol csupa a-jel");
     return 1;
   }
   if (r.semak == 1 && r.menetek > 0) {
-    hiba = "egyetlen relaciosemanal a tabla-modszer menet nelkul all meg: --passes 0";
+    hiba = _("egyetlen relaciosemanal a tabla-modszer menet nelkul all meg: --passes 0");
     return 1;
   }
   if (r.semak > 1 && r.menetek == 0) {
     hiba =
-        "menet nelkul csak egyetlen relaciosemanal all meg a tabla-modszer: "
-        "--schemas 1";
+        _("menet nelkul csak egyetlen relaciosemanal all meg a tabla-modszer: "
+          "--schemas 1");
     return 1;
   }
   const long long most_passes = (long long)(r.semak - 1) * n + 1;
   if (r.menetek > most_passes) {
     hiba = formaz(
-        "%d relaciosema es %d attributum mellett a tabla-modszer legfeljebb %lld "
-        "menetet tesz",
+        _("%d relaciosema es %d attributum mellett a tabla-modszer legfeljebb %lld "
+          "menetet tesz"),
         r.semak, n, most_passes);
     return 1;
   }
   // Without dependencies the first pass changes nothing.
   if (r.fuggosegek == 0 && r.semak > 1 && r.vesztesegmentes == 1) {
-    hiba = "fuggosegek nelkul tobb relaciosema illesztese nem vesztesegmentes";
+    hiba = _("fuggosegek nelkul tobb relaciosema illesztese nem vesztesegmentes");
     return 1;
   }
   if (r.fuggosegek == 0 && r.semak > 1 && r.menetek > 1) {
-    hiba = "fuggosegek nelkul a tabla-modszer az elso menet utan megall: --passes 1";
+    hiba = _("fuggosegek nelkul a tabla-modszer az elso menet utan megall: --passes 1");
     return 1;
   }
   // A sub-schema of one or two attributes, or one without dependencies, is
   // in BCNF.
   if (r.forma > 0 && r.forma < 4 && (r.fuggosegek == 0 || n < 3)) {
-    hiba = formaz(
-        "a legalacsonyabb normalforma nem lehet %s: fuggosegek nelkul, es 3-nal "
-        "kevesebb attributumon, minden relaciosema BCNF-ben van",
-        forma_neve(r.forma));
+    hiba =
+        formaz(_("a legalacsonyabb normalforma nem lehet %s: fuggosegek nelkul, es 3-nal "
+                 "kevesebb attributumon, minden relaciosema BCNF-ben van"),
+               forma_neve(r.forma));
     return 1;
   }
   return 0;
@@ -154,9 +155,13 @@ int general(const rendeles& r, std::vector<talalat>& ki, std::string& hiba) {
     talalat t;
     if (keres(r, v, latott, t, hiba) != 0) {
       if (hiba.empty()) {
-        hiba = std::to_string(keret_feladatonkent) + " probalkozas utan sincs " +
-               (i == 0 ? std::string("egy") : std::to_string(i + 1) + ". kulonbozo") +
-               " feladat, amely minden feltetelnek megfelel";
+        hiba = i == 0
+                   ? formaz(_("%llu probalkozas utan sincs egy feladat, amely minden "
+                              "feltetelnek megfelel"),
+                            static_cast<unsigned long long>(keret_feladatonkent))
+                   : formaz(_("%llu probalkozas utan sincs %d. kulonbozo feladat, "
+                              "amely minden feltetelnek megfelel"),
+                            static_cast<unsigned long long>(keret_feladatonkent), i + 1);
       }
       return 1;
     }

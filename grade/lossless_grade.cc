@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "driver/messages.h"
 #include "driver/usage.h"
 #include "driver/warnings.h"
 #include "grade/csv.h"
@@ -17,21 +18,21 @@
 #include "grade/judged.h"
 
 static const char usage[] =
-    "Hasznalat: lossless-grade --goal 3nf|bcnf [--json] FELADAT BEADAS...\n"
-    "\n"
-    "A FELADAT fajl relaciosemainak unioja az attributumhalmaz, fuggosegei a\n"
-    "feladat fuggosegei. Minden BEADAS egy felbontas ugyanabban az alakban; ezt a\n"
-    "feladat fuggosegei szerint iteli meg: lefedi-e pontosan a feladat\n"
-    "attributumait, vesztesegmentes-e, megorzi-e a fuggosegeket, mi a\n"
-    "legalacsonyabb normalformaja, es teljesiti-e a celt. Beadasonkent egy CSV\n"
-    "sor a szabvanyos kimeneten (fejleccel): file,covers,lossless,preserving,\n"
-    "lowest,meets,reason.\n"
-    "\n"
-    "  --goal 3nf   cel: vesztesegmentes, fuggosegorzo, minden sema legalabb 3NF\n"
-    "  --goal bcnf  cel: vesztesegmentes, minden sema legalabb BCNF\n"
-    "  --json       egy JSON tomb, beadasonkent egy objektum\n"
-    "  -h, --help   ez a sugo\n"
-    "  --version    a program verzioja\n";
+    N_("Hasznalat: lossless-grade --goal 3nf|bcnf [--json] FELADAT BEADAS...\n"
+       "\n"
+       "A FELADAT fajl relaciosemainak unioja az attributumhalmaz, fuggosegei a\n"
+       "feladat fuggosegei. Minden BEADAS egy felbontas ugyanabban az alakban; ezt a\n"
+       "feladat fuggosegei szerint iteli meg: lefedi-e pontosan a feladat\n"
+       "attributumait, vesztesegmentes-e, megorzi-e a fuggosegeket, mi a\n"
+       "legalacsonyabb normalformaja, es teljesiti-e a celt. Beadasonkent egy CSV\n"
+       "sor a szabvanyos kimeneten (fejleccel): file,covers,lossless,preserving,\n"
+       "lowest,meets,reason.\n"
+       "\n"
+       "  --goal 3nf   cel: vesztesegmentes, fuggosegorzo, minden sema legalabb 3NF\n"
+       "  --goal bcnf  cel: vesztesegmentes, minden sema legalabb BCNF\n"
+       "  --json       egy JSON tomb, beadasonkent egy objektum\n"
+       "  -h, --help   ez a sugo\n"
+       "  --version    a program verzioja\n");
 
 namespace {
 
@@ -53,23 +54,25 @@ int kapcsolok(int argc, char** argv, parancs& p) {
       const char* name = argv[++i];
       // In either case, as the forms are written in the rows (3NF, BCNF).
       if (strcasecmp(name, "3nf") != 0 && strcasecmp(name, "bcnf") != 0) {
-        std::fprintf(stderr, "lossless-grade: ismeretlen cel: %s (3nf vagy bcnf)\n",
+        std::fprintf(stderr, _("lossless-grade: ismeretlen cel: %s (3nf vagy bcnf)\n"),
                      name);
         return 1;
       }
       p.c = strcasecmp(name, "3nf") == 0 ? cel::harmadik : cel::bcnf;
       goal = true;
     } else {
-      std::fprintf(stderr, "lossless-grade: ismeretlen kapcsolo: %s\n", argv[i]);
+      std::fprintf(stderr, _("lossless-grade: ismeretlen kapcsolo: %s\n"), argv[i]);
       return 1;
     }
   }
   if (!goal) {
-    std::fputs("lossless-grade: hianyzik a cel: --goal 3nf vagy --goal bcnf\n", stderr);
+    std::fputs(_("lossless-grade: hianyzik a cel: --goal 3nf vagy --goal bcnf\n"),
+               stderr);
     return 1;
   }
   if (argc - i < 2) {
-    std::fputs("lossless-grade: hianyzik a feladat vagy a beadasok fajlneve\n", stderr);
+    std::fputs(_("lossless-grade: hianyzik a feladat vagy a beadasok fajlneve\n"),
+               stderr);
     return 1;
   }
   p.elso = i;
@@ -100,7 +103,7 @@ int osztalyoz_mind(int argc, char** argv, const parancs& p) {
   const char* const task = argv[p.elso];
   const int read = bemenet(feladat, task, hiba, true);
   if (read == 0 && feladat.relaciok.empty()) {
-    std::fprintf(stderr, "%s: a feladatnak nincs relaciosemaja, nincs mihez merni\n",
+    std::fprintf(stderr, _("%s: a feladatnak nincs relaciosemaja, nincs mihez merni\n"),
                  task);
     return 1;
   }
@@ -125,6 +128,7 @@ int osztalyoz_mind(int argc, char** argv, const parancs& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, "lossless-grade", usage)) return 0;
   parancs p;
   if (kapcsolok(argc, argv, p) != 0) return 1;
@@ -132,10 +136,10 @@ int main(int argc, char** argv) {
   try {
     status = osztalyoz_mind(argc, argv, p);
   } catch (const std::bad_alloc&) {
-    std::fputs("lossless-grade: a kimenet nem fer el a memoriaban\n", stderr);
+    std::fputs(_("lossless-grade: a kimenet nem fer el a memoriaban\n"), stderr);
     return 1;
   }
   if (std::cout.flush()) return status;
-  std::fputs("lossless-grade: irasi hiba a szabvanyos kimeneten\n", stderr);
+  std::fputs(_("lossless-grade: irasi hiba a szabvanyos kimeneten\n"), stderr);
   return 1;
 }

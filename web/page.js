@@ -418,9 +418,16 @@ function drawTable() {
   if (read && !error) {
     const delimiter =
       read.delimiter === '\t' ? t('tableTab') : t('tableDelimiter', read.delimiter);
-    status = t('tableRead', file.name, read.rows, read.columns, delimiter);
+    status = t(
+      'tableRead',
+      file.name,
+      t('rowCount', read.rows),
+      t('columnCount', read.columns),
+      delimiter,
+    );
     if (found) {
-      status += ' ' + t('tableFound', found.dependencies, found.keys);
+      status +=
+        ' ' + t('tableFound', t('dependencyCount', found.dependencies), t('keyCount', found.keys));
       if (!found.complete) status += ' ' + t('tableIncomplete', found.searched_up_to);
     } else if (table.stopped) {
       status += ' ' + t('tableStopped');
@@ -612,6 +619,20 @@ function shownName(name) {
 
 // What the reader noticed in the input, as a notice above the result; made
 // here the first time, as the page's markup has no place for it.
+
+// A warning of the reader as the page says it, with how many more lines
+// have the same.
+function inputWarning(w) {
+  const name = shownName(w.name || '');
+  const text = {
+    empty_name: () => t('warnEmptyName', w.line),
+    arrow_in_schema: () => t('warnArrowInSchema', w.line, name),
+    no_schema: () => t('warnNoSchema'),
+    control_character: () => t('warnControlCharacter', w.line, name),
+    not_utf8: () => t('warnNotUtf8', w.line, name),
+  }[w.kind]();
+  return w.more > 0 ? text + t('warnMore', w.more) : text;
+}
 function drawWarnings(doc) {
   let list = $('warnings');
   if (!list) {
@@ -625,7 +646,7 @@ function drawWarnings(doc) {
   list.replaceChildren(
     ...warnings.map((w) => {
       const item = document.createElement('p');
-      item.textContent = t('inputWarning', w.kind, w.line, shownName(w.name || ''), w.more);
+      item.textContent = inputWarning(w);
       return item;
     }),
   );
@@ -703,7 +724,12 @@ function drawStep() {
   const moreAdded = addedCount - added.length;
   if (i === 0) mergeNote = t('mergesInitial');
   else if (step.merge_count === 0 && addedCount === 0) mergeNote = t('passUnchanged');
-  else if (moreMerges > 0 || moreAdded > 0) mergeNote = t('notListed', moreMerges, moreAdded);
+  else if (moreMerges > 0 || moreAdded > 0) {
+    const more = [];
+    if (moreMerges > 0) more.push(t('moreMerges', moreMerges));
+    if (moreAdded > 0) more.push(t('moreAdded', moreAdded));
+    mergeNote = t('notListed', more.join(t('groupsAnd')));
+  }
   showNote('merges-note', mergeNote);
 }
 
