@@ -4,6 +4,7 @@
 #include "check/counterexample.h"
 #include "check/keys.h"
 #include "driver/messages.h"
+#include "driver/reasons.h"
 #include "driver/report.h"
 #include "driver/table.h"
 #include "driver/trace.h"
@@ -476,7 +477,7 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
     if (v.m->oszlopok.empty()) {
       out << _("Nincs: attributum nelkul nincs sema.\n");
     } else {
-      out << _("Nem dontott: ") << t.miert;
+      out << _("Nem dontott: ") << ok_szovege("", t.miert);
       if (t.korlat) out << " (" << korlat(keret) << ")";
       out << ".\n";
     }
@@ -509,7 +510,7 @@ void tervezetet_ir(std::ostream& out, const vizsgalat& v, const tervezet& t,
 void negyediket_ir(std::ostream& out, const vizsgalat& v) {
   const tervezet& t = v.negyedik_nf;
   if (!t.kesz) {
-    out << _("Nem dontott: ") << t.miert;
+    out << _("Nem dontott: ") << ok_szovege("", t.miert);
     if (t.korlat) out << " (" << korlat(v.keret.bcnf) << ")";
     out << ".\n";
     return;
@@ -530,7 +531,7 @@ void negyediket_ir(std::ostream& out, const vizsgalat& v) {
 }  // namespace
 
 void hibas_szoveg(std::ostream& out, const std::string& file, const std::string& reason) {
-  out << _("Bemenet: ") << file << '\n' << _("Hibas bemenet: ") << reason << '\n';
+  out << _("Bemenet: ") << file << '\n' << _("Hibas bemenet: ") << ok_szovege(file, reason) << '\n';
 }
 
 void vizsgalat_szoveg(std::ostream& out, const std::string& file, const vizsgalat& v,

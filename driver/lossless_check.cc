@@ -13,6 +13,7 @@
 #include "driver/encoding.h"
 #include "driver/json_output.h"
 #include "driver/messages.h"
+#include "driver/reasons.h"
 #include "driver/progress.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
@@ -125,7 +126,7 @@ int bemenetenkent(int argc, char** argv, int first, bool json, haladas& h) {
       const int rejected = megitel(file, m, v, h, reason);
       figyelmeztetesek_ir(stderr, file, m);
       if (rejected != 0) {
-        std::fprintf(stderr, "%s\n", reason.c_str());
+        std::fprintf(stderr, "%s\n", ok_szovege(file, reason).c_str());
         status = 1;
       }
       kiir(file, m, v, reason, json, i == first);

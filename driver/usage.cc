@@ -5,6 +5,7 @@
 #include <new>
 
 #include "driver/messages.h"
+#include "driver/reasons.h"
 #include "driver/reserve.h"
 #include "driver/warnings.h"
 #include "input/model.h"
@@ -51,7 +52,7 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
   const int read = bemenet(m, argv[1], hiba, mod.tobbertekuek, mod.tartalom);
   if (mod.figyelmeztet) figyelmeztetesek_ir(stderr, argv[1], m);
   if (read != 0) {
-    std::fprintf(stderr, "%s\n", hiba.c_str());
+    std::fprintf(stderr, "%s\n", ok_szovege(argv[1], hiba).c_str());
     return false;
   }
   if (elokeszit(s, m, hiba) != 0) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/messages.h"
+#include "driver/reasons.h"
 #include "driver/usage.h"
 #include "driver/warnings.h"
 #include "grade/csv.h"
@@ -109,7 +110,7 @@ int osztalyoz_mind(int argc, char** argv, const parancs& p) {
   }
   figyelmeztetesek_ir(stderr, task, feladat);
   if (read != 0) {
-    std::fprintf(stderr, "%s\n", hiba.c_str());
+    std::fprintf(stderr, "%s\n", ok_szovege(task, hiba).c_str());
     return 1;
   }
   std::cout << (p.json ? "[\n" : csv_fejlec());

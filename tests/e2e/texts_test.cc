@@ -95,7 +95,8 @@ const std::string empty_name = "A,B,\nB,C\n\nB->C\n";
 TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
   const std::string in = temp_file(zip), mvd = temp_file(courses),
                     warn = temp_file(empty_name), lossy = temp_file("A,B\nA,C\n\nB->C\n"),
-                    rows = temp_file(two_courses);
+                    rows = temp_file(two_courses), unknown = temp_file("A,B\nB,C\n\nB->D\n"),
+                    missing = in + ".missing";
   struct eset {
     const char* program;
     std::vector<std::string> args;
@@ -143,6 +144,16 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
        {},
        0},
       {CHECK_BIN, {warn}, en, {}, {":1: warning: an empty attribute name"}, 0},
+      {CHECK_BIN,
+       {unknown},
+       en,
+       {"Invalid input: ", ":4: unknown attribute: \"D\"\n"},
+       {":4: unknown attribute: \"D\"\n"},
+       1},
+      {TRACE_BIN, {unknown}, hu, {}, {":4: ismeretlen attrib\xC3\xBAtum: \"D\"\n"}, 1},
+      {GRADE_BIN, {"--goal", "3nf", unknown, unknown}, en, {}, {"unknown attribute"}, 1},
+      {CHECK_BIN, {missing}, en, {": cannot be opened\n"}, {": cannot be opened\n"}, 1},
+      {CHECK_BIN, {"--json", unknown}, en, {"ismeretlen attributum"}, {}, 1},
       {CHECK_BIN,
        {warn},
        hu,
