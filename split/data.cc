@@ -31,21 +31,35 @@ bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
-// A foreign key from part a to part b when a holds b's primary key; of two
-// parts that hold each other's, only the later references the earlier. Both
-// are projections of the same rows, so a's values of the key are all in b;
-// the engines check it again.
+bool hivatkozhato(const reszkulcs& k) {
+  return k.tartja && !k.nullos && !k.oszlopok.empty();
+}
+
+// The key of part b that part a references: its primary key when a holds
+// it, else its first other key that holds, has no NULL and a holds; -1
+// for none.
+int hivatkozott(const resz& a, const resz& b) {
+  for (size_t k = 0; k < b.kulcsok.size(); ++k)
+    if ((k > 0 || b.elsodleges) && hivatkozhato(b.kulcsok[k]) &&
+        resze(b.kulcsok[k].oszlopok, a.oszlopok))
+      return int(k);
+  return -1;
+}
+
+// A foreign key from part a to part b when a holds a key of b (hivatkozott);
+// of two parts that hold each other's, only the later references the
+// earlier. Both are projections of the same rows, so a's values of the key
+// are all in b; the engines check it again.
 void idegeneket_vet(felosztas& f) {
   for (size_t a = 0; a < f.reszek.size(); ++a) {
     resz& r = f.reszek[a];
     r.idegenek.clear();
     for (size_t b = 0; b < f.reszek.size(); ++b) {
-      const resz& cel = f.reszek[b];
-      if (a == b || !cel.elsodleges || !resze(cel.kulcsok[0].oszlopok, r.oszlopok))
-        continue;
-      const bool kolcsonos = r.elsodleges && resze(r.kulcsok[0].oszlopok, cel.oszlopok);
-      if (kolcsonos && a < b) continue;
-      r.idegenek.push_back(idegen_kulcs{b, cel.kulcsok[0].oszlopok});
+      if (a == b) continue;
+      const int k = hivatkozott(r, f.reszek[b]);
+      if (k < 0) continue;
+      if (a < b && hivatkozott(f.reszek[b], r) >= 0) continue;
+      r.idegenek.push_back(idegen_kulcs{b, f.reszek[b].kulcsok[size_t(k)].oszlopok});
     }
   }
 }

@@ -164,6 +164,13 @@ int reszeket_tervez(felosztas& f, const tervkeres& k, std::vector<sertes>& tfugg
       rk.oszlopok = tablaba(kulcs, terkep);
       r.kulcsok.push_back(rk);
     }
+    // By size, then by the table's order of columns.
+    std::stable_sort(r.kulcsok.begin(), r.kulcsok.end(),
+                     [](const reszkulcs& a, const reszkulcs& b) {
+                       return a.oszlopok.size() != b.oszlopok.size()
+                                  ? a.oszlopok.size() < b.oszlopok.size()
+                                  : a.oszlopok < b.oszlopok;
+                     });
     for (int32_t c : r.oszlopok) fedett[size_t(c)] = true;
     f.reszek.push_back(std::move(r));
   }

@@ -31,9 +31,10 @@ const char* resz_hibaja(const felosztas& f, const resz& r, std::vector<bool>& fe
   for (const idegen_kulcs& i : r.idegenek) {
     if (i.cel >= f.reszek.size() || &f.reszek[i.cel] == &r) return "rossz idegen kulcs";
     const resz& cel = f.reszek[i.cel];
-    if (!cel.elsodleges || cel.kulcsok[0].oszlopok != i.oszlopok ||
-        !resze(i.oszlopok, r.oszlopok))
-      return "rossz idegen kulcs";
+    bool kulcsa = false;
+    for (const reszkulcs& k : cel.kulcsok)
+      kulcsa = kulcsa || (k.oszlopok == i.oszlopok && k.tartja && !k.nullos);
+    if (!kulcsa || !resze(i.oszlopok, r.oszlopok)) return "rossz idegen kulcs";
   }
   return nullptr;
 }

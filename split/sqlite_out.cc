@@ -107,11 +107,12 @@ int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
 int tablakat_ir(sqlite3* db, const felosztas& f, haladas* h, const std::string& file,
                 std::string& hiba) {
   if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
-  for (const resz& r : f.reszek) {
+  // Every table before any row: a foreign key may name a later one.
+  for (const resz& r : f.reszek)
     if (vegrehajt(db, tabla_sql(f, r, nyelv::sqlite, false), hiba) != 0) return 1;
+  for (const resz& r : f.reszek)
     if (betolt(db, f, azonosito(r.nev), r.oszlopok, r.sorai, false, h, file, hiba) != 0)
       return 1;
-  }
   if (vegrehajt(db, nezet_sql(f, nyelv::sqlite), hiba) != 0) return 1;
   std::string forras = std::string("CREATE TABLE ") + forras_tabla + " (";
   for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
