@@ -46,20 +46,31 @@ int hivatkozott(const resz& a, const resz& b) {
   return -1;
 }
 
-// A foreign key from part a to part b when a holds a key of b (hivatkozott);
-// of two parts that hold each other's, only the later references the
-// earlier. Both are projections of the same rows, so a's values of the key
-// are all in b; the engines check it again.
+// Whether part a reaches part b through the foreign keys made so far.
+bool eler(const felosztas& f, size_t a, size_t b, std::vector<bool>& latott) {
+  if (a == b) return true;
+  if (latott[a]) return false;
+  latott[a] = true;
+  for (const idegen_kulcs& i : f.reszek[a].idegenek)
+    if (eler(f, i.cel, b, latott)) return true;
+  return false;
+}
+
+// A foreign key from part a to part b when a holds a key of b (hivatkozott)
+// and b does not reach a already: no cycle, so that the tables can be made
+// in an order where each references only tables made before it. Both are
+// projections of the same rows, so a's values of the key are all in b; the
+// engines check it again.
 void idegeneket_vet(felosztas& f) {
+  for (resz& r : f.reszek) r.idegenek.clear();
   for (size_t a = 0; a < f.reszek.size(); ++a) {
-    resz& r = f.reszek[a];
-    r.idegenek.clear();
     for (size_t b = 0; b < f.reszek.size(); ++b) {
       if (a == b) continue;
-      const int k = hivatkozott(r, f.reszek[b]);
-      if (k < 0) continue;
-      if (a < b && hivatkozott(f.reszek[b], r) >= 0) continue;
-      r.idegenek.push_back(idegen_kulcs{b, f.reszek[b].kulcsok[size_t(k)].oszlopok});
+      const int k = hivatkozott(f.reszek[a], f.reszek[b]);
+      std::vector<bool> latott(f.reszek.size(), false);
+      if (k < 0 || eler(f, b, a, latott)) continue;
+      f.reszek[a].idegenek.push_back(
+          idegen_kulcs{b, f.reszek[b].kulcsok[size_t(k)].oszlopok});
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "input/file.h"
 #include "split/data.h"
 #include "split/design_of.h"
+#include "split/postgres.h"
 #include "split/report.h"
 #include "split/script.h"
 #include "split/sqlite_out.h"
@@ -26,6 +27,7 @@
 static const char usage[] =
     "Hasznalat: lossless-split [kapcsolok] TABLA.csv\n"
     "           lossless-split [kapcsolok] --sqlite FAJL TABLA\n"
+    "           lossless-split [kapcsolok] --postgres KAPCSOLAT TABLA\n"
     "\n"
     "A tablat egy terv semaira bontja: minden semanak egy tabla a sorok kulonbozo\n"
     "vetuletevel, kulcsokkal es idegen kulcsokkal, es egy nezet, amely a tabla\n"
@@ -38,7 +40,11 @@ static const char usage[] =
     "  --out DB         SQLite adatbazis; nelkule a memoriaban ellenoriz\n"
     "  --sql FAJL       ugyanez egy SQL szkriptkent (SQLite es PostgreSQL)\n"
     "  --force          a letezo kimenetet felulirja\n"
+    "  --to-postgres KAPCSOLAT SEMA\n"
+    "                   PostgreSQL adatbazis uj SEMA semajaba is ir, egy tranzakcioban\n"
     "  --sqlite FAJL    a FAJL SQLite adatbazis TABLA nevu tablaja vagy nezete\n"
+    "  --postgres KAPCSOLAT\n"
+    "                   a KAPCSOLAT (libpq leiras) adatbazis TABLA nevu tablaja\n"
     "  --delimiter D    a CSV elvalasztoja: , (alapertelmezes), ; vagy tab\n"
     "  --json           egy JSON objektum a jelentes helyett\n"
     "  -h, --help       ez a sugo\n"
@@ -49,7 +55,8 @@ namespace {
 const char* const nev = "lossless-split";
 
 struct parancs {
-  std::string tabla, sqlite;
+  std::string tabla, sqlite, postgres;
+  std::string pg_cel, pg_sema;  // --to-postgres
   std::string terv = "bcnf";
   std::string fuggosegek, semak, kimenet, szkript;
   bool force = false, json = false;
@@ -83,6 +90,11 @@ int kapcsolok(int argc, char** argv, parancs& p) {
       p.force = true;
     } else if (a == "--sqlite" && van_ertek) {
       p.sqlite = argv[++i];
+    } else if (a == "--postgres" && van_ertek) {
+      p.postgres = argv[++i];
+    } else if (a == "--to-postgres" && i + 2 < argc) {
+      p.pg_cel = argv[++i];
+      p.pg_sema = argv[++i];
     } else if (a == "--out" && van_ertek) {
       p.kimenet = argv[++i];
     } else if (a == "--sql" && van_ertek) {
@@ -118,7 +130,7 @@ int kapcsolok(int argc, char** argv, parancs& p) {
 // The view's name: the table's, or the CSV file's without its folder and
 // its last extension.
 std::string forras_neve(const parancs& p) {
-  if (!p.sqlite.empty()) return p.tabla;
+  if (!p.sqlite.empty() || !p.postgres.empty()) return p.tabla;
   std::string n = p.tabla.substr(p.tabla.find_last_of('/') + 1);
   const size_t pont = n.find_last_of('.');
   if (pont != std::string::npos && pont > 0) n.resize(pont);
@@ -133,6 +145,8 @@ int beolvas(const parancs& p, adattabla& t) {
   int status;
   if (!p.sqlite.empty()) {
     status = sqlite_beolvas(p.sqlite, p.tabla, o, t, atnevezesek, hiba);
+  } else if (!p.postgres.empty()) {
+    status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
   } else {
     puffer content;
     if (olvas(p.tabla, content, hiba) != 0) return rossz(p.tabla + ": " + hiba);
@@ -177,7 +191,10 @@ int fuggosegek(const parancs& p, const adattabla& t, haladas& h, const std::stri
 }
 
 int futtat(const parancs& p) {
-  const std::string file = p.sqlite.empty() ? p.tabla : p.sqlite + ": " + p.tabla;
+  // Never the connection string: it may hold a password.
+  const std::string file = !p.sqlite.empty()     ? p.sqlite + ": " + p.tabla
+                           : !p.postgres.empty() ? "postgres: " + p.tabla
+                                                 : p.tabla;
   felosztas f;
   f.nev = forras_neve(p);
   if (beolvas(p, f.t) != 0) return 1;
@@ -198,9 +215,20 @@ int futtat(const parancs& p) {
   adatokra(f, tf);
   if (!p.szkript.empty() && szkript_ir(f, p.szkript, p.force, hiba) != 0)
     return rossz(hiba);
-  osszevetes o;
-  if (sqlite_ir(f, p.kimenet, p.force, o, &h, file, hiba) != 0) return rossz(hiba);
+  // SQLite checks the join (in memory without --out) unless PostgreSQL
+  // alone is written; with both, their checks must agree.
+  osszevetes o, po;
+  const bool lite = !p.kimenet.empty() || p.pg_cel.empty();
+  if (lite && sqlite_ir(f, p.kimenet, p.force, o, &h, file, hiba) != 0)
+    return rossz(hiba);
+  if (!p.pg_cel.empty() &&
+      postgres_ir(f, p.pg_cel, p.pg_sema, p.force, lite ? po : o, &h, file, hiba) != 0)
+    return rossz(hiba);
   haladas_vege(h);
+  if (lite && !p.pg_cel.empty() &&
+      (po.forras_sorok != o.forras_sorok || po.osszekapcsolt != o.osszekapcsolt ||
+       po.tobblet != o.tobblet || po.hianyzo != o.hianyzo))
+    megjegyzesek.push_back("figyelem: a PostgreSQL osszekapcsolasa mas szamokat adott");
   std::cout << (p.json ? jelentes_json(f, o, megjegyzesek).dump() + "\n"
                        : jelentes_szoveg(f, o, megjegyzesek));
   if (std::cout.flush()) return 0;

@@ -42,8 +42,8 @@ int resz_sorai(std::FILE* out, const felosztas& f, const resz& r, std::string& h
 
 int tartalom(std::FILE* out, const felosztas& f, std::string& hiba) {
   if (!ir(out, "BEGIN;\n")) return 1;
-  for (const resz& r : f.reszek)
-    if (!ir(out, tabla_sql(f, r, nyelv::szkript, false) + ";\n")) return 1;
+  for (size_t i : letrehozasi_sorrend(f))
+    if (!ir(out, tabla_sql(f, f.reszek[i], nyelv::szkript, false) + ";\n")) return 1;
   for (const resz& r : f.reszek)
     if (resz_sorai(out, f, r, hiba) != 0) return 1;
   if (!ir(out, nezet_sql(f, nyelv::szkript) + ";\nCOMMIT;\n")) return 1;

@@ -1,6 +1,7 @@
 #include "split/sql.h"
 
 #include <algorithm>
+#include <cassert>
 
 std::string azonosito(std::string_view name) {
   std::string out = "\"";
@@ -117,6 +118,25 @@ std::vector<size_t> sorrend(const felosztas& f) {
 }
 
 }  // namespace
+
+std::vector<size_t> letrehozasi_sorrend(const felosztas& f) {
+  std::vector<size_t> out;
+  std::vector<bool> kesz(f.reszek.size(), false);
+  while (out.size() < f.reszek.size()) {
+    const size_t elotte = out.size();
+    for (size_t i = 0; i < f.reszek.size(); ++i) {
+      if (kesz[i]) continue;
+      bool mehet = true;
+      for (const idegen_kulcs& k : f.reszek[i].idegenek) mehet = mehet && kesz[k.cel];
+      if (!mehet) continue;
+      kesz[i] = true;
+      out.push_back(i);
+    }
+    assert(out.size() > elotte);  // no cycle
+    if (out.size() == elotte) break;
+  }
+  return out;
+}
 
 std::string nezet_sql(const felosztas& f, nyelv n) {
   const std::vector<size_t> rend = sorrend(f);

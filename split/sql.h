@@ -34,6 +34,9 @@ std::string egyezik(const std::string& a, const std::string& b, nyelv n);
 // holds a NULL and nulls_nem_kulon says the engine has it), FOREIGN KEYs
 // deferred to the end of the transaction.
 std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon);
+// The order the parts' tables are made in: each after the parts it
+// references (the foreign keys make no cycle), otherwise as they come.
+std::vector<size_t> letrehozasi_sorrend(const felosztas& f);
 // CREATE VIEW named f.nev: the parts joined on their shared columns, each
 // next part one that shares a column with those before it where one does,
 // the columns in the source's order.

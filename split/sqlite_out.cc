@@ -108,8 +108,9 @@ int tablakat_ir(sqlite3* db, const felosztas& f, haladas* h, const std::string& 
                 std::string& hiba) {
   if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
   // Every table before any row: a foreign key may name a later one.
-  for (const resz& r : f.reszek)
-    if (vegrehajt(db, tabla_sql(f, r, nyelv::sqlite, false), hiba) != 0) return 1;
+  for (size_t i : letrehozasi_sorrend(f))
+    if (vegrehajt(db, tabla_sql(f, f.reszek[i], nyelv::sqlite, false), hiba) != 0)
+      return 1;
   for (const resz& r : f.reszek)
     if (betolt(db, f, azonosito(r.nev), r.oszlopok, r.sorai, false, h, file, hiba) != 0)
       return 1;
