@@ -286,3 +286,48 @@ TEST(SplitRun, OutputsRefusedOrLeftUnwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data folder of vega-datasets, or the reason it is not there.
+bool vega(std::string& folder, std::string& why) {
+  const std::string cmd = std::string(VEGA_SCRIPT) + " 2>&1";
+  std::FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buffer[512];
+  while (p && std::fgets(buffer, sizeof buffer, p)) out += buffer;
+  const int status = p ? pclose(p) : -1;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  (status == 0 ? folder : why) = out;
+  return status == 0;
+}
+
+// The README's example: the species into BCNF, lossless with a foreign key;
+// the student's split on a habitat value adds 8,148 rows.
+TEST(SplitRun, TheSpeciesOfVegaDatasets) {
+  std::string folder, why;
+  if (!vega(folder, why)) GTEST_SKIP() << "no vega-datasets: " << why;
+  const std::string species = folder + "/species.csv";
+  futas f = split({"--json", species});
+  ASSERT_EQ(f.status, 0) << f.err;
+  nlohmann::json j = nlohmann::json::parse(f.out);
+  EXPECT_EQ(j["join"]["lossless"], true);
+  EXPECT_EQ(j["join"]["source_rows"], 12360);
+  ASSERT_EQ(j["tables"].size(), 2u);
+  EXPECT_EQ(j["tables"][1]["primary_key"],
+            nlohmann::json({"gap_species_code", "county_id"}));
+  EXPECT_EQ(j["tables"][1]["foreign_keys"][0]["references"], "species_1");
+  const std::string s =
+      put("student.txt",
+          "item_id,common_name,scientific_name,gap_species_code,habitat_yearround_pct\n"
+          "county_id,habitat_yearround_pct\n");
+  f = split({"--schemas", s, "--json", species});
+  ASSERT_EQ(f.status, 0) << f.err;
+  j = nlohmann::json::parse(f.out)["join"];
+  EXPECT_EQ(j["joined_rows"], 20508);
+  EXPECT_EQ(j["extra_rows"], 8148);
+  EXPECT_EQ(j["examples"][0]["from"][0]["source_row"], 2928);
+  EXPECT_EQ(j["examples"][0]["from"][1]["source_row"], 12044);
+}
+
+}  // namespace
