@@ -75,9 +75,41 @@ void idegeneket_vet(felosztas& f) {
   }
 }
 
+// The dependencies of fuggosegek that the rows of t break, each with its
+// first two rows that show it; the rows grouped once for each left side.
+std::vector<sertes> megszegettek(const adattabla& t, std::vector<sertes> fuggosegek,
+                                 int hash_bitek) {
+  std::stable_sort(fuggosegek.begin(), fuggosegek.end(),
+                   [](const sertes& a, const sertes& b) { return a.bal < b.bal; });
+  std::vector<sertes> out;
+  const std::vector<uint32_t> mind = minden_sor(t);
+  const size_t m = t.oszlopok.size();
+  for (size_t i = 0; i < fuggosegek.size();) {
+    size_t j = i;
+    while (j < fuggosegek.size() && fuggosegek[j].bal == fuggosegek[i].bal) ++j;
+    const std::vector<uint32_t> elso =
+        csoportosit(t, mind, fuggosegek[i].bal, hash_bitek);
+    for (size_t d = i; d < j; ++d) {
+      const size_t a = size_t(fuggosegek[d].jobb);
+      for (size_t r = 0; r < mind.size(); ++r) {
+        if (t.kodok[size_t(elso[r]) * m + a] != t.kodok[r * m + a]) {
+          sertes s = fuggosegek[d];
+          s.sor1 = elso[r];
+          s.sor2 = uint32_t(r);
+          out.push_back(s);
+          break;
+        }
+      }
+    }
+    i = j;
+  }
+  return out;
+}
+
 }  // namespace
 
-void adatokra(felosztas& f, const std::vector<sertes>& fuggosegek, int hash_bitek) {
+void adatokra(felosztas& f, const std::vector<sertes>& fuggosegek,
+              const std::vector<sertes>& fedes, int hash_bitek) {
   const size_t m = f.t.oszlopok.size();
   f.tipusok.assign(m, tipus::szoveg);
   f.nullosak.assign(m, false);
@@ -92,11 +124,9 @@ void adatokra(felosztas& f, const std::vector<sertes>& fuggosegek, int hash_bite
     kulcsokat_vet(f, r, hash_bitek);
   }
   idegeneket_vet(f);
+  // A cover the rows bear implies every dependency: they bear them all.
   f.sertesek.clear();
-  for (const sertes& s : fuggosegek) {
-    sertes t = s;
-    if (!fugg_tart(f.t, s.bal, s.jobb, t.sor1, t.sor2, hash_bitek))
-      f.sertesek.push_back(t);
-  }
+  if (fedes.empty() || !megszegettek(f.t, fedes, hash_bitek).empty())
+    f.sertesek = megszegettek(f.t, fuggosegek, hash_bitek);
   assert(felosztas_hibaja(f) == nullptr);
 }

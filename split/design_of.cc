@@ -5,6 +5,7 @@
 
 #include "check/bitset.h"
 #include "check/closure.h"
+#include "check/rules.h"
 #include "design/analysis.h"
 #include "input/reader.h"
 #include "input/text.h"
@@ -138,7 +139,8 @@ bool van_fuggosege(const std::string& text, const std::string& nev) {
 }
 
 int reszeket_tervez(felosztas& f, const tervkeres& k, std::vector<sertes>& tfuggosegek,
-                    std::vector<std::string>& megjegyzesek, std::string& hiba) {
+                    std::vector<sertes>& fedes, std::vector<std::string>& megjegyzesek,
+                    std::string& hiba) {
   modell d, um;
   if (elemez(d, k.fuggosegek, k.fuggosegek_nev, hiba, true) != 0) return 1;
   if (tervmodell(f.t.oszlopok, d, k.fuggosegek_nev, um, hiba) != 0) return 1;
@@ -188,6 +190,14 @@ int reszeket_tervez(felosztas& f, const tervkeres& k, std::vector<sertes>& tfugg
     s.bal = tablaba(std::vector<int32_t>(b.begin(), b.end()), terkep);
     s.jobb = terkep[size_t(g.jobb)];
     tfuggosegek.push_back(s);
+  }
+  fedes.clear();
+  for (size_t i = 0; v.fedes_kesz && i < darab(v.fedes); ++i) {
+    sertes s;
+    const oszlopsor b = bal(v.fedes, i);
+    s.bal = tablaba(std::vector<int32_t>(b.begin(), b.end()), terkep);
+    s.jobb = terkep[size_t(v.fedes.jobb[i])];
+    fedes.push_back(s);
   }
   return 0;
 }

@@ -206,13 +206,13 @@ int futtat(const parancs& p) {
   k.semak_nev = p.semak;
   if (!p.semak.empty() && szoveget_olvas(p.semak, k.semak) != 0) return 1;
   if (fuggosegek(p, f.t, h, file, k) != 0) return 1;
-  std::vector<sertes> tf;
+  std::vector<sertes> tf, fedes;
   std::vector<std::string> megjegyzesek;
   std::string hiba;
   mutat(h, file, "terv");
-  if (reszeket_tervez(f, k, tf, megjegyzesek, hiba) != 0) return rossz(hiba);
+  if (reszeket_tervez(f, k, tf, fedes, megjegyzesek, hiba) != 0) return rossz(hiba);
   mutat(h, file, "vetitesek");
-  adatokra(f, tf);
+  adatokra(f, tf, fedes);
   if (!p.szkript.empty() && szkript_ir(f, p.szkript, p.force, hiba) != 0)
     return rossz(hiba);
   // SQLite checks the join (in memory without --out) unless PostgreSQL
