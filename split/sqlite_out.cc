@@ -210,10 +210,11 @@ int osszevet(sqlite3* db, const felosztas& f, osszevetes& o, std::string& hiba) 
 int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
         const std::string& file, std::string& hiba) {
   // A new file that only becomes the database once whole: no journal, no
-  // syncing on the way; the foreign keys checked at commit and again after.
-  if (vegrehajt(db,
-                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                "PRAGMA foreign_keys = ON; PRAGMA temp_store = FILE",
+  // syncing on the way. The foreign keys are checked once the rows are in
+  // (foreign_key_check), not row by row: a parent's row would look for its
+  // children in a table with no index on them.
+  if (vegrehajt(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+                    "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536",
                 hiba) != 0)
     return 1;
   if (tablakat_ir(db, f, h, file, hiba) != 0) return 1;
