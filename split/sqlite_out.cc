@@ -212,9 +212,12 @@ int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
   // A new file that only becomes the database once whole: no journal, no
   // syncing on the way. The foreign keys are checked once the rows are in
   // (foreign_key_check), not row by row: a parent's row would look for its
-  // children in a table with no index on them.
+  // children in a table with no index on them. 64 MB of pages: the view's
+  // look-ups into the parts' keys stay in memory; the temporary tables of
+  // the check go to a file, which bounds the memory (in memory they took
+  // twice the peak for a time a tenth shorter).
   if (vegrehajt(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                    "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536",
+                    "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
                 hiba) != 0)
     return 1;
   if (tablakat_ir(db, f, h, file, hiba) != 0) return 1;
