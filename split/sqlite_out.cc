@@ -216,8 +216,9 @@ int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
   // look-ups into the parts' keys stay in memory; the temporary tables of
   // the check go to a file, which bounds the memory (in memory they took
   // twice the peak for a time a tenth shorter).
-  if (vegrehajt(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                    "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
+  if (vegrehajt(db,
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+                "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
                 hiba) != 0)
     return 1;
   if (tablakat_ir(db, f, h, file, hiba) != 0) return 1;
