@@ -305,6 +305,11 @@ bool vega(std::string& folder, std::string& why) {
 // The README's example: the species into BCNF, lossless with a foreign key;
 // the student's split on a habitat value adds 8,148 rows.
 TEST(SplitRun, TheSpeciesOfVegaDatasets) {
+#ifdef LOSSLESS_KEY_BITS
+  // Every row's hash cut to a few bits makes each grouping quadratic; the
+  // small tables and the property test meet the collisions instead.
+  GTEST_SKIP() << "the hash is cut to " << LOSSLESS_KEY_BITS << " bits";
+#endif
   std::string folder, why;
   if (!vega(folder, why)) GTEST_SKIP() << "no vega-datasets: " << why;
   const std::string species = folder + "/species.csv";
