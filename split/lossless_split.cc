@@ -1,0 +1,250 @@
+// lossless-split [options] TABLE.csv
+// lossless-split [options] --sqlite FILE TABLE
+// Splits a table into the sub-schemas of a design, writes them into a
+// database with their keys, foreign keys and a view that joins them back,
+// and has the engine check that the join gives back the source's rows.
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "discover/csv.h"
+#include "discover/output.h"
+#include "discover/search.h"
+#include "discover/sqlite.h"
+#include "driver/progress.h"
+#include "driver/reserve.h"
+#include "driver/usage.h"
+#include "input/file.h"
+#include "split/data.h"
+#include "split/design_of.h"
+#include "split/postgres.h"
+#include "split/report.h"
+#include "split/script.h"
+#include "split/sqlite_out.h"
+
+static const char usage[] =
+    "Hasznalat: lossless-split [kapcsolok] TABLA.csv\n"
+    "           lossless-split [kapcsolok] --sqlite FAJL TABLA\n"
+    "           lossless-split [kapcsolok] --postgres KAPCSOLAT TABLA\n"
+    "\n"
+    "A tablat egy terv semaira bontja: minden semanak egy tabla a sorok kulonbozo\n"
+    "vetuletevel, kulcsokkal es idegen kulcsokkal, es egy nezet, amely a tabla\n"
+    "neven visszakapcsolja oket. Az adatbazis maga ellenorzi (EXCEPT, mindket\n"
+    "iranyban), hogy az osszekapcsolas pontosan a forras sorait adja-e.\n"
+    "\n"
+    "  --design F       a terv: 3nf, bcnf (alapertelmezes) vagy 4nf\n"
+    "  --deps FAJL      a fuggosegek egy bemeneti fajlbol, kereses helyett\n"
+    "  --schemas FAJL   a FAJL semai, ahogy vannak (egy sajat felbontas)\n"
+    "  --out DB         SQLite adatbazis; nelkule a memoriaban ellenoriz\n"
+    "  --sql FAJL       ugyanez egy SQL szkriptkent (SQLite es PostgreSQL)\n"
+    "  --force          a letezo kimenetet felulirja\n"
+    "  --to-postgres KAPCSOLAT SEMA\n"
+    "                   PostgreSQL adatbazis uj SEMA semajaba is ir, egy tranzakcioban\n"
+    "  --sqlite FAJL    a FAJL SQLite adatbazis TABLA nevu tablaja vagy nezete\n"
+    "  --postgres KAPCSOLAT\n"
+    "                   a KAPCSOLAT (libpq leiras) adatbazis TABLA nevu tablaja\n"
+    "  --delimiter D    a CSV elvalasztoja: , (alapertelmezes), ; vagy tab\n"
+    "  --json           egy JSON objektum a jelentes helyett\n"
+    "  -h, --help       ez a sugo\n"
+    "  --version        a program verzioja\n";
+
+namespace {
+
+const char* const nev = "lossless-split";
+
+struct parancs {
+  std::string tabla, sqlite, postgres;
+  std::string pg_cel, pg_sema;  // --to-postgres
+  std::string terv = "bcnf";
+  std::string fuggosegek, semak, kimenet, szkript;
+  bool force = false, json = false;
+  olvasas o;
+};
+
+int rossz(const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", nev, reason.c_str());
+  return 1;
+}
+
+bool elvalaszto_olvas(const std::string& text, char& out) {
+  if (text == "tab" || text == "\\t") {
+    out = '\t';
+    return true;
+  }
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r')
+    return false;
+  out = text[0];
+  return true;
+}
+
+int kapcsolok(int argc, char** argv, parancs& p) {
+  std::vector<std::string> nevek;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool van_ertek = i + 1 < argc;
+    if (a == "--json") {
+      p.json = true;
+    } else if (a == "--force") {
+      p.force = true;
+    } else if (a == "--sqlite" && van_ertek) {
+      p.sqlite = argv[++i];
+    } else if (a == "--postgres" && van_ertek) {
+      p.postgres = argv[++i];
+    } else if (a == "--to-postgres" && i + 2 < argc) {
+      p.pg_cel = argv[++i];
+      p.pg_sema = argv[++i];
+    } else if (a == "--out" && van_ertek) {
+      p.kimenet = argv[++i];
+    } else if (a == "--sql" && van_ertek) {
+      p.szkript = argv[++i];
+    } else if (a == "--deps" && van_ertek) {
+      p.fuggosegek = argv[++i];
+    } else if (a == "--schemas" && van_ertek) {
+      p.semak = argv[++i];
+    } else if (a == "--design" && van_ertek) {
+      std::string t = argv[++i];
+      for (char& c : t) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+      if (t != "3nf" && t != "bcnf" && t != "4nf")
+        return rossz(std::string("rossz terv: ") + argv[i] + " (3nf, bcnf, 4nf)");
+      p.terv = t;
+    } else if (a == "--delimiter" && van_ertek) {
+      if (!elvalaszto_olvas(argv[++i], p.o.elvalaszto))
+        return rossz(std::string("rossz elvalaszto: ") + argv[i] + " (pl. , ; tab)");
+    } else if (a.size() > 1 && a[0] == '-') {
+      return rossz("ismeretlen vagy hianyos kapcsolo: " + a);
+    } else {
+      nevek.push_back(a);
+    }
+  }
+  if (nevek.size() != 1) {
+    return rossz(p.sqlite.empty()
+                     ? "egy CSV fajl nevet varom (--help)"
+                     : "a --sqlite FAJL utan egy tabla nevet varom (--help)");
+  }
+  p.tabla = nevek[0];
+  return 0;
+}
+
+// The view's name: the table's, or the CSV file's without its folder and
+// its last extension.
+std::string forras_neve(const parancs& p) {
+  if (!p.sqlite.empty() || !p.postgres.empty()) return p.tabla;
+  std::string n = p.tabla.substr(p.tabla.find_last_of('/') + 1);
+  const size_t pont = n.find_last_of('.');
+  if (pont != std::string::npos && pont > 0) n.resize(pont);
+  return n.empty() ? "tabla" : n;
+}
+
+int beolvas(const parancs& p, adattabla& t) {
+  std::vector<std::string> atnevezesek;
+  std::string hiba;
+  olvasas o = p.o;
+  o.ertekekkel = true;
+  int status;
+  if (!p.sqlite.empty()) {
+    status = sqlite_beolvas(p.sqlite, p.tabla, o, t, atnevezesek, hiba);
+  } else if (!p.postgres.empty()) {
+    status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
+  } else {
+    puffer content;
+    if (olvas(p.tabla, content, hiba) != 0) return rossz(p.tabla + ": " + hiba);
+    status = csv_beolvas(szovege(content), p.tabla, o, t, atnevezesek, hiba);
+  }
+  if (status != 0) return rossz(hiba);
+  return 0;
+}
+
+int szoveget_olvas(const std::string& path, std::string& out) {
+  puffer content;
+  std::string hiba;
+  if (olvas(path, content, hiba) != 0) return rossz(path + ": " + hiba);
+  out.assign(szovege(content));
+  return 0;
+}
+
+// The dependencies' input text: --deps, the schemas' own, or those the
+// search finds in the table.
+int fuggosegek(const parancs& p, const adattabla& t, haladas& h, const std::string& file,
+               tervkeres& k) {
+  if (!p.fuggosegek.empty()) {
+    k.fuggosegek_nev = p.fuggosegek;
+    return szoveget_olvas(p.fuggosegek, k.fuggosegek);
+  }
+  if (!p.semak.empty() && van_fuggosege(k.semak, p.semak)) {
+    k.fuggosegek_nev = p.semak;
+    k.fuggosegek = k.semak;
+    return 0;
+  }
+  feltaras f;
+  feltaras_kezd(f, std::vector<int32_t>(t.kodok), t.sorok, t.ertekszam,
+                feltaras_kerdes{});
+  while (!f.kesz) {
+    mutat(h, file, feltaras_allapota(f).c_str());
+    lep(f);
+  }
+  if (!f.teljes) return rossz(file + ": a munkakorlat megallitotta a fuggosegek kereset");
+  k.fuggosegek_nev = file;
+  k.fuggosegek = bemenet_szoveg(t.oszlopok, f.leletek);
+  return 0;
+}
+
+int futtat(const parancs& p) {
+  // Never the connection string: it may hold a password.
+  const std::string file = !p.sqlite.empty()     ? p.sqlite + ": " + p.tabla
+                           : !p.postgres.empty() ? "postgres: " + p.tabla
+                                                 : p.tabla;
+  felosztas f;
+  f.nev = forras_neve(p);
+  if (beolvas(p, f.t) != 0) return 1;
+  haladas h;
+  h.parancs = nev;
+  haladas_indit(h);
+  tervkeres k;
+  k.forma = p.terv;
+  k.semak_nev = p.semak;
+  if (!p.semak.empty() && szoveget_olvas(p.semak, k.semak) != 0) return 1;
+  if (fuggosegek(p, f.t, h, file, k) != 0) return 1;
+  std::vector<sertes> tf, fedes;
+  std::vector<std::string> megjegyzesek;
+  std::string hiba;
+  mutat(h, file, "terv");
+  if (reszeket_tervez(f, k, tf, fedes, megjegyzesek, hiba) != 0) return rossz(hiba);
+  mutat(h, file, "vetitesek");
+  adatokra(f, tf, fedes);
+  if (!p.szkript.empty() && szkript_ir(f, p.szkript, p.force, hiba) != 0)
+    return rossz(hiba);
+  // SQLite checks the join (in memory without --out) unless PostgreSQL
+  // alone is written; with both, their checks must agree.
+  osszevetes o, po;
+  const bool lite = !p.kimenet.empty() || p.pg_cel.empty();
+  if (lite && sqlite_ir(f, p.kimenet, p.force, o, &h, file, hiba) != 0)
+    return rossz(hiba);
+  if (!p.pg_cel.empty() &&
+      postgres_ir(f, p.pg_cel, p.pg_sema, p.force, lite ? po : o, &h, file, hiba) != 0)
+    return rossz(hiba);
+  haladas_vege(h);
+  if (lite && !p.pg_cel.empty() &&
+      (po.forras_sorok != o.forras_sorok || po.osszekapcsolt != o.osszekapcsolt ||
+       po.tobblet != o.tobblet || po.hianyzo != o.hianyzo))
+    megjegyzesek.push_back("figyelem: a PostgreSQL osszekapcsolasa mas szamokat adott");
+  std::cout << (p.json ? jelentes_json(f, o, megjegyzesek).dump() + "\n"
+                       : jelentes_szoveg(f, o, megjegyzesek));
+  if (std::cout.flush()) return 0;
+  return rossz("irasi hiba a szabvanyos kimeneten");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (sugo(argc, argv, nev, usage)) return 0;
+  parancs p;
+  if (kapcsolok(argc, argv, p) != 0) return 1;
+  tartalekot_tart(p.tabla.c_str());
+  try {
+    return futtat(p);
+  } catch (const std::bad_alloc&) {
+    return rossz(p.tabla + ": a tabla nem fer el a memoriaban");
+  }
+}

@@ -1,0 +1,319 @@
+#include "split/postgres.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "discover/names.h"
+#include "split/sql.h"
+
+namespace {
+
+struct kapcsolat_zaro {
+  void operator()(PGconn* c) const { PQfinish(c); }
+};
+struct eredmeny_zaro {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using kapcsolat = std::unique_ptr<PGconn, kapcsolat_zaro>;
+using eredmeny = std::unique_ptr<PGresult, eredmeny_zaro>;
+
+constexpr size_t lepeskoz = 65536;
+// The most parameters one statement binds (PostgreSQL takes 65535).
+constexpr size_t legtobb_parameter = 60000;
+
+// The server's message, its first line: never the connection string.
+std::string uzenet(PGconn* c) {
+  std::string m = PQerrorMessage(c);
+  const size_t sorveg = m.find('\n');
+  if (sorveg != std::string::npos) m.resize(sorveg);
+  return m;
+}
+
+std::string hol(PGconn* c) {
+  const char* host = PQhost(c);
+  const char* db = PQdb(c);
+  return std::string("postgres (host ") + (host ? host : "?") + ", adatbazis " +
+         (db ? db : "?") + ")";
+}
+
+// Connects to conninfo, a string never repeated in a message: one that
+// cannot be parsed is refused without its text.
+int kapcsolodik(const std::string& conninfo, kapcsolat& out, std::string& hiba) {
+  char* parse_hiba = nullptr;
+  PQconninfoOption* opciok = PQconninfoParse(conninfo.c_str(), &parse_hiba);
+  if (!opciok) {
+    if (parse_hiba) PQfreemem(parse_hiba);
+    hiba = "postgres: hibas kapcsolodasi leiras";
+    return 1;
+  }
+  PQconninfoFree(opciok);
+  out.reset(PQconnectdb(conninfo.c_str()));
+  if (!out || PQstatus(out.get()) != CONNECTION_OK) {
+    hiba = out ? hol(out.get()) + ": nem kapcsolodhato: " + uzenet(out.get())
+               : "postgres: nem kapcsolodhato";
+    return 1;
+  }
+  return 0;
+}
+
+int parancs(PGconn* c, const std::string& sql, std::string& hiba) {
+  eredmeny r(PQexec(c, sql.c_str()));
+  if (PQresultStatus(r.get()) != PGRES_COMMAND_OK &&
+      PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+    hiba = hol(c) + ": " + uzenet(c);
+    return 1;
+  }
+  return 0;
+}
+
+int lekerdez(PGconn* c, const std::string& sql, const std::vector<const char*>& ertekek,
+             eredmeny& out, std::string& hiba) {
+  out.reset(PQexecParams(c, sql.c_str(), int(ertekek.size()), nullptr, ertekek.data(),
+                         nullptr, nullptr, 0));
+  if (PQresultStatus(out.get()) != PGRES_TUPLES_OK &&
+      PQresultStatus(out.get()) != PGRES_COMMAND_OK) {
+    hiba = hol(c) + ": " + uzenet(c);
+    return 1;
+  }
+  return 0;
+}
+
+int szam(PGconn* c, const std::string& sql, uint64_t& out, std::string& hiba) {
+  eredmeny r;
+  if (lekerdez(c, sql, {}, r, hiba) != 0) return 1;
+  out = std::strtoull(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+  return 0;
+}
+
+// Inserts rows sorok of the columns cs into tabla, many rows a statement,
+// every value a parameter in text; sorszam adds each row's source row
+// number (from 1) as the first column.
+int betolt(PGconn* c, const felosztas& f, const std::string& tabla,
+           const std::string& oszlopok, const std::vector<int32_t>& cs,
+           const std::vector<uint32_t>& sorok, bool sorszam, haladas* h,
+           const std::string& file, std::string& hiba) {
+  const size_t szelesseg = cs.size() + (sorszam ? 1 : 0);
+  const size_t csomag =
+      std::max<size_t>(1, std::min<size_t>(1000, legtobb_parameter / szelesseg));
+  std::vector<std::string> szamok;
+  std::vector<std::string> tarolo;
+  for (size_t eleje = 0; eleje < sorok.size(); eleje += csomag) {
+    const size_t db = std::min(csomag, sorok.size() - eleje);
+    if (h && (eleje / csomag) % (lepeskoz / csomag + 1) == 0) {
+      const std::string lepes =
+          tabla + " " + std::to_string(eleje) + "/" + std::to_string(sorok.size());
+      mutat(*h, file, lepes.c_str());
+    }
+    std::string sql = "INSERT INTO " + tabla + " (" + oszlopok + ") VALUES ";
+    std::vector<const char*> ertekek;
+    tarolo.assign(db * szelesseg, std::string());
+    size_t p = 0;
+    for (size_t i = 0; i < db; ++i) {
+      sql += std::string(i ? ", " : "") + "(";
+      const uint32_t r = sorok[eleje + i];
+      for (size_t j = 0; j < szelesseg; ++j) {
+        sql += (j ? ", $" : "$") + std::to_string(p + 1);
+        if (sorszam && j == 0) {
+          tarolo[p] = std::to_string(uint64_t(r) + 1);
+          ertekek.push_back(tarolo[p].c_str());
+        } else {
+          const mezo m = mezoje(f.t, r, size_t(cs[j - (sorszam ? 1 : 0)]));
+          tarolo[p].assign(m.bajtok.data(), m.bajtok.size());
+          ertekek.push_back(m.null ? nullptr : tarolo[p].c_str());
+        }
+        ++p;
+      }
+      sql += ")";
+    }
+    eredmeny e;
+    if (lekerdez(c, sql, ertekek, e, hiba) != 0) return 1;
+  }
+  return 0;
+}
+
+std::string forras_tabla() {
+  return "pg_temp.\"lossless_forras\"";
+}
+
+int tablakat_ir(PGconn* c, const felosztas& f, haladas* h, const std::string& file,
+                std::string& hiba) {
+  const bool nnk = PQserverVersion(c) >= 150000;
+  for (size_t i : letrehozasi_sorrend(f))
+    if (parancs(c, tabla_sql(f, f.reszek[i], nyelv::postgres, nnk), hiba) != 0) return 1;
+  for (const resz& r : f.reszek)
+    if (betolt(c, f, azonosito(r.nev), oszloplista(f, r.oszlopok), r.oszlopok, r.sorai,
+               false, h, file, hiba) != 0)
+      return 1;
+  if (parancs(c, nezet_sql(f, nyelv::postgres), hiba) != 0) return 1;
+  std::string forras =
+      "CREATE TEMPORARY TABLE \"lossless_forras\" (\"lossless_sor\" BIGINT";
+  for (size_t c2 = 0; c2 < f.t.oszlopok.size(); ++c2)
+    forras += ", " + azonosito(f.t.oszlopok[c2]) + " " +
+              tipus_neve(f.tipusok[c2], nyelv::postgres);
+  if (parancs(c, forras + ") ON COMMIT DROP", hiba) != 0) return 1;
+  std::vector<uint32_t> mind(f.t.sorok);
+  for (size_t r = 0; r < f.t.sorok; ++r) mind[r] = uint32_t(r);
+  return betolt(c, f, forras_tabla(),
+                "\"lossless_sor\", " + oszloplista(f, minden_oszlop(f)), minden_oszlop(f),
+                mind, true, h, file, hiba);
+}
+
+int forrasokat_keres(PGconn* c, const felosztas& f, const pelda& p, pelda& out,
+                     std::string& hiba) {
+  for (const resz& r : f.reszek) {
+    std::string sql = "SELECT \"lossless_sor\" FROM " + forras_tabla() + " WHERE ";
+    std::vector<const char*> ertekek;
+    for (size_t j = 0; j < r.oszlopok.size(); ++j) {
+      const size_t col = size_t(r.oszlopok[j]);
+      sql += (j ? " AND " : "") + egyezik(azonosito(f.t.oszlopok[col]),
+                                          "$" + std::to_string(j + 1) + "::" +
+                                              tipus_neve(f.tipusok[col], nyelv::postgres),
+                                          nyelv::postgres);
+      ertekek.push_back(p.sor[col].null ? nullptr : p.sor[col].bajtok.c_str());
+    }
+    eredmeny e;
+    if (lekerdez(c, sql + " ORDER BY 1 LIMIT 1", ertekek, e, hiba) != 0) return 1;
+    out.forrasai.push_back(
+        PQntuples(e.get()) ? std::strtoull(PQgetvalue(e.get(), 0, 0), nullptr, 10) : 0);
+  }
+  return 0;
+}
+
+int osszevet(PGconn* c, const felosztas& f, osszevetes& o, std::string& hiba) {
+  const std::string cs = oszloplista(f, minden_oszlop(f));
+  const std::string nezet = "SELECT " + cs + " FROM " + azonosito(f.nev);
+  const std::string forras = "SELECT " + cs + " FROM " + forras_tabla();
+  if (szam(c,
+           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + forras_tabla() +
+               ") AS d",
+           o.forras_sorok, hiba) != 0 ||
+      szam(c, "SELECT COUNT(*) FROM " + azonosito(f.nev), o.osszekapcsolt, hiba) != 0 ||
+      szam(c, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ") AS d",
+           o.tobblet, hiba) != 0 ||
+      szam(c, "SELECT COUNT(*) FROM (" + forras + " EXCEPT " + nezet + ") AS d",
+           o.hianyzo, hiba) != 0)
+    return 1;
+  o.peldak.clear();
+  if (o.tobblet == 0) return 0;
+  std::string rend;
+  for (size_t i = 0; i < f.t.oszlopok.size(); ++i)
+    rend += (i ? ", " : "") + std::to_string(i + 1);
+  eredmeny e;
+  if (lekerdez(c,
+               nezet + " EXCEPT " + forras + " ORDER BY " + rend + " LIMIT " +
+                   std::to_string(legtobb_pelda),
+               {}, e, hiba) != 0)
+    return 1;
+  for (int i = 0; i < PQntuples(e.get()); ++i) {
+    pelda p;
+    for (int j = 0; j < PQnfields(e.get()); ++j) {
+      ertek v;
+      v.null = PQgetisnull(e.get(), i, j);
+      if (!v.null)
+        v.bajtok.assign(PQgetvalue(e.get(), i, j), size_t(PQgetlength(e.get(), i, j)));
+      p.sor.push_back(v);
+    }
+    if (forrasokat_keres(c, f, p, p, hiba) != 0) return 1;
+    o.peldak.push_back(std::move(p));
+  }
+  return 0;
+}
+
+int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
+            osszevetes& o, haladas* h, const std::string& file, std::string& hiba) {
+  eredmeny van;
+  const char* nev = sema.c_str();
+  if (lekerdez(c, "SELECT 1 FROM pg_namespace WHERE nspname = $1", {nev}, van, hiba) != 0)
+    return 1;
+  if (PQntuples(van.get()) > 0) {
+    if (!force) {
+      hiba =
+          hol(c) + ": a(z) " + nev_idezet(sema) + " sema mar letezik (--force felulirja)";
+      return 1;
+    }
+    if (parancs(c, "DROP SCHEMA " + azonosito(sema) + " CASCADE", hiba) != 0) return 1;
+  }
+  if (parancs(c, "CREATE SCHEMA " + azonosito(sema), hiba) != 0 ||
+      parancs(c, "SET LOCAL search_path TO " + azonosito(sema), hiba) != 0)
+    return 1;
+  if (tablakat_ir(c, f, h, file, hiba) != 0) return 1;
+  if (h) mutat(*h, file, "osszekapcsolas");
+  if (osszevet(c, f, o, hiba) != 0) return 1;
+  // The foreign keys are checked here, deferred to the end.
+  return parancs(c, "COMMIT", hiba);
+}
+
+}  // namespace
+
+int postgres_beolvas(const std::string& conninfo, const std::string& nev,
+                     const olvasas& o, adattabla& t, std::string& hiba) {
+  t = adattabla{};
+  kapcsolat c;
+  if (kapcsolodik(conninfo, c, hiba) != 0) return 1;
+  const std::string sql = "SELECT * FROM " + azonosito(nev);
+  if (!PQsendQuery(c.get(), sql.c_str()) || !PQsetSingleRowMode(c.get())) {
+    hiba = hol(c.get()) + ": " + uzenet(c.get());
+    return 1;
+  }
+  kodolo k;
+  std::vector<mezo> sor;
+  bool fejlec = false;
+  int status = 0;
+  while (PGresult* nyers = PQgetResult(c.get())) {
+    eredmeny r(nyers);
+    const ExecStatusType s = PQresultStatus(nyers);
+    if (status != 0) continue;  // drain what is left
+    if (s != PGRES_SINGLE_TUPLE && s != PGRES_TUPLES_OK) {
+      hiba = hol(c.get()) + ": " + uzenet(c.get());
+      status = 1;
+      continue;
+    }
+    if (!fejlec) {
+      for (int j = 0; j < PQnfields(nyers); ++j)
+        t.oszlopok.emplace_back(PQfname(nyers, j));
+      std::vector<std::string> atnevezesek;
+      if (fejlec_ellenoriz(t.oszlopok, o.atnevez, atnevezesek, hiba) != 0) {
+        hiba = hol(c.get()) + ": " + nev + ": " + hiba;
+        status = 1;
+        continue;
+      }
+      kodolo_kezd(k, t, o);
+      sor.resize(t.oszlopok.size());
+      fejlec = true;
+    }
+    for (int i = 0; i < PQntuples(nyers); ++i) {
+      for (int j = 0; j < PQnfields(nyers); ++j) {
+        sor[size_t(j)] = PQgetisnull(nyers, i, j)
+                             ? mezo{{}, true}
+                             : mezo{std::string_view(PQgetvalue(nyers, i, j),
+                                                     size_t(PQgetlength(nyers, i, j))),
+                                    false};
+      }
+      if (kodol(k, t, sor, hiba) != 0) status = 1;
+    }
+  }
+  if (status != 0) return 1;
+  kodolas_vege(k, t);
+  if (t.sorok == 0) {
+    hiba = hol(c.get()) + ": " + nev + ": a tablaban nincs sor";
+    return 1;
+  }
+  return 0;
+}
+
+int postgres_ir(const felosztas& f, const std::string& conninfo, const std::string& sema,
+                bool force, osszevetes& o, haladas* h, const std::string& file,
+                std::string& hiba) {
+  kapcsolat c;
+  if (kapcsolodik(conninfo, c, hiba) != 0) return 1;
+  if (parancs(c.get(), "BEGIN", hiba) != 0) return 1;
+  // A failed step leaves the transaction to be rolled back: nothing stays.
+  if (sema_ir(c.get(), f, sema, force, o, h, file, hiba) != 0) {
+    std::string semmi;
+    parancs(c.get(), "ROLLBACK", semmi);
+    return 1;
+  }
+  return 0;
+}

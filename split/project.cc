@@ -1,0 +1,102 @@
+#include "split/project.h"
+
+#include <cassert>
+
+namespace {
+
+uint64_t vag(uint64_t h, int bitek) {
+#ifdef LOSSLESS_KEY_BITS
+  if (bitek > LOSSLESS_KEY_BITS) bitek = LOSSLESS_KEY_BITS;
+#endif
+  return bitek < 64 ? h & ((uint64_t(1) << bitek) - 1) : h;
+}
+
+int32_t kod(const adattabla& t, uint32_t r, int32_t c) {
+  return t.kodok[size_t(r) * t.oszlopok.size() + size_t(c)];
+}
+
+uint64_t hash(const adattabla& t, uint32_t r, const std::vector<int32_t>& oszlopok,
+              int bitek) {
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  for (int32_t c : oszlopok) h = kever(h ^ uint64_t(uint32_t(kod(t, r, c))));
+  return vag(h, bitek);
+}
+
+bool egyenlo(const adattabla& t, uint32_t a, uint32_t b,
+             const std::vector<int32_t>& oszlopok) {
+  for (int32_t c : oszlopok)
+    if (kod(t, a, c) != kod(t, b, c)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint32_t> minden_sor(const adattabla& t) {
+  std::vector<uint32_t> out(t.sorok);
+  for (size_t r = 0; r < t.sorok; ++r) out[r] = uint32_t(r);
+  return out;
+}
+
+// Open addressing over at least twice as many slots as rows, a slot holding
+// the first row of its group + 1, or 0 while free.
+std::vector<uint32_t> csoportosit(const adattabla& t, const std::vector<uint32_t>& sorok,
+                                  const std::vector<int32_t>& oszlopok, int hash_bitek) {
+  size_t meret = 16;
+  while (meret < 2 * sorok.size()) meret *= 2;
+  std::vector<uint32_t> helyek(meret, 0);
+  std::vector<uint32_t> out(sorok.size());
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    const uint32_t r = sorok[i];
+    for (size_t h = hash(t, r, oszlopok, hash_bitek) & (meret - 1);;
+         h = (h + 1) & (meret - 1)) {
+      if (helyek[h] == 0) {
+        helyek[h] = r + 1;
+        out[i] = r;
+        break;
+      }
+      if (egyenlo(t, helyek[h] - 1, r, oszlopok)) {
+        out[i] = helyek[h] - 1;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<uint32_t> kulonbozok(const adattabla& t, const std::vector<uint32_t>& sorok,
+                                 const std::vector<int32_t>& oszlopok, int hash_bitek) {
+  const std::vector<uint32_t> elso = csoportosit(t, sorok, oszlopok, hash_bitek);
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < sorok.size(); ++i)
+    if (elso[i] == sorok[i]) out.push_back(sorok[i]);
+  return out;
+}
+
+bool megkulonboztet(const adattabla& t, const std::vector<uint32_t>& sorok,
+                    const std::vector<int32_t>& oszlopok, uint32_t& sor1, uint32_t& sor2,
+                    int hash_bitek) {
+  const std::vector<uint32_t> elso = csoportosit(t, sorok, oszlopok, hash_bitek);
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    if (elso[i] != sorok[i]) {
+      sor1 = elso[i];
+      sor2 = sorok[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+bool fugg_tart(const adattabla& t, const std::vector<int32_t>& bal, int32_t jobb,
+               uint32_t& sor1, uint32_t& sor2, int hash_bitek) {
+  const std::vector<uint32_t> sorok = minden_sor(t);
+  const std::vector<uint32_t> elso = csoportosit(t, sorok, bal, hash_bitek);
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    assert(egyenlo(t, elso[i], sorok[i], bal));
+    if (kod(t, elso[i], jobb) != kod(t, sorok[i], jobb)) {
+      sor1 = elso[i];
+      sor2 = sorok[i];
+      return false;
+    }
+  }
+  return true;
+}

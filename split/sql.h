@@ -1,0 +1,51 @@
+// The SQL that makes a split: names only as quoted identifiers, values only
+// as bound parameters or, in a script, as standard escaped literals. One
+// text for each engine, made by the same functions, so that the engines get
+// the same tables, keys and view.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "split/split.h"
+
+// Who runs the SQL: SQLite, PostgreSQL, or a script that both run unchanged
+// (no engine's own words: NULL-safe equality spelled out with OR, plain
+// UNIQUE).
+enum class nyelv : int8_t { sqlite, postgres, szkript };
+
+// name as a quoted identifier: in double quotes, each one doubled.
+std::string azonosito(std::string_view name);
+// text as a standard SQL string literal: in single quotes, each one doubled
+// (no backslash escapes: PostgreSQL's standard_conforming_strings).
+std::string literal(std::string_view text);
+// A value of a column of type t as a literal: NULL, a number as written, or
+// a string literal.
+std::string ertek_literal(const mezo& m, tipus t);
+
+// The type's name for the engine.
+const char* tipus_neve(tipus t, nyelv n);
+// a and b equal, NULL equal to NULL.
+std::string egyezik(const std::string& a, const std::string& b, nyelv n);
+
+// CREATE TABLE for part r of f: its columns with their types, PRIMARY KEY,
+// UNIQUE for its other keys that hold (NULLS NOT DISTINCT where a column
+// holds a NULL and nulls_nem_kulon says the engine has it), FOREIGN KEYs
+// deferred to the end of the transaction.
+std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon);
+// The order the parts' tables are made in: each after the parts it
+// references (the foreign keys make no cycle), otherwise as they come.
+std::vector<size_t> letrehozasi_sorrend(const felosztas& f);
+// CREATE VIEW named f.nev: the parts joined on their shared columns, each
+// next part one that shares a column with those before it where one does,
+// the columns in the source's order.
+std::string nezet_sql(const felosztas& f, nyelv n);
+// The column list of the columns cs of f, quoted, with an optional prefix
+// ("t1.") before each.
+std::string oszloplista(const felosztas& f, const std::vector<int32_t>& cs,
+                        const std::string& elotag = "");
+// All columns of f, 0 .. n - 1.
+std::vector<int32_t> minden_oszlop(const felosztas& f);
+// "?1, ?2, ..." (SQLite) or "$1, $2, ..." (PostgreSQL), db of them.
+std::string helyek(size_t db, nyelv n);

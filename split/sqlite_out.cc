@@ -1,0 +1,271 @@
+#include "split/sqlite_out.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "split/sql.h"
+
+namespace {
+
+struct adatbazis_zaro {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct utasitas_zaro {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using adatbazis = std::unique_ptr<sqlite3, adatbazis_zaro>;
+using utasitas = std::unique_ptr<sqlite3_stmt, utasitas_zaro>;
+
+// The temporary table the source rows are loaded into for the check.
+const char* const forras_tabla = "temp.\"lossless_forras\"";
+// Rows between two updates of the progress line.
+constexpr size_t lepeskoz = 65536;
+
+int sqlite_hiba(sqlite3* db, std::string& hiba) {
+  hiba = std::string("sqlite: ") + sqlite3_errmsg(db);
+  return 1;
+}
+
+int vegrehajt(sqlite3* db, const std::string& sql, std::string& hiba) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    return sqlite_hiba(db, hiba);
+  return 0;
+}
+
+int elokeszit(sqlite3* db, const std::string& sql, utasitas& out, std::string& hiba) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
+    return sqlite_hiba(db, hiba);
+  out.reset(s);
+  return 0;
+}
+
+// One number from a query of one row and column.
+int szam(sqlite3* db, const std::string& sql, uint64_t& out, std::string& hiba) {
+  utasitas s;
+  if (elokeszit(db, sql, s, hiba) != 0) return 1;
+  if (sqlite3_step(s.get()) != SQLITE_ROW) return sqlite_hiba(db, hiba);
+  out = uint64_t(sqlite3_column_int64(s.get(), 0));
+  return 0;
+}
+
+// Binds the value of source row r, column c, as its column's type has it.
+void kot(sqlite3_stmt* s, int hely, const felosztas& f, uint32_t r, int32_t c) {
+  const mezo m = mezoje(f.t, r, size_t(c));
+  if (m.null) {
+    sqlite3_bind_null(s, hely);
+    return;
+  }
+  const std::string szoveg(m.bajtok);
+  switch (f.tipusok[size_t(c)]) {
+    case tipus::egesz:
+      sqlite3_bind_int64(s, hely, std::strtoll(szoveg.c_str(), nullptr, 10));
+      return;
+    case tipus::valos:
+      sqlite3_bind_double(s, hely, std::strtod(szoveg.c_str(), nullptr));
+      return;
+    case tipus::szoveg:
+      break;
+  }
+  sqlite3_bind_text(s, hely, m.bajtok.data(), int(m.bajtok.size()), SQLITE_TRANSIENT);
+}
+
+void halad(haladas* h, const std::string& file, const std::string& mit, size_t kesz,
+           size_t osszes) {
+  if (!h || kesz % lepeskoz) return;
+  const std::string lepes =
+      mit + " " + std::to_string(kesz) + "/" + std::to_string(osszes);
+  mutat(*h, file, lepes.c_str());
+}
+
+// Inserts rows sorok of the columns cs into the table tabla; rowid, when
+// set, gives each row its source row's number (from 1).
+int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
+           const std::vector<int32_t>& cs, const std::vector<uint32_t>& sorok, bool rowid,
+           haladas* h, const std::string& file, std::string& hiba) {
+  std::string sql = "INSERT INTO " + tabla + " (" + (rowid ? "rowid, " : "") +
+                    oszloplista(f, cs) + ") VALUES (" +
+                    helyek(cs.size() + rowid, nyelv::sqlite) + ")";
+  utasitas s;
+  if (elokeszit(db, sql, s, hiba) != 0) return 1;
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    halad(h, file, tabla, i, sorok.size());
+    if (rowid) sqlite3_bind_int64(s.get(), 1, int64_t(sorok[i]) + 1);
+    for (size_t j = 0; j < cs.size(); ++j)
+      kot(s.get(), int(j + 1 + rowid), f, sorok[i], cs[j]);
+    if (sqlite3_step(s.get()) != SQLITE_DONE) return sqlite_hiba(db, hiba);
+    sqlite3_reset(s.get());
+  }
+  return 0;
+}
+
+int tablakat_ir(sqlite3* db, const felosztas& f, haladas* h, const std::string& file,
+                std::string& hiba) {
+  if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
+  // Every table before any row: a foreign key may name a later one.
+  for (size_t i : letrehozasi_sorrend(f))
+    if (vegrehajt(db, tabla_sql(f, f.reszek[i], nyelv::sqlite, false), hiba) != 0)
+      return 1;
+  for (const resz& r : f.reszek)
+    if (betolt(db, f, azonosito(r.nev), r.oszlopok, r.sorai, false, h, file, hiba) != 0)
+      return 1;
+  if (vegrehajt(db, nezet_sql(f, nyelv::sqlite), hiba) != 0) return 1;
+  std::string forras = std::string("CREATE TABLE ") + forras_tabla + " (";
+  for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
+    forras += (c ? ", " : "") + azonosito(f.t.oszlopok[c]) + " " +
+              tipus_neve(f.tipusok[c], nyelv::sqlite);
+  if (vegrehajt(db, forras + ")", hiba) != 0) return 1;
+  std::vector<uint32_t> mind(f.t.sorok);
+  for (size_t r = 0; r < f.t.sorok; ++r) mind[r] = uint32_t(r);
+  if (betolt(db, f, forras_tabla, minden_oszlop(f), mind, true, h, file, hiba) != 0)
+    return 1;
+  return vegrehajt(db, "COMMIT", hiba);
+}
+
+int idegeneket_ellenoriz(sqlite3* db, std::string& hiba) {
+  utasitas s;
+  if (elokeszit(db, "PRAGMA main.foreign_key_check", s, hiba) != 0) return 1;
+  const int rc = sqlite3_step(s.get());
+  if (rc == SQLITE_ROW) {
+    hiba = std::string("idegen kulcs serul: ") +
+           reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    return 1;
+  }
+  return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
+}
+
+ertek ertekbe(sqlite3_stmt* s, int i) {
+  ertek e;
+  if (sqlite3_column_type(s, i) == SQLITE_NULL) {
+    e.null = true;
+  } else {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    e.bajtok.assign(p, size_t(sqlite3_column_bytes(s, i)));
+  }
+  return e;
+}
+
+// For the example row in s (its columns the source's), the source row each
+// part's row came from: the first source row with the part's values.
+int forrasokat_keres(sqlite3* db, const felosztas& f, sqlite3_stmt* s, pelda& p,
+                     std::string& hiba) {
+  for (const resz& r : f.reszek) {
+    std::string sql = std::string("SELECT rowid FROM ") + forras_tabla + " WHERE ";
+    for (size_t j = 0; j < r.oszlopok.size(); ++j)
+      sql += (j ? " AND " : "") + egyezik(azonosito(f.t.oszlopok[size_t(r.oszlopok[j])]),
+                                          "?" + std::to_string(j + 1), nyelv::sqlite);
+    utasitas q;
+    if (elokeszit(db, sql + " ORDER BY rowid LIMIT 1", q, hiba) != 0) return 1;
+    for (size_t j = 0; j < r.oszlopok.size(); ++j)
+      sqlite3_bind_value(q.get(), int(j + 1), sqlite3_column_value(s, r.oszlopok[j]));
+    const int rc = sqlite3_step(q.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqlite_hiba(db, hiba);
+    p.forrasai.push_back(rc == SQLITE_ROW ? uint64_t(sqlite3_column_int64(q.get(), 0))
+                                          : 0);
+  }
+  return 0;
+}
+
+int osszevet(sqlite3* db, const felosztas& f, osszevetes& o, std::string& hiba) {
+  const std::string cs = oszloplista(f, minden_oszlop(f));
+  const std::string nezet = "SELECT " + cs + " FROM main." + azonosito(f.nev);
+  const std::string forras = "SELECT " + cs + " FROM " + forras_tabla;
+  if (szam(db,
+           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + forras_tabla + ")",
+           o.forras_sorok, hiba) != 0 ||
+      szam(db, "SELECT COUNT(*) FROM main." + azonosito(f.nev), o.osszekapcsolt, hiba) !=
+          0 ||
+      szam(db, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ")", o.tobblet,
+           hiba) != 0 ||
+      szam(db, "SELECT COUNT(*) FROM (" + forras + " EXCEPT " + nezet + ")", o.hianyzo,
+           hiba) != 0)
+    return 1;
+  o.peldak.clear();
+  if (o.tobblet == 0) return 0;
+  std::string rend;
+  for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
+    rend += (c ? ", " : "") + std::to_string(c + 1);
+  utasitas s;
+  if (elokeszit(db,
+                nezet + " EXCEPT " + forras + " ORDER BY " + rend + " LIMIT " +
+                    std::to_string(legtobb_pelda),
+                s, hiba) != 0)
+    return 1;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    pelda p;
+    for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
+      p.sor.push_back(ertekbe(s.get(), int(c)));
+    if (forrasokat_keres(db, f, s.get(), p, hiba) != 0) return 1;
+    o.peldak.push_back(std::move(p));
+  }
+  return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
+}
+
+int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
+        const std::string& file, std::string& hiba) {
+  // A new file that only becomes the database once whole: no journal, no
+  // syncing on the way. The foreign keys are checked once the rows are in
+  // (foreign_key_check), not row by row: a parent's row would look for its
+  // children in a table with no index on them. 64 MB of pages: the view's
+  // look-ups into the parts' keys stay in memory; the temporary tables of
+  // the check go to a file, which bounds the memory (in memory they took
+  // twice the peak for a time a tenth shorter).
+  if (vegrehajt(db,
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+                "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
+                hiba) != 0)
+    return 1;
+  if (tablakat_ir(db, f, h, file, hiba) != 0) return 1;
+  if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
+  if (h) mutat(*h, file, "osszekapcsolas");
+  return osszevet(db, f, o, hiba);
+}
+
+}  // namespace
+
+int sqlite_ir(const felosztas& f, const std::string& path, bool force, osszevetes& o,
+              haladas* h, const std::string& file, std::string& hiba) {
+  struct stat st;
+  if (!path.empty() && !force && stat(path.c_str(), &st) == 0) {
+    hiba = path + ": mar letezik (--force felulirja)";
+    return 1;
+  }
+  std::string ideiglenes = path.empty() ? "" : path + ".XXXXXX";
+  if (!path.empty()) {
+    const int fd = mkstemp(ideiglenes.data());
+    if (fd < 0) {
+      hiba = path + ": nem hozhato letre";
+      return 1;
+    }
+    // The database gets the permissions a new file would, not mkstemp's.
+    const mode_t maszk = umask(0);
+    umask(maszk);
+    fchmod(fd, 0666 & ~maszk);
+    close(fd);
+  }
+  sqlite3* nyers = nullptr;
+  const int rc = sqlite3_open_v2(path.empty() ? ":memory:" : ideiglenes.c_str(), &nyers,
+                                 SQLITE_OPEN_READWRITE, nullptr);
+  adatbazis db(nyers);
+  int status =
+      rc == SQLITE_OK ? irj(db.get(), f, o, h, file, hiba) : sqlite_hiba(db.get(), hiba);
+  if (status == 0 && sqlite3_close(db.release()) != SQLITE_OK) {
+    hiba = path + ": nem zarhato le";
+    status = 1;
+  }
+  db.reset();
+  if (path.empty()) return status;
+  if (status == 0 && std::rename(ideiglenes.c_str(), path.c_str()) != 0) {
+    hiba = path + ": nem irhato";
+    status = 1;
+  }
+  if (status != 0) std::remove(ideiglenes.c_str());
+  if (status != 0 && hiba.rfind(path, 0) != 0) hiba = path + ": " + hiba;
+  return status;
+}
