@@ -23,6 +23,7 @@
 #include "discover/output.h"
 #include "discover/search.h"
 #include "input/file.h"
+#include "support/run.h"
 
 namespace {
 
@@ -37,26 +38,18 @@ const size_t lepeskoz = 1;
 
 // The data folder, or the reason it is not there.
 bool adatok(std::string& mappa, std::string& ok) {
-  const std::string cmd = std::string(VEGA_SCRIPT) + " 2>&1";
-  std::FILE* p = popen(cmd.c_str(), "r");
   std::string out;
-  char buffer[512];
-  while (p && std::fgets(buffer, sizeof buffer, p)) out += buffer;
-  const int status = p ? pclose(p) : -1;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  if (status == 0) {
-    mappa = out;
-    return true;
-  }
-  ok = out;
-  return false;
+  const bool van = parancs_kimenete(std::string(VEGA_SCRIPT) + " 2>&1", out);
+  (van ? mappa : ok) = out;
+  return van;
 }
 
 std::string csv_ut(const std::string& mappa, const std::string& nev) {
   if (nev.size() > 5 && nev.substr(nev.size() - 5) == ".json") {
     char dir[] = "/tmp/lossless-real-XXXXXX";
     const std::string out = std::string(mkdtemp(dir)) + "/" + nev + ".csv";
-    const std::string cmd = std::string(JSON_CSV_BIN) + " " + mappa + "/" + nev + " " + out;
+    const std::string cmd =
+        std::string(JSON_CSV_BIN) + " " + mappa + "/" + nev + " " + out;
     EXPECT_EQ(std::system(cmd.c_str()), 0);
     return out;
   }
@@ -85,12 +78,13 @@ feltaras keres(const adattabla& t, const feltarasi_beallitas& b) {
 
 std::string szoveg(const std::vector<std::string>& oszlopok, const feltaras& f) {
   std::string out = bemenet_szoveg(oszlopok, f.leletek);
-  for (const oszlopkeszlet& k : f.kulcsok) out += "key " + std::to_string(szamossag(k)) + "\n";
+  for (const oszlopkeszlet& k : f.kulcsok)
+    out += "key " + std::to_string(szamossag(k)) + "\n";
   return out;
 }
 
-#define ADATOK(mappa)                                       \
-  std::string mappa, ok_;                                   \
+#define ADATOK(mappa)     \
+  std::string mappa, ok_; \
   if (!adatok(mappa, ok_)) GTEST_SKIP() << "no vega-datasets: " << ok_
 
 TEST(RealTables, AirportsAndCarsAgainstTheDefinition) {
@@ -104,7 +98,8 @@ TEST(RealTables, AirportsAndCarsAgainstTheDefinition) {
     const feltaras f = keres(t, feltarasi_beallitas{});
     EXPECT_TRUE(f.teljes);
     EXPECT_GT(f.leletek.size(), 10u);
-    EXPECT_EQ(bemenet_szoveg(t.oszlopok, f.leletek), bemenet_szoveg(t.oszlopok, elvart.leletek));
+    EXPECT_EQ(bemenet_szoveg(t.oszlopok, f.leletek),
+              bemenet_szoveg(t.oszlopok, elvart.leletek));
     EXPECT_EQ(f.kulcsok.size(), elvart.kulcsok.size());
     for (size_t i = 0; i < f.kulcsok.size() && i < elvart.kulcsok.size(); ++i)
       EXPECT_EQ(f.kulcsok[i], elvart.kulcsok[i]);
@@ -126,7 +121,8 @@ TEST(RealTables, MoviesDependencyByDependency) {
   std::map<std::vector<int>, std::vector<uint64_t>> torolni;
   const auto torlendo_ide = [&](const oszlopkeszlet& x, int a) {
     auto it = torolni.find(oszlopai(x));
-    if (it == torolni.end()) it = torolni.emplace(oszlopai(x), torlendok(ertekek, x)).first;
+    if (it == torolni.end())
+      it = torolni.emplace(oszlopai(x), torlendok(ertekek, x)).first;
     return it->second[size_t(a)];
   };
   for (size_t i = 0; i < f.leletek.size(); i += lepeskoz) {
@@ -151,8 +147,10 @@ TEST(RealTables, CheckJudgesMovies) {
   ADATOK(mappa);
   const std::string csv = csv_ut(mappa, "movies.json");
   const std::string txt = csv + ".txt", json = csv + ".check.json";
-  ASSERT_EQ(std::system((std::string(DISCOVER_BIN) + " --out " + txt + " " + csv).c_str()), 0);
-  ASSERT_EQ(std::system((std::string(CHECK_BIN) + " --json " + txt + " > " + json).c_str()), 0);
+  ASSERT_EQ(
+      std::system((std::string(DISCOVER_BIN) + " --out " + txt + " " + csv).c_str()), 0);
+  ASSERT_EQ(
+      std::system((std::string(CHECK_BIN) + " --json " + txt + " > " + json).c_str()), 0);
   std::ifstream in(json);
   const nlohmann::json c = nlohmann::json::parse(in)[0];
   for (const char* key : {"cover", "synthesis", "bcnf"}) {

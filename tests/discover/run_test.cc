@@ -4,61 +4,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "support/file_text.h"
+#include "support/run.h"
 
 namespace {
 
-struct futas {
-  int status;
-  std::string out, err;
-};
-
-std::string dir() {
-  static std::string d = [] {
-    char path[] = "/tmp/lossless-discover-XXXXXX";
-    return std::string(mkdtemp(path) ? path : "/tmp");
-  }();
-  return d;
+futas discover(const std::vector<std::string>& args) {
+  return futtat(DISCOVER_BIN, args);
 }
-
-std::string put(const std::string& name, const std::string& text) {
-  const std::string path = dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-std::string text_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-futas run(const char* bin, const std::vector<std::string>& args) {
-  const std::string out = dir() + "/stdout", err = dir() + "/stderr";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(99);
-    std::vector<char*> argv{const_cast<char*>(bin)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin, argv.data());
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text_of(out), text_of(err)};
-}
-
-futas discover(const std::vector<std::string>& args) { return run(DISCOVER_BIN, args); }
 
 const char* const varosok =
     "id,city,country,c\r\n"
@@ -68,24 +26,24 @@ const char* const varosok =
     "4,Graz,AT,x\r\n";
 
 TEST(DiscoverRun, TextAndJson) {
-  const std::string t = put("t.csv", varosok);
+  const std::string t = fajlba("t.csv", varosok);
   futas f = discover({t});
   EXPECT_EQ(f.status, 0);
   EXPECT_EQ(f.err, "");
-  EXPECT_EQ(f.out,
-            "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
+  EXPECT_EQ(f.out, "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
   f = discover({"--json", t});
   EXPECT_EQ(f.status, 0);
-  EXPECT_EQ(f.out,
-            "{\"columns\":[\"id\",\"city\",\"country\",\"c\"],\"rows\":4,\"distinct_rows\":4,"
-            "\"dependencies\":[{\"left\":[],\"right\":\"c\"},{\"left\":[\"id\"],\"right\":"
-            "\"city\"},{\"left\":[\"id\"],\"right\":\"country\"},{\"left\":[\"city\"],"
-            "\"right\":\"country\"}],\"keys\":[[\"id\"]],\"complete\":true,"
-            "\"searched_up_to\":4}\n");
+  EXPECT_EQ(
+      f.out,
+      "{\"columns\":[\"id\",\"city\",\"country\",\"c\"],\"rows\":4,\"distinct_rows\":4,"
+      "\"dependencies\":[{\"left\":[],\"right\":\"c\"},{\"left\":[\"id\"],\"right\":"
+      "\"city\"},{\"left\":[\"id\"],\"right\":\"country\"},{\"left\":[\"city\"],"
+      "\"right\":\"country\"}],\"keys\":[[\"id\"]],\"complete\":true,"
+      "\"searched_up_to\":4}\n");
 }
 
 TEST(DiscoverRun, Options) {
-  const std::string t = put("semi.csv", "a;b;c\n1;x;\n2;x;\n3;y;\n4;y;1\n");
+  const std::string t = fajlba("semi.csv", "a;b;c\n1;x;\n2;x;\n3;y;\n4;y;1\n");
   struct eset {
     std::vector<std::string> args;
     std::string out;
@@ -115,24 +73,28 @@ TEST(DiscoverRun, Options) {
 }
 
 TEST(DiscoverRun, ErrorsWriteNothing) {
-  const std::string ragged = put("ragged.csv", "a,b\n1,2\n3\n");
-  const std::string names = put("names.csv", "a,a\n1,2\n");
-  const std::string none = dir() + "/none.csv";
+  const std::string ragged = fajlba("ragged.csv", "a,b\n1,2\n3\n");
+  const std::string names = fajlba("names.csv", "a,a\n1,2\n");
+  const std::string none = munkamappa() + "/none.csv";
   struct eset {
     std::vector<std::string> args;
     std::string err;
   };
   const std::vector<eset> esetek{
-      {{ragged}, "lossless-discover: " + ragged + ":3: 1 mezo a fejlec 2 oszlopa helyett\n"},
+      {{ragged},
+       "lossless-discover: " + ragged + ":3: 1 mezo a fejlec 2 oszlopa helyett\n"},
       {{none}, "lossless-discover: " + none + ": nem nyithato meg\n"},
       {{names},
        "lossless-discover: " + names +
-           ":1: a(z) 2. oszlop neve (\"a\") nem hasznalhato: egy korabbi oszlop neve is\n"},
+           ":1: a(z) 2. oszlop neve (\"a\") nem hasznalhato: egy korabbi oszlop neve "
+           "is\n"},
       {{"--error", "1", ragged},
        "lossless-discover: rossz hibaarany: 1 (0 <= E < 1, pl. 0.05)\n"},
-      {{"--delimiter", "ab", ragged}, "lossless-discover: rossz elvalaszto: ab (pl. , ; tab)\n"},
+      {{"--delimiter", "ab", ragged},
+       "lossless-discover: rossz elvalaszto: ab (pl. , ; tab)\n"},
       {{}, "lossless-discover: egy CSV fajl nevet varom (--help)\n"},
-      {{"--frobnicate", ragged}, "lossless-discover: ismeretlen vagy hianyos kapcsolo: --frobnicate\n"},
+      {{"--frobnicate", ragged},
+       "lossless-discover: ismeretlen vagy hianyos kapcsolo: --frobnicate\n"},
   };
   for (const eset& e : esetek) {
     const futas f = discover(e.args);
@@ -143,7 +105,7 @@ TEST(DiscoverRun, ErrorsWriteNothing) {
 }
 
 TEST(DiscoverRun, RenameSaysWhich) {
-  const std::string t = put("rename.csv", "a,a,\"x->y\"\n1,2,3\n");
+  const std::string t = fajlba("rename.csv", "a,a,\"x->y\"\n1,2,3\n");
   const futas f = discover({"--rename", t});
   EXPECT_EQ(f.status, 0);
   EXPECT_EQ(f.err,
@@ -153,48 +115,52 @@ TEST(DiscoverRun, RenameSaysWhich) {
 }
 
 TEST(DiscoverRun, OutWholeOrNotAtAll) {
-  const std::string t = put("out.csv", varosok);
-  const std::string out = dir() + "/found.txt";
+  const std::string t = fajlba("out.csv", varosok);
+  const std::string out = munkamappa() + "/found.txt";
   futas f = discover({"--out", out, t});
   EXPECT_EQ(f.status, 0);
   EXPECT_EQ(f.out, "");
-  EXPECT_EQ(text_of(out), "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
+  EXPECT_EQ(fajl_szovege(out),
+            "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
   // A failed run leaves the earlier file as it was.
-  f = discover({"--out", out, dir() + "/none.csv"});
+  f = discover({"--out", out, munkamappa() + "/none.csv"});
   EXPECT_EQ(f.status, 1);
-  EXPECT_EQ(text_of(out), "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
-  const std::string nowhere = dir() + "/no/such/dir/x.txt";
+  EXPECT_EQ(fajl_szovege(out),
+            "id,city,country,c\n\n->c\nid->city\nid->country\ncity->country\n");
+  const std::string nowhere = munkamappa() + "/no/such/dir/x.txt";
   f = discover({"--out", nowhere, t});
   EXPECT_EQ(f.status, 1);
   EXPECT_EQ(f.err, "lossless-discover: " + nowhere + ": nem hozhato letre\n");
 }
 
 TEST(DiscoverRun, SqliteTable) {
-  const std::string db = dir() + "/t.db";
+  const std::string db = munkamappa() + "/t.db";
   sqlite3* h = nullptr;
   ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(h,
-                         "DROP TABLE IF EXISTS \"my table\";"
-                         "CREATE TABLE \"my table\" (k INTEGER, v TEXT);"
-                         "INSERT INTO \"my table\" VALUES (1, NULL), (2, NULL), (3, 'a');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(h,
+                   "DROP TABLE IF EXISTS \"my table\";"
+                   "CREATE TABLE \"my table\" (k INTEGER, v TEXT);"
+                   "INSERT INTO \"my table\" VALUES (1, NULL), (2, NULL), (3, 'a');",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(h);
   futas f = discover({"--sqlite", db, "my table"});
   EXPECT_EQ(f.status, 0);
   EXPECT_EQ(f.out, "k,v\n\nk->v\n");
   f = discover({"--sqlite", db, "missing"});
   EXPECT_EQ(f.status, 1);
-  EXPECT_EQ(f.err, "lossless-discover: " + db + ": nincs ilyen tabla vagy nezet: \"missing\"\n");
+  EXPECT_EQ(f.err,
+            "lossless-discover: " + db + ": nincs ilyen tabla vagy nezet: \"missing\"\n");
 }
 
 // lossless-check reads "->c" as an empty left side, and its keys are the
 // table's minimal unique column sets when no two rows are equal.
 TEST(DiscoverRun, CheckJudgesTheOutput) {
-  const std::string t = put("check.csv", varosok);
-  const std::string out = dir() + "/check.txt";
+  const std::string t = fajlba("check.csv", varosok);
+  const std::string out = munkamappa() + "/check.txt";
   ASSERT_EQ(discover({"--out", out, t}).status, 0);
-  const futas c = run(CHECK_BIN, {"--json", out});
+  const futas c = futtat(CHECK_BIN, {"--json", out});
   EXPECT_EQ(c.status, 0) << c.err;
   const nlohmann::json j = nlohmann::json::parse(c.out)[0];
   EXPECT_EQ(j["keys"], nlohmann::json::parse("[[\"id\"]]"));

@@ -2,70 +2,34 @@
 // Hungarian locale, English under an English one, and the bytes of old
 // under C, C.UTF-8 and POSIX; lossless itself the same under every locale.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/messages.h"
+#include "support/file_text.h"
+#include "support/run.h"
 
 namespace {
 
-struct result {
-  int status;
-  std::string out, err;
-};
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+// Runs program with args under LC_ALL=locale and LANGUAGE (a null LANGUAGE
+// unset), with no LANG or LC_MESSAGES of the caller's.
+futas run(const std::string& program, const std::vector<std::string>& args,
+          const char* locale, const char* language = nullptr) {
+  return futtat(
+      program, args,
+      {std::string("LC_ALL=") + locale, "LANG", "LC_MESSAGES",
+       language ? std::string("LANGUAGE=") + language : std::string("LANGUAGE")});
 }
 
+// A file of its own for each use, since a case may name several.
 std::string temp_file(const std::string& bytes = "") {
-  char path[] = "/tmp/lossless-texts-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd >= 0) close(fd);
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
-// Runs program with args under the environment's LC_ALL and LANGUAGE (a
-// null LANGUAGE unset), capturing its standard output and error.
-result run(const std::string& program, const std::vector<std::string>& args,
-           const char* locale, const char* language = nullptr) {
-  const std::string out = temp_file(), err = temp_file();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (!std::freopen(out.c_str(), "w", stdout) ||
-        !std::freopen(err.c_str(), "w", stderr))
-      _exit(99);
-    setenv("LC_ALL", locale, 1);
-    unsetenv("LANG");
-    unsetenv("LC_MESSAGES");
-    if (language) {
-      setenv("LANGUAGE", language, 1);
-    } else {
-      unsetenv("LANGUAGE");
-    }
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
-  unlink(out.c_str());
-  unlink(err.c_str());
-  return r;
+  static int files = 0;
+  return fajlba("texts-" + std::to_string(++files), bytes);
 }
 
 const char hu[] = "hu_HU.UTF-8";
@@ -95,8 +59,8 @@ const std::string empty_name = "A,B,\nB,C\n\nB->C\n";
 TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
   const std::string in = temp_file(zip), mvd = temp_file(courses),
                     warn = temp_file(empty_name), lossy = temp_file("A,B\nA,C\n\nB->C\n"),
-                    rows = temp_file(two_courses), unknown = temp_file("A,B\nB,C\n\nB->D\n"),
-                    missing = in + ".missing";
+                    rows = temp_file(two_courses),
+                    unknown = temp_file("A,B\nB,C\n\nB->D\n"), missing = in + ".missing";
   struct eset {
     const char* program;
     std::vector<std::string> args;
@@ -210,7 +174,7 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
        1},
   };
   for (const eset& e : esetek) {
-    const result r = run(e.program, e.args, e.locale);
+    const futas r = run(e.program, e.args, e.locale);
     const std::string what = std::string(e.program) + " " + e.locale;
     EXPECT_EQ(r.status, e.status) << what << r.err;
     for (const std::string& piece : e.out)
@@ -230,7 +194,7 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
 TEST_F(Texts, TheOldBytesWhereNoCatalogSpeaks) {
   const std::string in = temp_file(zip), mvd = temp_file(courses);
   for (const std::string& file : {in, mvd}) {
-    const result c = run(CHECK_BIN, {file}, "C");
+    const futas c = run(CHECK_BIN, {file}, "C");
     ASSERT_EQ(c.status, 0);
     EXPECT_NE(c.out.find("1. Vesztesegmentes illesztes\n"), std::string::npos);
     EXPECT_EQ(run(CHECK_BIN, {file}, "POSIX").out, c.out);
@@ -241,7 +205,7 @@ TEST_F(Texts, TheOldBytesWhereNoCatalogSpeaks) {
     utf8.replace(verdict, 16, "vesztes\xC3\xA9gmentes\n");
     EXPECT_EQ(run(CHECK_BIN, {file}, "C.UTF-8").out, utf8);
     EXPECT_EQ(run(CHECK_BIN, {file}, "C", "en").out, c.out);
-    const result json = run(CHECK_BIN, {"--json", file}, "C");
+    const futas json = run(CHECK_BIN, {"--json", file}, "C");
     for (const char* locale : {hu, en}) {
       EXPECT_EQ(run(CHECK_BIN, {"--json", file}, locale).out, json.out) << locale;
     }
@@ -249,13 +213,13 @@ TEST_F(Texts, TheOldBytesWhereNoCatalogSpeaks) {
   EXPECT_EQ(run(TRACE_BIN, {in}, "POSIX").out, run(TRACE_BIN, {in}, "C").out);
   const std::string report = temp_file();
   ASSERT_EQ(run(LOSSLESS_BIN, {in, report}, "C").status, 0);
-  const std::string want = contents(report);
+  const std::string want = fajl_szovege(report);
   for (const char* locale : {hu, en}) {
-    const result r = run(LOSSLESS_BIN, {in, report}, locale, "en");
+    const futas r = run(LOSSLESS_BIN, {in, report}, locale, "en");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out + r.err, "");
-    EXPECT_EQ(contents(report), want) << locale;
-    const result none = run(LOSSLESS_BIN, {}, locale);
+    EXPECT_EQ(fajl_szovege(report), want) << locale;
+    const futas none = run(LOSSLESS_BIN, {}, locale);
     EXPECT_EQ(none.out, "File-megnyitasi hiba!\n") << locale;
   }
   for (const std::string& f : {in, mvd, report}) unlink(f.c_str());
@@ -316,13 +280,13 @@ TEST_F(Texts, ParagraphsWrapInATranslation) {
   for (const char* example : {"repair.txt", "ab-bc.txt", "cycle.txt"}) {
     const std::string path = std::string(EXAMPLES_DIR) + "/" + example;
     for (const char* locale : {hu, en}) {
-      const result r = run(CHECK_BIN, {path}, locale);
+      const futas r = run(CHECK_BIN, {path}, locale);
       ASSERT_EQ(r.status, 0);
       for (const std::string& line : lines(r.out)) {
         EXPECT_LE(shown(line), 80u) << example << " " << locale << ": " << line;
       }
     }
-    const result trace = run(TRACE_BIN, {path}, hu);
+    const futas trace = run(TRACE_BIN, {path}, hu);
     for (const std::string& line : lines(trace.out)) {
       if (line.find("a-jel") != std::string::npos) {
         EXPECT_LE(shown(line), 80u) << line;

@@ -2,66 +2,21 @@
 // good ones, a task that cannot be read or holds nothing, the goal's
 // spelling, and the reader's warnings.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "support/file_text.h"
+#include "support/run.h"
 
 namespace {
 
-struct futas {
-  int status;
-  std::string out, err;
-};
-
-std::string dir() {
-  static std::string d = [] {
-    char path[] = "/tmp/lossless-grade-XXXXXX";
-    return std::string(mkdtemp(path) ? path : "/tmp");
-  }();
-  return d;
-}
-
-std::string put(const std::string& name, const std::string& text) {
-  const std::string path = dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-futas run(const std::vector<std::string>& args) {
-  const std::string out = dir() + "/out", err = dir() + "/err";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
-      _exit(99);
-    std::vector<char*> argv{const_cast<char*>(GRADE_BIN)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(GRADE_BIN, argv.data());
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
-}
-
 TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
-  const std::string task = put("task", "A,B,C\n\nA->B\nB->C\n");
-  const std::string good = put("good", "A,B\nB,C\n");
-  const std::string lossy = put("lossy", "A,C\nB,C\n");
-  const std::string none = dir() + "/none";
+  const std::string task = fajlba("task", "A,B,C\n\nA->B\nB->C\n");
+  const std::string good = fajlba("good", "A,B\nB,C\n");
+  const std::string lossy = fajlba("lossy", "A,C\nB,C\n");
+  const std::string none = munkamappa() + "/none";
   struct eset {
     std::vector<std::string> options;
     std::string out;
@@ -86,7 +41,7 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
   for (const eset& e : esetek) {
     std::vector<std::string> args = e.options;
     for (const std::string& file : {task, good, none, lossy}) args.push_back(file);
-    const futas r = run(args);
+    const futas r = futtat(GRADE_BIN, args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, e.out);
   }
@@ -95,21 +50,21 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
 // A task that cannot be read, or that holds no sub-schema, ends the run
 // before any row, with the reason.
 TEST(GradeRun, UnreadableTaskFails) {
-  const std::string none = dir() + "/none", empty = put("empty", ""),
-                    blank = put("blank", " \n\t\n\n");
+  const std::string none = munkamappa() + "/none", empty = fajlba("empty", ""),
+                    blank = fajlba("blank", " \n\t\n\n");
   const struct {
     std::string task, err;
   } cases[] = {
       {none, none + ": nem nyithato meg\n"},
-      {dir(), dir() + ": konyvtar, nem fajl\n"},
+      {munkamappa(), munkamappa() + ": konyvtar, nem fajl\n"},
       {empty, empty + ": a feladatnak nincs relaciosemaja, nincs mihez merni\n"},
       {blank, blank + ": a feladatnak nincs relaciosemaja, nincs mihez merni\n"},
   };
   for (const auto& c : cases) {
     for (const char* json : {"--goal", "--json"}) {
-      std::vector<std::string> args{"--goal", "bcnf", c.task, put("s", "A\n")};
+      std::vector<std::string> args{"--goal", "bcnf", c.task, fajlba("s", "A\n")};
       if (json == std::string("--json")) args.insert(args.begin(), json);
-      const futas r = run(args);
+      const futas r = futtat(GRADE_BIN, args);
       EXPECT_EQ(r.status, 1) << c.task;
       EXPECT_EQ(r.out, "") << c.task;
       EXPECT_EQ(r.err, c.err) << c.task;
@@ -120,7 +75,7 @@ TEST(GradeRun, UnreadableTaskFails) {
 // A submission that leaves an attribute out while its dependencies name
 // it is read as far as its sub-schemas: it does not cover the task.
 TEST(GradeRun, DependenciesNamingAMissingAttribute) {
-  const std::string task = put("task", "A,B,C,D\n\nA->B\nB->C\nC->D\n");
+  const std::string task = fajlba("task", "A,B,C,D\n\nA->B\nB->C\nC->D\n");
   const struct {
     const char* name;
     std::string submission, row;
@@ -137,8 +92,8 @@ TEST(GradeRun, DependenciesNamingAMissingAttribute) {
        ",,,,,false,\"SUB:4: hianyzik a \"\"->\"\"\"\r\n"},
   };
   for (const auto& c : cases) {
-    const std::string sub = put("sub", c.submission);
-    const futas r = run({"--goal", "3nf", task, sub});
+    const std::string sub = fajlba("sub", c.submission);
+    const futas r = futtat(GRADE_BIN, {"--goal", "3nf", task, sub});
     EXPECT_EQ(r.status, 0) << c.name;
     std::string row = c.row;
     if (row.find("SUB") != std::string::npos) row.replace(row.find("SUB"), 3, sub);
@@ -150,21 +105,21 @@ TEST(GradeRun, DependenciesNamingAMissingAttribute) {
 
 // The goal is named as the forms are written in the rows, or in lower case.
 TEST(GradeRun, TheGoalInEitherCase) {
-  const std::string task = put("task", "A,B,C\n\nA->B\nB->C\n");
-  const std::string sub = put("sub", "A,B\nB,C\n");
+  const std::string task = fajlba("task", "A,B,C\n\nA->B\nB->C\n");
+  const std::string sub = fajlba("sub", "A,B\nB,C\n");
   for (const char* goal : {"3nf", "bcnf"}) {
-    const futas want = run({"--goal", goal, task, sub});
+    const futas want = futtat(GRADE_BIN, {"--goal", goal, task, sub});
     ASSERT_EQ(want.status, 0) << goal;
     std::string upper = goal, mixed = goal;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     mixed[0] = char(std::toupper(static_cast<unsigned char>(mixed[0])));
     for (const std::string& spelled : {upper, mixed}) {
-      const futas r = run({"--goal", spelled, task, sub});
+      const futas r = futtat(GRADE_BIN, {"--goal", spelled, task, sub});
       EXPECT_EQ(r.status, 0) << spelled;
       EXPECT_EQ(r.out, want.out) << spelled;
     }
   }
-  const futas r = run({"--goal", "4nf", task, sub});
+  const futas r = futtat(GRADE_BIN, {"--goal", "4nf", task, sub});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "lossless-grade: ismeretlen cel: 4nf (3nf vagy bcnf)\n");
 }
@@ -172,9 +127,9 @@ TEST(GradeRun, TheGoalInEitherCase) {
 // What the reader notices in the task and in each submission goes to
 // standard error, each under its file's name; the rows are as without it.
 TEST(GradeRun, WarningsOnStandardError) {
-  const std::string task = put("task", "A,B,C,\n\nA->B\nB->C\n");
-  const std::string sub = put("sub", "A,B,\nB,C\nA->B\n");
-  const futas r = run({"--goal", "bcnf", task, sub});
+  const std::string task = fajlba("task", "A,B,C,\n\nA->B\nB->C\n");
+  const std::string sub = fajlba("sub", "A,B,\nB,C\nA->B\n");
+  const futas r = futtat(GRADE_BIN, {"--goal", "bcnf", task, sub});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             task +
