@@ -98,6 +98,32 @@ void fuggosegeket_epit(allapot& s) {
     for (int32_t c : left) s.oszlop[size_t(c)].bal_oldalon = true;
   }
   s.hasznalok.tagok.reserve(uses);  // not touched until needed
+  // The left sides' columns, each once, counted and then placed; a column
+  // met again adds to its count.
+  listak& columns = s.bal_oszlopai;
+  listakat_kezd(columns, deps);
+  std::vector<int32_t> last(s.oszlop.size(), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    for (int32_t c : bal(m, m.fuggosegek[f])) {
+      if (last[size_t(c)] == int32_t(f)) continue;
+      last[size_t(c)] = int32_t(f);
+      szamol(columns, int32_t(f));
+    }
+  }
+  helyet_foglal(columns);
+  s.bal_szor.assign(columns.tagok.size(), 0);
+  std::vector<int32_t> place(s.oszlop.size(), -1);  // [column]: where it went
+  std::fill(last.begin(), last.end(), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    for (int32_t c : bal(m, m.fuggosegek[f])) {
+      if (last[size_t(c)] != int32_t(f)) {
+        last[size_t(c)] = int32_t(f);
+        place[size_t(c)] = int32_t(columns.hely[f]);
+        elhelyez(columns, int32_t(f), c);
+      }
+      ++s.bal_szor[size_t(place[size_t(c)])];
+    }
+  }
 }
 
 // The bytes the state takes for each cell (class and ring), and for each
@@ -336,7 +362,7 @@ std::string sejtek_hibaja(const allapot& s) {
 std::string esedekes_hibaja(const allapot& s) {
   for (size_t f = 0; f < s.m->fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
-    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
+    for (int32_t c : oszlopai(s, int32_t(f))) {
       if (s.oszlop[size_t(c)].mozgasok.mozgott > s.fuggok[f].alkalmazva)
         return "dependency " + std::to_string(f) + " missed a move";
     }

@@ -160,6 +160,12 @@ struct allapot {
   // such list, since every dependency is due in it; the room is taken at
   // the start and the lists filled when a second pass comes.
   std::vector<fuggallapot> fuggok;
+  // Each dependency's left-hand columns, each once, in the order first
+  // written (list f), and how often each is written (bal_szor, in step with
+  // the list's members): a left side that repeats its names costs its
+  // applications what its distinct columns cost.
+  listak bal_oszlopai;
+  std::vector<int32_t> bal_szor;
   bitkeszlet esedekes;
   listak hasznalok;
   bool hasznalok_kesz = false;
@@ -171,6 +177,14 @@ struct allapot {
   menetnyi menet;      // the pass under way, or the last one
   alkalmazasnyi most;  // the application under way
 };
+
+// Dependency f's left-hand columns, each once, in the order first written.
+inline oszlopsor oszlopai(const allapot& s, int32_t f) {
+  const int32_t* first = s.bal_oszlopai.tagok.data() + s.bal_oszlopai.kezdet[size_t(f)];
+  const int32_t* last =
+      s.bal_oszlopai.tagok.data() + s.bal_oszlopai.kezdet[size_t(f) + 1];
+  return oszlopsor{first, last};
+}
 
 // The cells of type C of a state, const or not.
 template <class C, class S>

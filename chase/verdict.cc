@@ -98,11 +98,12 @@ void a_be(dontes& d, int32_t c, int32_t r) {
 }
 
 // Puts row r's cell of column c in class k (c: the a-class) where the
-// column or the row keeps it.
-void beallit(dontes& d, int32_t c, int32_t r, int32_t k) {
+// column or the row keeps it; stored: whether the column keeps it now.
+void beallit(dontes& d, int32_t c, int32_t r, int32_t k, bool stored) {
   oszlopresz& o = d.oszlopok[size_t(c)];
   if (k == c) {
     a_be(d, c, r);
+    if (!stored) return;
     if (!o.tomor.empty()) {
       o.tomor[size_t(r)] = -1;
     } else {
@@ -115,11 +116,12 @@ void beallit(dontes& d, int32_t c, int32_t r, int32_t k) {
   }
 }
 
-// Moves row r's a-cells to bits, once they are a 64th of its cells, so that
+// Moves row r's a-cells to bits, once they are a suruseg-th (64th) of its cells, so that
 // they take less room so.
 void bitekre(dontes& d, int32_t r) {
   std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
-  if (!bits.empty() || int64_t(d.oszlopszam - d.hiany[size_t(r)]) * 64 < d.oszlopszam)
+  if (!bits.empty() || d.suruseg == 0 ||
+      int64_t(d.oszlopszam - d.hiany[size_t(r)]) * d.suruseg < d.oszlopszam)
     return;
   bits.assign(d.szavak, 0);
   std::vector<int32_t> list;
@@ -128,10 +130,11 @@ void bitekre(dontes& d, int32_t r) {
 }
 
 // Moves column c's cells in classes from the map to tomor, once they fill
-// an eighth of its rows.
+// a suruseg-th (64th) of its rows.
 void tomorre(dontes& d, int32_t c) {
   oszlopresz& o = d.oszlopok[size_t(c)];
-  if (!o.tomor.empty() || int64_t(o.kozos) * 64 < d.sorok) return;
+  if (!o.tomor.empty() || d.suruseg == 0 || int64_t(o.kozos) * d.suruseg < d.sorok)
+    return;
   o.tomor.assign(size_t(d.sorok), -1);
   size_t kept = 0;
   for (int32_t k : o.osztalyai) {
@@ -155,9 +158,18 @@ void tablat_ujrair(dontes& d, baloldal& l) {
     if (e.sor >= 0 && lenyomata(d, l, e.sor, print) && print == e.lenyomat)
       live.push_back(e);
   }
+  // A row entered twice (its prints alike) keeps its latest entry.
+  std::sort(live.begin(), live.end(), [](const csoporthely& x, const csoporthely& y) {
+    return x.sor != y.sor ? x.sor < y.sor : x.ido > y.ido;
+  });
+  live.erase(std::unique(live.begin(), live.end(),
+                         [](const csoporthely& x, const csoporthely& y) {
+                           return x.sor == y.sor;
+                         }),
+             live.end());
   size_t slots = 16;
   while (slots < 4 * (live.size() + 1)) slots *= 2;
-  l.helyek.assign(slots, csoporthely{0, -1});
+  l.helyek.assign(slots, csoporthely{0, 0, -1});
   l.foglalt = live.size();
   for (const csoporthely& e : live) {
     size_t at = csoporthelye(d, l, e.lenyomat);
@@ -167,7 +179,11 @@ void tablat_ujrair(dontes& d, baloldal& l) {
 }
 
 // Looks row r up in left side l's table: with another row in the same
-// classes there, their A-cells are to be merged; else r is entered.
+// classes there, their A-cells are to be merged; else r is entered. An
+// entry made before the merge under way by a row that this merge moved
+// answers for nothing: its row's group is the one it left, not yet merged
+// with the rows it joined (those rows' entries answer; or, when none is
+// there, the first moved row's new entry).
 void csoportba(dontes& d, int32_t which, int32_t r) {
   baloldal& l = d.baloldalak[size_t(which)];
   uint64_t print;
@@ -179,6 +195,8 @@ void csoportba(dontes& d, int32_t which, int32_t r) {
   for (; l.helyek[at].sor >= 0; at = (at + 1) & mask) {
     const csoporthely& e = l.helyek[at];
     if (e.lenyomat != print) continue;
+    const bool left_behind = d.mozgatva[size_t(e.sor)] == d.tetel && e.ido != d.tetel;
+    if (left_behind) continue;
     if (e.sor == r) {
       self = true;
     } else if (egyutt(d, l, e.sor, r)) {
@@ -187,7 +205,7 @@ void csoportba(dontes& d, int32_t which, int32_t r) {
     }
   }
   if (self) return;
-  l.helyek[at] = csoporthely{print, r};
+  l.helyek[at] = csoporthely{print, d.tetel, r};
   ++l.foglalt;
 }
 
@@ -199,7 +217,7 @@ int32_t uj_osztaly(dontes& d, int32_t c, int32_t r) {
   d.osztalyok.back().tagok.push_back(r);
   d.oszlopok[size_t(c)].osztalyai.push_back(k);
   d.oszlopok[size_t(c)].kozos += 1;
-  beallit(d, c, r, k);
+  beallit(d, c, r, k, false);
   return k;
 }
 
@@ -209,10 +227,12 @@ int32_t kepviselo(const dontes& d, int32_t c, int32_t k) {
   return k == c ? d.oszlopok[size_t(c)].a_elso : d.osztalyok[size_t(k)].tagok.back();
 }
 
-// Moves row r of column c into class to.
-void atrak(dontes& d, int32_t c, int32_t r, int32_t to) {
+// Moves row r of column c into class to; stored: whether the column keeps
+// its cell (it is in a b-class).
+void atrak(dontes& d, int32_t c, int32_t r, int32_t to, bool stored) {
   oszlopresz& o = d.oszlopok[size_t(c)];
-  beallit(d, c, r, to);
+  beallit(d, c, r, to, stored);
+  d.mozgatva[size_t(r)] = d.tetel;
   if (to != c) {
     d.osztalyok[size_t(to)].tagok.push_back(r);
   } else {
@@ -231,9 +251,11 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
   int32_t kx = osztalya(d, c, x), ky = osztalya(d, c, y);
   if (kx >= 0 && kx == ky) return;
   d.mozgott.clear();
+  ++d.tetel;
   if (kx < 0 && ky < 0) {
     kx = uj_osztaly(d, c, x);
     d.mozgott.push_back(x);
+    d.mozgatva[size_t(x)] = d.tetel;
   }
   oszlopresz& o = d.oszlopok[size_t(c)];
   // to: the class that stays; from: the one whose rows move (-1: y alone).
@@ -242,15 +264,15 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
     to = ky, from = -1, lone = x;
   } else if (ky >= 0 && (kx == c || ky == c)) {
     to = c, from = kx == c ? ky : kx;
-  } else if (ky >= 0 &&
-             d.osztalyok[size_t(kx)].tagok.size() < d.osztalyok[size_t(ky)].tagok.size()) {
+  } else if (ky >= 0 && d.osztalyok[size_t(kx)].tagok.size() <
+                            d.osztalyok[size_t(ky)].tagok.size()) {
     to = ky, from = kx;
   }
   const int32_t stays = kepviselo(d, c, to);
   int32_t moves = lone;
   if (from < 0) {
     o.kozos += to != c;
-    atrak(d, c, lone, to);
+    atrak(d, c, lone, to, false);
   } else {
     osztalyrekord& gone = d.osztalyok[size_t(from)];
     assert(gone.el && from != c);
@@ -259,10 +281,20 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
     gone.el = false;
     moves = rows.front();
     if (to == c) o.kozos -= int32_t(rows.size());
-    for (int32_t r : rows) atrak(d, c, r, to);
+    for (int32_t r : rows) atrak(d, c, r, to, true);
   }
   tomorre(d, c);
-  for (int32_t a : o.jobbak) d.verem.push_back(egyesites{a, stays, moves});
+  if (o.jobbak.size() == 1) {
+    d.verem.push_back(egyesites{o.jobbak[0], stays, moves});  // nothing to gather
+  } else if (!o.jobbak.empty()) {
+    o.varo.emplace_back(stays, moves);
+    if (!o.varakozik) {
+      o.varakozik = true;
+      const size_t level = size_t(63 - __builtin_clzll(o.jobbak.size()));
+      if (d.varo_oszlopok.size() <= level) d.varo_oszlopok.resize(level + 1);
+      d.varo_oszlopok[level].push_back(c);
+    }
+  }
   for (int32_t which : o.baloldalai) {
     for (int32_t r : d.mozgott) csoportba(d, which, r);
   }
@@ -368,12 +400,42 @@ void kezdo_tabla(dontes& d, const modell& m, listak& rows) {
   }
 }
 
-// Empties the work list, or stops at a complete row.
-void kiurit(dontes& d) {
+// Makes the merges of the work list, or stops at a complete row.
+void egyesitesek(dontes& d) {
   while (!d.verem.empty() && d.teljes < 0) {
     const egyesites e = d.verem.back();
     d.verem.pop_back();
     egyesit(d, e.oszlop, e.x, e.y);
+  }
+}
+
+// The column whose merges have waited, of fewest right-hand columns, or -1.
+int32_t varo_oszlop(dontes& d) {
+  for (std::vector<int32_t>& level : d.varo_oszlopok) {
+    if (level.empty()) continue;
+    const int32_t c = level.back();
+    level.pop_back();
+    return c;
+  }
+  return -1;
+}
+
+// Empties the work list and the waiting merges, or stops at a complete
+// row: the waiting merges of a column carried into one right-hand column
+// after another, each as a run of merges in it.
+void kiurit(dontes& d) {
+  for (egyesitesek(d); d.teljes < 0; egyesitesek(d)) {
+    const int32_t c = varo_oszlop(d);
+    if (c < 0) return;
+    oszlopresz& o = d.oszlopok[size_t(c)];
+    std::vector<std::pair<int32_t, int32_t>> merged;
+    merged.swap(o.varo);
+    o.varakozik = false;
+    for (size_t i = 0; i < o.jobbak.size() && d.teljes < 0; ++i) {
+      const int32_t a = d.oszlopok[size_t(c)].jobbak[i];
+      for (const auto& p : merged) d.verem.push_back(egyesites{a, p.first, p.second});
+      egyesitesek(d);
+    }
   }
 }
 
@@ -415,6 +477,7 @@ void kezd(dontes& d, const modell& m, const beallitas& b) {
   d.sorok = int32_t(m.relaciok.size());
   d.oszlopszam = int32_t(m.oszlopok.size());
   d.kulcs_bitek = b.kulcs_bitek;
+  d.suruseg = b.suruseg;
   d.mag = b.mag;
   if (d.mag == 0) {
     std::random_device device;
@@ -425,6 +488,7 @@ void kezd(dontes& d, const modell& m, const beallitas& b) {
   d.szavak = (size_t(d.oszlopszam) + 63) / 64;
   d.sor_bitek.resize(size_t(d.sorok));
   d.sor_a.resize(size_t(d.sorok));
+  d.mozgatva.assign(size_t(d.sorok), 0);
   d.osztalyok.resize(size_t(d.oszlopszam));
   for (int32_t c = 0; c < d.oszlopszam; ++c) d.osztalyok[size_t(c)].oszlop = c;
   baloldalakat_epit(d, m);
@@ -433,9 +497,10 @@ void kezd(dontes& d, const modell& m, const beallitas& b) {
 
 // The merges of the initial tableau, a step of kezdo_lepesek at a time,
 // each step's work list emptied before the next, so that the list stays
-// short: for a dependency of one column, every row of the column's a-class
-// with the first one; of none, every row with row 0; of several, every row
-// whose a-cells cover them looked up in its table.
+// short (the merges of a column that fans out to two right-hand columns or
+// more wait to the end, gathered): for a dependency of one column, every row of the
+// column's a-class with the first one; of none, every row with row 0; of several, every
+// row whose a-cells cover them looked up in its table.
 void futtat(dontes& d) {
   const listak& rows = d.kezdo;
   const auto count = [&](int32_t c) {
@@ -459,11 +524,12 @@ void futtat(dontes& d) {
       }
       for (uint32_t at = rows.kezdet[size_t(fewest)];
            at < rows.kezdet[size_t(fewest) + 1] && d.teljes < 0; ++at) {
+        ++d.tetel;  // a look-up of its own, no row moved
         csoportba(d, i, rows.tagok[at]);
-        kiurit(d);
+        egyesitesek(d);
       }
     }
-    kiurit(d);
+    egyesitesek(d);
   }
   kiurit(d);
   d.kezdo = listak{};

@@ -24,7 +24,8 @@ std::string terkep_hibaja(const dontes& d) {
     const size_t mask = slots.size() - 1;
     size_t from = terkephelye(d, slots[at].kulcs);
     while (from != at && slots[from].kulcs != ~uint64_t(0)) from = (from + 1) & mask;
-    if (from != at) return hol("a cell of the map off its probe path at slot", int64_t(at));
+    if (from != at)
+      return hol("a cell of the map off its probe path at slot", int64_t(at));
   }
   if (taken != d.terkep.foglalt) return "the map's cells miscounted";
   if (2 * taken > slots.size()) return "the map fuller than half";
@@ -44,12 +45,14 @@ std::string oszlop_hibaja(const dontes& d, int32_t c) {
     const osztalyrekord& x = d.osztalyok[k];
     if (x.oszlop != c || !x.el) continue;
     if (x.tagok.size() < 2) return hol("a b-class of fewer than two rows", int64_t(k));
-    if (std::find(o.osztalyai.begin(), o.osztalyai.end(), int32_t(k)) == o.osztalyai.end())
+    if (std::find(o.osztalyai.begin(), o.osztalyai.end(), int32_t(k)) ==
+        o.osztalyai.end())
       return hol("a b-class not listed in its column", int64_t(k));
     for (int32_t r : x.tagok) {
       if (r < 0 || r >= d.sorok || counted[size_t(r)]++ > 0)
         return hol("a row twice in the classes, or outside the tableau:", r);
-      if (osztalya(d, c, r) != int32_t(k)) return hol("a member stored elsewhere: row", r);
+      if (osztalya(d, c, r) != int32_t(k))
+        return hol("a member stored elsewhere: row", r);
     }
     members += int64_t(x.tagok.size());
   }
@@ -83,7 +86,7 @@ std::string sorok_hibaja(const dontes& d) {
         return hol("a row's list of a-columns out of order: row", r);
     }
     const int64_t a_cells = d.oszlopszam - d.hiany[size_t(r)];
-    if (bits.empty() && a_cells * 64 >= d.oszlopszam)
+    if (bits.empty() && d.suruseg > 0 && a_cells * d.suruseg >= d.oszlopszam)
       return hol("a row that should keep its a-cells as bits: row", r);
   }
   return "";
@@ -97,7 +100,8 @@ std::string hiany_hibaja(const dontes& d) {
     if (missing != d.hiany[size_t(r)]) return hol("cells not a miscounted in row", r);
     if (missing == 0 && d.teljes < 0) return hol("a complete row not noted:", r);
   }
-  if (d.teljes >= 0 && d.hiany[size_t(d.teljes)] != 0) return "a complete row that is not";
+  if (d.teljes >= 0 && d.hiany[size_t(d.teljes)] != 0)
+    return "a complete row that is not";
   return "";
 }
 
@@ -107,9 +111,11 @@ std::string hiany_hibaja(const dontes& d) {
 std::string tablak_hibaja(const dontes& d) {
   for (size_t i = 0; i < d.baloldalak.size(); ++i) {
     const baloldal& l = d.baloldalak[i];
-    const size_t taken = size_t(std::count_if(l.helyek.begin(), l.helyek.end(),
-                                              [](const csoporthely& e) { return e.sor >= 0; }));
-    if (taken != l.foglalt) return hol("a table's entries miscounted: left side", int64_t(i));
+    const size_t taken =
+        size_t(std::count_if(l.helyek.begin(), l.helyek.end(),
+                             [](const csoporthely& e) { return e.sor >= 0; }));
+    if (taken != l.foglalt)
+      return hol("a table's entries miscounted: left side", int64_t(i));
     if (2 * taken > l.helyek.size()) return hol("a table fuller than half", int64_t(i));
     for (int32_t r = 0; r < d.sorok && d.teljes < 0; ++r) {
       uint64_t print;
@@ -148,9 +154,10 @@ std::string fixpont_hibaja(const dontes& d, const modell& m) {
     for (size_t i = 1; i < rows.size(); ++i) {
       const int32_t r = rows[i - 1], q = rows[i];
       if (!before(r, q) && key(right, r) != key(right, q))
-        return hol("rows that agree on the left side of a dependency but not on its "
-                   "right: dependency",
-                   int64_t(f));
+        return hol(
+            "rows that agree on the left side of a dependency but not on its "
+            "right: dependency",
+            int64_t(f));
     }
   }
   return "";
@@ -166,7 +173,10 @@ std::string dontes_hibaja(const dontes& d, const modell& m) {
     if (!wrong.empty()) wrong = hol("column", c) + ": " + wrong;
   }
   if (wrong.empty()) wrong = hiany_hibaja(d);
-  const bool settled = d.verem.empty() && d.teljes < 0;
+  const bool settled =
+      d.verem.empty() && d.teljes < 0 &&
+      std::all_of(d.oszlopok.begin(), d.oszlopok.end(),
+                  [](const oszlopresz& o) { return o.varo.empty() && !o.varakozik; });
   if (wrong.empty() && settled) wrong = tablak_hibaja(d);
   if (wrong.empty() && settled) wrong = fixpont_hibaja(d, m);
   return wrong;

@@ -5,13 +5,13 @@
 // memory only once a merge has made it an a-cell or put it in a class of
 // b-cells with others. Each column keeps its cells that are not alone in
 // one of three places, chosen by how many there are:
-// - the a-cells by row: as a bit a column (sor_bitek), once they are a 64th
+// - the a-cells by row: as a bit a column (sor_bitek), once they are a 64th (suruseg)
 //   of the row's cells, so that a row that turns into a-cells column after
 //   column walks its own words in order; before that, as a sorted list of
 //   the row's a-columns (sor_a), the row's sub-schema at the start;
 // and the cells in b-classes of two rows or more by column:
 // - the cells in classes, as a class a row (tomor), once a column's shared
-//   cells fill an eighth of its rows;
+//   cells fill a 64th (suruseg) of its rows;
 // - else, in the map of cells (terkep) shared by all columns.
 // Class k < oszlopszam is column k's a-class; the others are b-classes, each
 // of one column, made by a merge of two lone cells and never made again
@@ -24,11 +24,13 @@
 // - hiany[r] counts row r's cells that are not a; teljes is a row whose
 //   count is 0, or -1;
 // - in a column with dependencies X->A whose left side is that column
-//   alone, every two rows of a class agree in A or a merge that makes them
-//   agree waits in verem; for a left side of several columns, every row
-//   whose cells there are all in classes has, on its key's probe path, an
-//   entry of a row in the same classes (itself, or one whose A-cells it
-//   will share once verem is empty).
+//   alone, every two rows of a class agree in A, or a merge that makes them
+//   agree waits in verem or in the column's varo; for a left side of several columns,
+//   every row whose cells there are all in classes has, on its key's probe path, an entry
+//   of a row in the same classes (itself, or one whose A-cells it will share once verem
+//   is empty); and every row in the same classes as an entry's row will share that row's
+//   A-cells (an entry made before the merge under way by a row it moved is passed over
+//   until the merge has looked up every row it moved).
 // A merge moves the rows of the smaller class (every row of a b-class
 // joined to the a-class), so that no row moves more than log2(rows) times
 // between b-classes in a column, and a cell becomes an a-cell once.
@@ -68,18 +70,25 @@ struct osztalyrekord {
 
 // What a column keeps of its cells that are not alone.
 struct oszlopresz {
-  std::vector<int32_t> tomor;     // [row]: the cell's b-class, or -1
-  int32_t a_db = 0;               // rows of the a-class
-  int32_t a_elso = -1;            // the row that joined the a-class last, or -1
-  int32_t kozos = 0;              // cells in b-classes of two rows or more
-  std::vector<int32_t> osztalyai;    // the b-classes made in it, live or not
-  std::vector<int32_t> jobbak;       // A of each X->A with X this column alone
-  std::vector<int32_t> baloldalai;   // the left sides of several columns with it
+  std::vector<int32_t> tomor;       // [row]: the cell's b-class, or -1
+  int32_t a_db = 0;                 // rows of the a-class
+  int32_t a_elso = -1;              // the row that joined the a-class last, or -1
+  int32_t kozos = 0;                // cells in b-classes of two rows or more
+  std::vector<int32_t> osztalyai;   // the b-classes made in it, live or not
+  std::vector<int32_t> jobbak;      // A of each X->A with X this column alone
+  std::vector<int32_t> baloldalai;  // the left sides of several columns with it
+  // The merges of the column whose right-hand merges wait (with two
+  // right-hand columns or more): a row of the class that stayed and one of
+  // the class that moved.
+  std::vector<std::pair<int32_t, int32_t>> varo;
+  bool varakozik = false;  // listed in dontes::varo_oszlopok
 };
 
-// A slot of a left side's table: the key's print and a row (-1: free).
+// A slot of a left side's table: the key's print, the merge during which
+// it was made, and a row (-1: free).
 struct csoporthely {
   uint64_t lenyomat;
+  uint64_t ido;
   int32_t sor;
 };
 
@@ -104,17 +113,26 @@ struct dontes {
   std::vector<osztalyrekord> osztalyok;
   sejtterkep terkep;
   std::vector<baloldal> baloldalak;
-  std::vector<int32_t> ures_jobbak;  // A of each ->A, an empty left side
+  std::vector<int32_t> ures_jobbak;              // A of each ->A, an empty left side
   std::vector<std::vector<uint64_t>> sor_bitek;  // [row][column / 64], or none
   std::vector<std::vector<int32_t>> sor_a;       // [row]: its a-columns, until bits
-  size_t szavak = 0;                 // words of a bit a column
-  std::vector<int32_t> hiany;        // [row]: cells not a
+  size_t szavak = 0;                             // words of a bit a column
+  std::vector<int32_t> hiany;                    // [row]: cells not a
   int32_t teljes = -1;
   std::vector<egyesites> verem;  // the merges waiting
-  std::vector<int32_t> mozgott;  // the rows the merge under way moved
-  uint64_t mag = 1;              // what places keys and cells in tables
-  int kulcs_bitek = -1;          // bits of a key's print kept; -1: all
-  listak kezdo;                  // each column's a-cells in the input, until run
+  // The columns whose merges wait to be carried into their right-hand
+  // columns, by the log2 of how many those are (a column of one goes
+  // straight to verem): the fewest first, so that a column that fans out
+  // widely gathers its moves and carries them over a right-hand column at
+  // a time.
+  std::vector<std::vector<int32_t>> varo_oszlopok;
+  std::vector<int32_t> mozgott;    // the rows the merge under way moved
+  uint64_t tetel = 0;              // merges begun
+  std::vector<uint64_t> mozgatva;  // [row]: the merge that last moved it
+  uint64_t mag = 1;                // what places keys and cells in tables
+  int kulcs_bitek = -1;            // bits of a key's print kept; -1: all
+  int suruseg = 64;                // see beallitas::suruseg
+  listak kezdo;                    // each column's a-cells in the input, until run
   // The first merges to make, in file order: (column, A) for a dependency
   // of one column, (-1, A) of none, (-2 - i) of left side i of several.
   std::vector<egyesites> kezdo_lepesek;

@@ -34,8 +34,8 @@ struct olvasasmod {
 
 // Answers --help and --version, or reads the input named by the first
 // argument into the model and prepares its chase in s (unless the command
-// needs the verdict alone: then s stays empty and the model has no tableau). Returns true when the
-// command goes on; otherwise it has printed what it had to (on a failure
+// needs the verdict alone: then s stays empty and the model has no tableau). Returns true
+// when the command goes on; otherwise it has printed what it had to (on a failure
 // "File-megnyitasi hiba!" on standard output when no argument was given, and
 // the reason on standard error) and status is what the command exits with.
 // The reader's warnings, when asked for, come before any reason.

@@ -6,6 +6,8 @@
 
 #include "chase/chase.h"
 #include "chase/state.h"
+#include "chase/verdict.h"
+#include "chase/verdict_state.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
@@ -22,6 +24,30 @@ void add(csoportszamlalo& to, const csoportszamlalo& c) {
   to.idegen += c.idegen;
   to.ujraepites += c.ujraepites;
   to.elhagyott += c.elhagyott;
+}
+
+// The order-free verdict of text against the passes' (want), under
+// settings, with its cells kept where they usually are, all in the sparse
+// places, or moved to the dense ones once a few are there; its state
+// checked at the end.
+void compare_verdict(const std::string& text, const beallitas& settings, bool want) {
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0);
+  m.tabla = tablazat{};  // the route reads no tableau
+  for (int density : {64, 0, 2}) {
+    beallitas b = settings;
+    b.suruseg = density;
+    dontes d;
+    kezd(d, m, b);
+    futtat(d);
+    ASSERT_EQ(dontes_hibaja(d, m), "") << "density " << density << "\n" << text;
+    EXPECT_EQ(d.teljes >= 0 && d.oszlopszam > 0, want) << "density " << density << "\n"
+                                                       << text;
+  }
+  bool lossless = !want;
+  std::string hiba;
+  ASSERT_EQ(eldont(m, lossless, hiba, settings), 0);
+  EXPECT_EQ(lossless, want) << text;
 }
 
 // settings: the chase's; several, when given, counts the passes that made
@@ -60,6 +86,7 @@ void compare(const std::string& text, const beallitas& settings = {},
   modell again;
   ASSERT_EQ(beolvas_szoveg(again, text), 0);
   EXPECT_EQ(feldolgoz(again, hiba), want.lossless) << text;
+  compare_verdict(text, settings, want.lossless);
 }
 
 // Inputs of every size the settings below are tried on.
