@@ -296,6 +296,12 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
     }
   }
   for (int32_t which : o.baloldalai) {
+    // No two rows agree on a left side with a column of no shared cells.
+    const std::vector<int32_t>& left = d.baloldalak[size_t(which)].oszlopok;
+    if (std::any_of(left.begin(), left.end(), [&](int32_t k) {
+          return d.oszlopok[size_t(k)].a_db + d.oszlopok[size_t(k)].kozos < 2;
+        }))
+      continue;
     for (int32_t r : d.mozgott) csoportba(d, which, r);
   }
 }
@@ -304,65 +310,85 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
 // oszlopresz::jobbak), none (ures_jobbak) or several (baloldalak). A
 // dependency whose right side is on its left can change nothing. The first
 // merges come in file order (kezdo_lepesek): each dependency's, unless one
-// before it with the same sides made them.
+// before it with the same sides made them. The sides are grouped by sorting
+// the dependencies' numbers, each left side kept once in one array.
 void baloldalakat_epit(dontes& d, const modell& m) {
-  std::vector<std::pair<std::vector<int32_t>, int32_t>> sides;  // by dependency
-  std::vector<std::pair<std::vector<int32_t>, int32_t>> several;
-  for (const fugg& f : m.fuggosegek) {
-    std::vector<int32_t> left = oszlophalmaz(bal(m, f));
-    const bool useless = std::binary_search(left.begin(), left.end(), f.jobb);
-    sides.emplace_back(useless ? std::vector<int32_t>{} : left, useless ? -1 : f.jobb);
-    if (useless) continue;
-    if (left.empty()) {
-      d.ures_jobbak.push_back(f.jobb);
-    } else if (left.size() == 1) {
-      d.oszlopok[size_t(left[0])].jobbak.push_back(f.jobb);
-    } else {
-      several.emplace_back(std::move(left), f.jobb);
+  const size_t deps = m.fuggosegek.size();
+  std::vector<int32_t> columns;  // each dependency's distinct left side, sorted
+  std::vector<uint32_t> start(deps + 1, 0);
+  std::vector<int32_t> order;  // the dependencies that can change something
+  std::vector<int32_t> seen(size_t(d.oszlopszam), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    const fugg& x = m.fuggosegek[f];
+    const size_t from = columns.size();
+    bool useless = false;
+    for (int32_t c : bal(m, x)) {
+      if (seen[size_t(c)] == int32_t(f)) continue;
+      seen[size_t(c)] = int32_t(f);
+      columns.push_back(c);
+      useless = useless || c == x.jobb;
     }
+    std::sort(columns.begin() + long(from), columns.end());
+    start[f + 1] = uint32_t(columns.size());
+    if (!useless) order.push_back(int32_t(f));
   }
-  const auto unique = [](auto& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+  const auto side = [&](int32_t f) {
+    return std::make_pair(columns.begin() + start[size_t(f)],
+                          columns.begin() + start[size_t(f) + 1]);
   };
-  for (oszlopresz& o : d.oszlopok) unique(o.jobbak);
-  unique(d.ures_jobbak);
-  unique(several);
-  for (size_t i = 0; i < several.size(); ++i) {
-    if (i == 0 || several[i].first != several[i - 1].first) {
-      d.baloldalak.emplace_back();
-      d.baloldalak.back().oszlopok = several[i].first;
-      for (int32_t c : several[i].first)
-        d.oszlopok[size_t(c)].baloldalai.push_back(int32_t(d.baloldalak.size() - 1));
+  const auto same_left = [&](int32_t f, int32_t g) {
+    const auto x = side(f), y = side(g);
+    return std::equal(x.first, x.second, y.first, y.second);
+  };
+  std::sort(order.begin(), order.end(), [&](int32_t f, int32_t g) {
+    const auto x = side(f), y = side(g);
+    if (!std::equal(x.first, x.second, y.first, y.second))
+      return std::lexicographical_compare(x.first, x.second, y.first, y.second);
+    const int32_t a = m.fuggosegek[size_t(f)].jobb, b = m.fuggosegek[size_t(g)].jobb;
+    return a != b ? a < b : f < g;
+  });
+  // For each dependency: whether it is the first with its sides, and its
+  // left side of several columns.
+  std::vector<char> first(deps, 0);
+  std::vector<int32_t> group(deps, -1);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int32_t f = order[i];
+    const int32_t a = m.fuggosegek[size_t(f)].jobb;
+    const bool new_left = i == 0 || !same_left(order[i - 1], f);
+    first[size_t(f)] = new_left || m.fuggosegek[size_t(order[i - 1])].jobb != a;
+    const auto x = side(f);
+    const size_t n = size_t(x.second - x.first);
+    if (!first[size_t(f)]) {
+      group[size_t(f)] = group[size_t(order[i - 1])];
+    } else if (n == 0) {
+      d.ures_jobbak.push_back(a);
+    } else if (n == 1) {
+      d.oszlopok[size_t(*x.first)].jobbak.push_back(a);
+    } else {
+      if (new_left) {
+        d.baloldalak.emplace_back();
+        d.baloldalak.back().oszlopok.assign(x.first, x.second);
+        for (auto c = x.first; c != x.second; ++c)
+          d.oszlopok[size_t(*c)].baloldalai.push_back(int32_t(d.baloldalak.size() - 1));
+      }
+      d.baloldalak.back().jobbak.push_back(a);
     }
-    d.baloldalak.back().jobbak.push_back(several[i].second);
+    if (n > 1) group[size_t(f)] = int32_t(d.baloldalak.size() - 1);
   }
-  // Which dependencies of one column or none come first with their sides.
-  std::vector<size_t> order;
-  for (size_t f = 0; f < sides.size(); ++f) {
-    if (sides[f].second >= 0 && sides[f].first.size() <= 1) order.push_back(f);
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t x, size_t y) { return sides[x] < sides[y]; });
-  std::vector<bool> first(sides.size(), true);
-  for (size_t i = 1; i < order.size(); ++i)
-    first[order[i]] = sides[order[i]] != sides[order[i - 1]];
-  std::vector<bool> looked(d.baloldalak.size(), false);
-  for (size_t f = 0; f < sides.size(); ++f) {
-    const std::vector<int32_t>& left = sides[f].first;
-    if (sides[f].second < 0) continue;
-    if (left.size() <= 1) {
-      if (first[f])
-        d.kezdo_lepesek.push_back(
-            egyesites{left.empty() ? -1 : left[0], sides[f].second, 0});
+  std::vector<char> looked(d.baloldalak.size(), 0);
+  std::sort(order.begin(), order.end());
+  for (int32_t f : order) {
+    const auto x = side(f);
+    const size_t n = size_t(x.second - x.first);
+    const int32_t a = m.fuggosegek[size_t(f)].jobb;
+    if (n <= 1) {
+      if (first[size_t(f)])
+        d.kezdo_lepesek.push_back(egyesites{n == 0 ? -1 : *x.first, a, 0});
       continue;
     }
-    const auto at = std::lower_bound(
-        d.baloldalak.begin(), d.baloldalak.end(), left,
-        [](const baloldal& l, const std::vector<int32_t>& x) { return l.oszlopok < x; });
-    const size_t i = size_t(at - d.baloldalak.begin());
+    const size_t i = size_t(group[size_t(f)]);
     if (!looked[i]) d.kezdo_lepesek.push_back(egyesites{-2 - int32_t(i), 0, 0});
-    looked[i] = true;
+    looked[i] = 1;
   }
 }
 
@@ -534,6 +560,13 @@ void futtat(dontes& d) {
   kiurit(d);
   d.kezdo = listak{};
   d.kezdo_lepesek = {};
+}
+
+bool eldontheto(const modell& m) {
+  size_t names = m.balok.size() + m.fuggosegek.size();
+  for (const std::vector<int32_t>& row : m.relaciok) names += row.size();
+  const double cells = double(m.relaciok.size()) * double(m.oszlopok.size());
+  return cells > 16.0 * double(names);
 }
 
 int eldont(const modell& m, bool& lossless, std::string& hiba, const beallitas& b) {

@@ -245,29 +245,17 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
          return false;
        },
        "a row with no entry of its group"},
-      {"a merge not made", 0,
+      {"a merge not made", 2,
        [](dontes& d) {
-         // Row 3 leaves the class of F it was merged into: F is no left side,
-         // so only the fixpoint can tell.
-         const int32_t k = b_class(d, 5, 2);
-         if (k < 0) return false;
+         // A row leaves the class of F it was merged into: F is no left
+         // side, so only the fixpoint can tell.
+         oszlopresz& o = d.oszlopok[5];
+         const int32_t k = b_class(d, 5, 3);
+         if (k < 0 || o.tomor.empty()) return false;
          osztalyrekord& x = d.osztalyok[size_t(k)];
-         const int32_t r = x.tagok.back();
+         o.tomor[size_t(x.tagok.back())] = -1;
          x.tagok.pop_back();
-         d.oszlopok[5].kozos -= 1;
-         if (x.tagok.size() == 1) {  // a class of one row is no class
-           d.oszlopok[5].kozos -= 1;
-           x.el = false;
-           for (terkephely& e : d.terkep.helyek) {
-             if (e.kulcs == (uint64_t(5) << 32 | uint32_t(x.tagok[0])))
-               e.kulcs = ~uint64_t(0), --d.terkep.foglalt;
-           }
-           x.tagok.clear();
-         }
-         for (terkephely& e : d.terkep.helyek) {
-           if (e.kulcs == (uint64_t(5) << 32 | uint32_t(r)))
-             e.kulcs = ~uint64_t(0), --d.terkep.foglalt;
-         }
+         --o.kozos;
          return true;
        },
        "rows that agree on the left side"},
@@ -278,6 +266,8 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
     ASSERT_EQ(beolvas_szoveg(m, fixture), 0);
     beallitas b;
     b.suruseg = c.suruseg;
+    b.mag =
+        0x9E3779B97F4A7C15ull;  // the map's places, so that each damage finds its place
     dontes d;
     kezd(d, m, b);
     futtat(d);
