@@ -296,12 +296,6 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
     }
   }
   for (int32_t which : o.baloldalai) {
-    // No two rows agree on a left side with a column of no shared cells.
-    const std::vector<int32_t>& left = d.baloldalak[size_t(which)].oszlopok;
-    if (std::any_of(left.begin(), left.end(), [&](int32_t k) {
-          return d.oszlopok[size_t(k)].a_db + d.oszlopok[size_t(k)].kozos < 2;
-        }))
-      continue;
     for (int32_t r : d.mozgott) csoportba(d, which, r);
   }
 }
