@@ -155,9 +155,8 @@ void oszlopait_sorol(const allapot& s, oszlopsor left, terv& t) {
 // several left-hand columns needs its kepviselet first (t.kepviselet_kell).
 void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   const fuggallapot& d = s.fuggok[size_t(f)];
-  const oszlopsor left = oszlopai(s, f);
-  const int32_t* const times =
-      s.bal_szor.data() + s.bal_oszlopai.kezdet[size_t(f)];  // each column written
+  const int32_t* times;  // how often each column is written, null: once
+  const oszlopsor left = oszlopai(s, f, &times);
   t.f = f;
   t.bal = left;
   t.mit = tennivalo::semmi;
@@ -197,7 +196,7 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   size_t moved = 0;
   for (size_t i = 0; i < left.size() && !whole; ++i) {
     const naplo& n = s.oszlop[size_t(left[i])].mozgasok;
-    moved += size_t(n.naplozva - n.menet_elott) * size_t(times[i]);
+    moved += size_t(n.naplozva - n.menet_elott) * size_t(times ? times[i] : 1);
     whole = moved > t.jeloltek;
   }
   moved = 0;

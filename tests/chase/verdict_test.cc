@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chase/chase.h"
+#include "chase/state.h"
 #include "chase/verdict_state.h"
 #include "support/model_text.h"
 
@@ -68,6 +69,31 @@ TEST(Eldont, RepeatedNamesTakenOnce) {
   EXPECT_EQ(d.baloldalak[0].jobbak.size(), 2u);
   futtat(d);
   EXPECT_GE(d.teljes, 0);
+}
+
+// The passes too take such a left side's columns each once, counting how
+// often each is written, and decide as with each name written once.
+TEST(Eldont, PassesTakeRepeatedNamesOnce) {
+  std::string left;
+  for (int i = 0; i < 100000; ++i) left += i ? ",B,A,B" : "B,A,B";
+  const std::string text =
+      "A,B,C\nA,B,D\nC,D,E\n\n" + left + "->C\nC->D\n" + left + "->D\nC,D->E\n";
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0);
+  hajsza s;
+  std::string hiba;
+  ASSERT_EQ(elokeszit(s, m, hiba), 0);
+  EXPECT_EQ(s->ismetlok, (std::vector<int32_t>{0, 2}));
+  const int32_t* times = nullptr;
+  const oszlopsor columns = oszlopai(*s, 2, &times);
+  ASSERT_EQ(columns.size(), 2u);
+  ASSERT_NE(times, nullptr);
+  EXPECT_EQ(columns[0],
+            m.fuggosegek[2].jobb == 3 ? 1 : columns[0]);  // B first, as written
+  EXPECT_EQ(times[0] + times[1], 300000);
+  EXPECT_EQ(oszlopai(*s, 1, &times).size(), 1u);
+  EXPECT_EQ(times, nullptr);
+  EXPECT_TRUE(feldolgoz(*s));
 }
 
 // Rows 0..2 agree on A and so on E, then on A,E and so on F; rows 3 and 4
