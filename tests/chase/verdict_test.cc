@@ -88,8 +88,7 @@ TEST(Eldont, PassesTakeRepeatedNamesOnce) {
   const oszlopsor columns = oszlopai(*s, 2, &times);
   ASSERT_EQ(columns.size(), 2u);
   ASSERT_NE(times, nullptr);
-  EXPECT_EQ(columns[0],
-            m.fuggosegek[2].jobb == 3 ? 1 : columns[0]);  // B first, as written
+  EXPECT_EQ(columns[0], 1);  // B, first as written
   EXPECT_EQ(times[0] + times[1], 300000);
   EXPECT_EQ(oszlopai(*s, 1, &times).size(), 1u);
   EXPECT_EQ(times, nullptr);
