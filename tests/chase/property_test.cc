@@ -2,6 +2,7 @@
 // same tableau after every pass, the same number of passes, the same verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "chase/chase.h"
@@ -105,6 +106,39 @@ TEST(Property, EmptyLeftSides) {
     beallitas settings;
     settings.kulcs_bitek = int(seed % 3);
     compare(empty_left_sides(random_input(seed, 12, 6, 3, 10), seed), settings);
+  }
+}
+
+// The same inputs with each left side written twice over, its names
+// repeated: the passes take each column once and chase as before.
+std::string repeated_left_sides(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  bool dependencies = false;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    const size_t arrow = line.find("->");
+    if (line.empty()) dependencies = true;
+    if (dependencies && arrow != std::string::npos && arrow > 0) {
+      const std::string left = line.substr(0, arrow);
+      out += left + "," + left + line.substr(arrow) + "\n";
+    } else {
+      out += line + "\n";
+    }
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(Property, RepeatedLeftSides) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    beallitas settings;
+    settings.kulcs_bitek = seed % 3 == 0 ? 1 : -1;
+    compare(
+        repeated_left_sides(seed % 2 == 0 ? varied_input(seed)
+                                          : chain_input(seed, 10 + seed % 30, 5, 20, 3)),
+        settings);
   }
 }
 
