@@ -22,7 +22,7 @@ uint64_t terkepkulcs(int32_t c, int32_t r) {
 }
 
 // The slot of key in the map, or the free slot where it would go.
-size_t terkepben(const dontes& d, uint64_t key) {
+size_t terkepben(const iteles& d, uint64_t key) {
   const std::vector<terkephely>& slots = d.terkep.helyek;
   const size_t mask = slots.size() - 1;
   size_t at = terkephelye(d, key);
@@ -31,7 +31,7 @@ size_t terkepben(const dontes& d, uint64_t key) {
 }
 
 // Makes room in the map for one cell more: doubles it at half full.
-void terkepet_bovit(dontes& d) {
+void terkepet_bovit(iteles& d) {
   sejtterkep& t = d.terkep;
   if (2 * (t.foglalt + 1) <= t.helyek.size()) return;
   std::vector<terkephely> old;
@@ -43,7 +43,7 @@ void terkepet_bovit(dontes& d) {
   }
 }
 
-void terkepre_ir(dontes& d, int32_t c, int32_t r, int32_t k) {
+void terkepre_ir(iteles& d, int32_t c, int32_t r, int32_t k) {
   const uint64_t key = terkepkulcs(c, r);
   if (!d.terkep.helyek.empty()) {
     terkephely& e = d.terkep.helyek[terkepben(d, key)];
@@ -61,7 +61,7 @@ void terkepre_ir(dontes& d, int32_t c, int32_t r, int32_t k) {
 
 // Removes the cell from the map, shifting back the cells after it on its
 // probe path so that no path is broken.
-void terkeprol_torol(dontes& d, int32_t c, int32_t r) {
+void terkeprol_torol(iteles& d, int32_t c, int32_t r) {
   std::vector<terkephely>& slots = d.terkep.helyek;
   if (slots.empty()) return;
   const size_t mask = slots.size() - 1;
@@ -80,14 +80,14 @@ void terkeprol_torol(dontes& d, int32_t c, int32_t r) {
   slots[hole] = terkephely{szabad_kulcs, -1};
 }
 
-int32_t terkeprol(const dontes& d, int32_t c, int32_t r) {
+int32_t terkeprol(const iteles& d, int32_t c, int32_t r) {
   if (d.terkep.helyek.empty()) return -1;
   const terkephely& e = d.terkep.helyek[terkepben(d, terkepkulcs(c, r))];
   return e.kulcs == szabad_kulcs ? -1 : e.osztaly;
 }
 
 // Makes row r's cell of column c an a-cell, where the row keeps them.
-void a_be(dontes& d, int32_t c, int32_t r) {
+void a_be(iteles& d, int32_t c, int32_t r) {
   std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
   if (!bits.empty()) {
     bit_be(bits.data(), size_t(c));
@@ -99,7 +99,7 @@ void a_be(dontes& d, int32_t c, int32_t r) {
 
 // Puts row r's cell of column c in class k (c: the a-class) where the
 // column or the row keeps it; stored: whether the column keeps it now.
-void beallit(dontes& d, int32_t c, int32_t r, int32_t k, bool stored) {
+void beallit(iteles& d, int32_t c, int32_t r, int32_t k, bool stored) {
   oszlopresz& o = d.oszlopok[size_t(c)];
   if (k == c) {
     a_be(d, c, r);
@@ -118,7 +118,7 @@ void beallit(dontes& d, int32_t c, int32_t r, int32_t k, bool stored) {
 
 // Moves row r's a-cells to bits, once they are a suruseg-th (64th) of its cells, so that
 // they take less room so.
-void bitekre(dontes& d, int32_t r) {
+void bitekre(iteles& d, int32_t r) {
   std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
   if (!bits.empty() || d.suruseg == 0 ||
       int64_t(d.oszlopszam - d.hiany[size_t(r)]) * d.suruseg < d.oszlopszam)
@@ -131,7 +131,7 @@ void bitekre(dontes& d, int32_t r) {
 
 // Moves column c's cells in classes from the map to tomor, once they fill
 // a suruseg-th (64th) of its rows.
-void tomorre(dontes& d, int32_t c) {
+void tomorre(iteles& d, int32_t c) {
   oszlopresz& o = d.oszlopok[size_t(c)];
   if (!o.tomor.empty() || d.suruseg == 0 || int64_t(o.kozos) * d.suruseg < d.sorok)
     return;
@@ -151,7 +151,7 @@ void tomorre(dontes& d, int32_t c) {
 // Remakes l's table, twice as large as its live entries need: those whose
 // row still has the key it was entered under. Each row that others may
 // need keeps its entry so (see verdict_state.h).
-void tablat_ujrair(dontes& d, baloldal& l) {
+void tablat_ujrair(iteles& d, baloldal& l) {
   std::vector<csoporthely> live;
   for (const csoporthely& e : l.helyek) {
     uint64_t print;
@@ -184,7 +184,7 @@ void tablat_ujrair(dontes& d, baloldal& l) {
 // answers for nothing: its row's group is the one it left, not yet merged
 // with the rows it joined (those rows' entries answer; or, when none is
 // there, the first moved row's new entry).
-void csoportba(dontes& d, int32_t which, int32_t r) {
+void csoportba(iteles& d, int32_t which, int32_t r) {
   baloldal& l = d.baloldalak[size_t(which)];
   uint64_t print;
   if (!lenyomata(d, l, r, print)) return;
@@ -210,7 +210,7 @@ void csoportba(dontes& d, int32_t which, int32_t r) {
 }
 
 // A new b-class of column c, of row r alone.
-int32_t uj_osztaly(dontes& d, int32_t c, int32_t r) {
+int32_t uj_osztaly(iteles& d, int32_t c, int32_t r) {
   const int32_t k = int32_t(d.osztalyok.size());
   d.osztalyok.emplace_back();
   d.osztalyok.back().oszlop = c;
@@ -223,13 +223,13 @@ int32_t uj_osztaly(dontes& d, int32_t c, int32_t r) {
 
 // A row of class k of column c: the last one that joined it, whose cells
 // are likeliest to be near at hand.
-int32_t kepviselo(const dontes& d, int32_t c, int32_t k) {
+int32_t kepviselo(const iteles& d, int32_t c, int32_t k) {
   return k == c ? d.oszlopok[size_t(c)].a_elso : d.osztalyok[size_t(k)].tagok.back();
 }
 
 // Moves row r of column c into class to; stored: whether the column keeps
 // its cell (it is in a b-class).
-void atrak(dontes& d, int32_t c, int32_t r, int32_t to, bool stored) {
+void atrak(iteles& d, int32_t c, int32_t r, int32_t to, bool stored) {
   oszlopresz& o = d.oszlopok[size_t(c)];
   beallit(d, c, r, to, stored);
   d.mozgatva[size_t(r)] = d.tetel;
@@ -246,7 +246,7 @@ void atrak(dontes& d, int32_t c, int32_t r, int32_t to, bool stored) {
 
 // Merges the cells of rows x and y in column c, and puts on the work list
 // what the merge sets going.
-void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
+void egyesit(iteles& d, int32_t c, int32_t x, int32_t y) {
   if (x == y) return;
   int32_t kx = osztalya(d, c, x), ky = osztalya(d, c, y);
   if (kx >= 0 && kx == ky) return;
@@ -306,7 +306,7 @@ void egyesit(dontes& d, int32_t c, int32_t x, int32_t y) {
 // merges come in file order (kezdo_lepesek): each dependency's, unless one
 // before it with the same sides made them. The sides are grouped by sorting
 // the dependencies' numbers, each left side kept once in one array.
-void baloldalakat_epit(dontes& d, const modell& m) {
+void baloldalakat_epit(iteles& d, const modell& m) {
   const size_t deps = m.fuggosegek.size();
   std::vector<int32_t> columns;  // each dependency's distinct left side, sorted
   std::vector<uint32_t> start(deps + 1, 0);
@@ -388,7 +388,7 @@ void baloldalakat_epit(dontes& d, const modell& m) {
 
 // The initial tableau: each row's a-cells, as members of their column's
 // a-class; the rows of each column's a-class into rows.
-void kezdo_tabla(dontes& d, const modell& m, listak& rows) {
+void kezdo_tabla(iteles& d, const modell& m, listak& rows) {
   const size_t columns = size_t(d.oszlopszam);
   listakat_kezd(rows, columns);
   std::vector<int32_t> seen(columns, -1);
@@ -421,7 +421,7 @@ void kezdo_tabla(dontes& d, const modell& m, listak& rows) {
 }
 
 // Makes the merges of the work list, or stops at a complete row.
-void egyesitesek(dontes& d) {
+void egyesitesek(iteles& d) {
   while (!d.verem.empty() && d.teljes < 0) {
     const egyesites e = d.verem.back();
     d.verem.pop_back();
@@ -430,7 +430,7 @@ void egyesitesek(dontes& d) {
 }
 
 // The column whose merges have waited, of fewest right-hand columns, or -1.
-int32_t varo_oszlop(dontes& d) {
+int32_t varo_oszlop(iteles& d) {
   for (std::vector<int32_t>& level : d.varo_oszlopok) {
     if (level.empty()) continue;
     const int32_t c = level.back();
@@ -443,7 +443,7 @@ int32_t varo_oszlop(dontes& d) {
 // Empties the work list and the waiting merges, or stops at a complete
 // row: the waiting merges of a column carried into one right-hand column
 // after another, each as a run of merges in it.
-void kiurit(dontes& d) {
+void kiurit(iteles& d) {
   for (egyesitesek(d); d.teljes < 0; egyesitesek(d)) {
     const int32_t c = varo_oszlop(d);
     if (c < 0) return;
@@ -461,7 +461,7 @@ void kiurit(dontes& d) {
 
 }  // namespace
 
-bool lenyomata(const dontes& d, const baloldal& l, int32_t r, uint64_t& print) {
+bool lenyomata(const iteles& d, const baloldal& l, int32_t r, uint64_t& print) {
   uint64_t h = 0;
   for (int32_t c : l.oszlopok) {
     const int32_t k = osztalya(d, c, r);
@@ -473,27 +473,27 @@ bool lenyomata(const dontes& d, const baloldal& l, int32_t r, uint64_t& print) {
   return true;
 }
 
-bool egyutt(const dontes& d, const baloldal& l, int32_t r, int32_t q) {
+bool egyutt(const iteles& d, const baloldal& l, int32_t r, int32_t q) {
   for (int32_t c : l.oszlopok) {
     if (osztalya(d, c, r) != osztalya(d, c, q)) return false;
   }
   return true;
 }
 
-size_t csoporthelye(const dontes& d, const baloldal& l, uint64_t print) {
+size_t csoporthelye(const iteles& d, const baloldal& l, uint64_t print) {
   const size_t bits = size_t(__builtin_ctzll(l.helyek.size()));
   return size_t((kever(print) * d.mag) >> (64 - bits));
 }
 
-int32_t osztalya(const dontes& d, int32_t c, int32_t r) {
+int32_t osztalya(const iteles& d, int32_t c, int32_t r) {
   if (a_e(d, c, r)) return c;
   const oszlopresz& o = d.oszlopok[size_t(c)];
   if (!o.tomor.empty()) return o.tomor[size_t(r)];
   return terkeprol(d, c, r);
 }
 
-void kezd(dontes& d, const modell& m, const beallitas& b) {
-  d = dontes{};
+void kezd(iteles& d, const modell& m, const beallitas& b) {
+  d = iteles{};
   d.sorok = int32_t(m.relaciok.size());
   d.oszlopszam = int32_t(m.oszlopok.size());
   d.kulcs_bitek = b.kulcs_bitek;
@@ -521,7 +521,7 @@ void kezd(dontes& d, const modell& m, const beallitas& b) {
 // more wait to the end, gathered): for a dependency of one column, every row of the
 // column's a-class with the first one; of none, every row with row 0; of several, every
 // row whose a-cells cover them looked up in its table.
-void futtat(dontes& d) {
+void futtat(iteles& d) {
   const listak& rows = d.kezdo;
   const auto count = [&](int32_t c) {
     return rows.kezdet[size_t(c) + 1] - rows.kezdet[size_t(c)];
@@ -573,11 +573,11 @@ int eldont(const modell& m, bool& lossless, std::string& hiba, const beallitas& 
                        m.relaciok.size() * 16 + m.oszlopok.size() * 256 + cells * 40;
   if (!elfer(start)) return nem_fer_el(m, hiba);
   try {
-    dontes d;
+    iteles d;
     kezd(d, m, b);
     futtat(d);
 #ifdef LOSSLESS_VERIFY
-    const std::string wrong = dontes_hibaja(d, m);
+    const std::string wrong = iteles_hibaja(d, m);
     if (!wrong.empty()) {
       std::fprintf(stderr, "the verdict's state: %s\n", wrong.c_str());
       std::abort();

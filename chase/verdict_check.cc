@@ -15,7 +15,7 @@ std::string hol(const char* what, int64_t where) {
 
 // What is wrong with the map of cells, or "": its count, and each cell
 // found from its first slot, on a path without a free slot.
-std::string terkep_hibaja(const dontes& d) {
+std::string terkep_hibaja(const iteles& d) {
   const std::vector<terkephely>& slots = d.terkep.helyek;
   size_t taken = 0;
   for (size_t at = 0; at < slots.size(); ++at) {
@@ -36,7 +36,7 @@ std::string terkep_hibaja(const dontes& d) {
 // b-class of it is there, and the cells stored are exactly those members;
 // the a-class's count and row, the count of shared cells, the classes
 // listed.
-std::string oszlop_hibaja(const dontes& d, int32_t c) {
+std::string oszlop_hibaja(const iteles& d, int32_t c) {
   const oszlopresz& o = d.oszlopok[size_t(c)];
   if (!d.osztalyok[size_t(c)].tagok.empty()) return "an a-class with members listed";
   std::vector<int32_t> counted(size_t(d.sorok), 0);
@@ -75,7 +75,7 @@ std::string oszlop_hibaja(const dontes& d, int32_t c) {
 
 // What is wrong with where the rows keep their a-cells, or "": in a sorted
 // list of columns until bits take less room, then in bits alone.
-std::string sorok_hibaja(const dontes& d) {
+std::string sorok_hibaja(const iteles& d) {
   for (int32_t r = 0; r < d.sorok; ++r) {
     const std::vector<int32_t>& list = d.sor_a[size_t(r)];
     const std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
@@ -93,7 +93,7 @@ std::string sorok_hibaja(const dontes& d) {
 }
 
 // What is wrong with the counts of cells that are not a, or "".
-std::string hiany_hibaja(const dontes& d) {
+std::string hiany_hibaja(const iteles& d) {
   for (int32_t r = 0; r < d.sorok; ++r) {
     int32_t missing = 0;
     for (int32_t c = 0; c < d.oszlopszam; ++c) missing += osztalya(d, c, r) != c;
@@ -108,7 +108,7 @@ std::string hiany_hibaja(const dontes& d) {
 // What is wrong with the tables of left sides of several columns, or "":
 // counts, and each row whose cells there are in classes finds an entry of
 // a row in the same classes on its key's probe path.
-std::string tablak_hibaja(const dontes& d) {
+std::string tablak_hibaja(const iteles& d) {
   for (size_t i = 0; i < d.baloldalak.size(); ++i) {
     const baloldal& l = d.baloldalak[i];
     const size_t taken =
@@ -133,7 +133,7 @@ std::string tablak_hibaja(const dontes& d) {
 
 // What is wrong with the fixpoint, or "": rows that agree on a dependency's
 // left side agree on its right side.
-std::string fixpont_hibaja(const dontes& d, const modell& m) {
+std::string fixpont_hibaja(const iteles& d, const modell& m) {
   std::vector<int32_t> rows(size_t(d.sorok));
   for (size_t f = 0; f < m.fuggosegek.size(); ++f) {
     const std::vector<int32_t> left = oszlophalmaz(bal(m, m.fuggosegek[f]));
@@ -165,7 +165,7 @@ std::string fixpont_hibaja(const dontes& d, const modell& m) {
 
 }  // namespace
 
-std::string dontes_hibaja(const dontes& d, const modell& m) {
+std::string iteles_hibaja(const iteles& d, const modell& m) {
   std::string wrong = terkep_hibaja(d);
   if (wrong.empty()) wrong = sorok_hibaja(d);
   for (int32_t c = 0; c < d.oszlopszam && wrong.empty(); ++c) {

@@ -17,7 +17,7 @@
 // of one column, made by a merge of two lone cells and never made again
 // once joined into another (their ids are not reused).
 //
-// Between operations (dontes_hibaja checks them):
+// Between operations (iteles_hibaja checks them):
 // - each row of a live b-class's tagok is in it, and every cell in tomor or
 //   the map is in exactly one live b-class of its column; an a-cell is
 //   kept by its row alone, and the a-class has no tagok; a_db counts it;
@@ -81,7 +81,7 @@ struct oszlopresz {
   // right-hand columns or more): a row of the class that stayed and one of
   // the class that moved.
   std::vector<std::pair<int32_t, int32_t>> varo;
-  bool varakozik = false;  // listed in dontes::varo_oszlopok
+  bool varakozik = false;  // listed in iteles::varo_oszlopok
 };
 
 // A slot of a left side's table: the key's print, the merge during which
@@ -107,7 +107,7 @@ struct egyesites {
   int32_t oszlop, x, y;
 };
 
-struct dontes {
+struct iteles {
   int32_t sorok = 0, oszlopszam = 0;
   std::vector<oszlopresz> oszlopok;
   std::vector<osztalyrekord> osztalyok;
@@ -147,17 +147,17 @@ inline uint64_t kever(uint64_t x) {
 }
 
 // The first slot to try for a map key ((column << 32 | row)).
-inline size_t terkephelye(const dontes& d, uint64_t key) {
+inline size_t terkephelye(const iteles& d, uint64_t key) {
   return size_t((kever(key) * d.mag) >> (64 - d.terkep.bitek));
 }
 
 // Builds the state of m's chase in d, its merges not yet made (kezd), and
 // makes them, those of the initial tableau first, until nothing is left to
 // merge or a row is complete (futtat).
-void kezd(dontes& d, const modell& m, const beallitas& b);
-void futtat(dontes& d);
+void kezd(iteles& d, const modell& m, const beallitas& b);
+void futtat(iteles& d);
 // Whether row r's cell of column c is an a-cell.
-inline bool a_e(const dontes& d, int32_t c, int32_t r) {
+inline bool a_e(const iteles& d, int32_t c, int32_t r) {
   const std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
   if (!bits.empty()) return bit_eleme(bits.data(), size_t(c));
   const std::vector<int32_t>& list = d.sor_a[size_t(r)];
@@ -165,15 +165,15 @@ inline bool a_e(const dontes& d, int32_t c, int32_t r) {
 }
 
 // The class of row r's cell in column c, or -1 when the cell is alone.
-int32_t osztalya(const dontes& d, int32_t c, int32_t r);
+int32_t osztalya(const iteles& d, int32_t c, int32_t r);
 // Row r's key for left side l, false when one of its cells there is alone:
 // a hash of its classes, cut to kulcs_bitek bits when that is set.
-bool lenyomata(const dontes& d, const baloldal& l, int32_t r, uint64_t& print);
+bool lenyomata(const iteles& d, const baloldal& l, int32_t r, uint64_t& print);
 // Whether rows r and q are in the same classes on left side l.
-bool egyutt(const dontes& d, const baloldal& l, int32_t r, int32_t q);
+bool egyutt(const iteles& d, const baloldal& l, int32_t r, int32_t q);
 // The first slot to try for a key's print in l's table.
-size_t csoporthelye(const dontes& d, const baloldal& l, uint64_t print);
+size_t csoporthelye(const iteles& d, const baloldal& l, uint64_t print);
 // What is wrong with d's invariants, or "" when they hold; with the work
 // list empty, also whether the rows that agree on a dependency's left side
 // agree on its right side (unless a row is complete).
-std::string dontes_hibaja(const dontes& d, const modell& m);
+std::string iteles_hibaja(const iteles& d, const modell& m);

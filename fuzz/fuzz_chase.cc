@@ -77,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (elemez(bare, text, "fuzz", hiba, false, false) != 0) std::abort();
     beallitas free = settings;
     free.suruseg = size % 3 == 0 ? 0 : 64;
-    dontes d;
+    iteles d;
     kezd(d, bare, free);
     futtat(d);
     if ((d.oszlopszam > 0 && d.teljes >= 0) != lossless) std::abort();
-    if (!dontes_hibaja(d, bare).empty()) std::abort();
+    if (!iteles_hibaja(d, bare).empty()) std::abort();
   }
 
   // The trace, twice, with keys placed in the group tables and names in the

@@ -38,10 +38,10 @@ void compare_verdict(const std::string& text, const beallitas& settings, bool wa
   for (int density : {64, 0, 2}) {
     beallitas b = settings;
     b.suruseg = density;
-    dontes d;
+    iteles d;
     kezd(d, m, b);
     futtat(d);
-    ASSERT_EQ(dontes_hibaja(d, m), "") << "density " << density << "\n" << text;
+    ASSERT_EQ(iteles_hibaja(d, m), "") << "density " << density << "\n" << text;
     EXPECT_EQ(d.teljes >= 0 && d.oszlopszam > 0, want) << "density " << density << "\n"
                                                        << text;
   }

@@ -62,7 +62,7 @@ TEST(Eldont, RepeatedNamesTakenOnce) {
       "A,B,C\nA,B,D\nC,D,E\n\n" + left + "->C\n" + left + "->D\nC,D->E\n";
   modell m;
   ASSERT_EQ(beolvas_szoveg(m, text), 0);
-  dontes d;
+  iteles d;
   kezd(d, m, beallitas{});
   ASSERT_EQ(d.baloldalak.size(), 2u);
   EXPECT_EQ(d.baloldalak[0].oszlopok.size(), 2u);
@@ -103,7 +103,7 @@ TEST(Eldont, PassesTakeRepeatedNamesOnce) {
 const char* const fixture = "A,B\nA,C\nA,D\nB,C,E\nD,E,F\nB,C\n\nA->E\nE->A\nA,E->F\n";
 
 // A live b-class of column c of at least size rows, or -1.
-int32_t b_class(const dontes& d, int32_t c, size_t size) {
+int32_t b_class(const iteles& d, int32_t c, size_t size) {
   for (size_t k = size_t(d.oszlopszam); k < d.osztalyok.size(); ++k) {
     const osztalyrekord& x = d.osztalyok[k];
     if (x.el && x.oszlop == c && x.tagok.size() >= size) return int32_t(k);
@@ -112,7 +112,7 @@ int32_t b_class(const dontes& d, int32_t c, size_t size) {
 }
 
 // A lone cell of column c: a row in no class there, or -1.
-int32_t lone_row(const dontes& d, int32_t c) {
+int32_t lone_row(const iteles& d, int32_t c) {
   for (int32_t r = 0; r < d.sorok; ++r) {
     if (osztalya(d, c, r) < 0) return r;
   }
@@ -122,20 +122,20 @@ int32_t lone_row(const dontes& d, int32_t c) {
 struct damage {
   const char* what;
   int suruseg;                         // where the state keeps its cells
-  std::function<bool(dontes&)> apply;  // false: the state had nothing to damage
+  std::function<bool(iteles&)> apply;  // false: the state had nothing to damage
   const char* reason;                  // a part of the checker's message
 };
 
 TEST(DontesHibaja, FindsEachKindOfDamage) {
   const damage cases[] = {
       {"a count of the map", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          ++d.terkep.foglalt;
          return true;
        },
        "the map's cells miscounted"},
       {"a cell of the map off its probe path", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          std::vector<terkephely>& slots = d.terkep.helyek;
          const size_t mask = slots.size() - 1;
          for (size_t at = 0; at < slots.size(); ++at) {
@@ -150,7 +150,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "off its probe path"},
       {"a cell of the map in another class", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          const int32_t k = b_class(d, 4, 3);  // column E
          if (k < 0) return false;
          for (terkephely& e : d.terkep.helyek) {
@@ -164,7 +164,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "a member stored elsewhere"},
       {"a cell of tomor in a class that does not hold it", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          for (int32_t c = 0; c < d.oszlopszam; ++c) {
            oszlopresz& o = d.oszlopok[size_t(c)];
            const int32_t k = b_class(d, c, 2), r = lone_row(d, c);
@@ -176,7 +176,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "cells stored that no b-class holds"},
       {"a row's bit of an a-cell", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          for (std::vector<uint64_t>& bits : d.sor_bitek) {
            if (bits.empty() || bits[0] == 0) continue;
            bits[0] &= bits[0] - 1;  // the lowest a-cell turns b
@@ -186,7 +186,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "the a-class's rows miscounted"},
       {"a row's list of a-columns", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          for (std::vector<int32_t>& list : d.sor_a) {
            if (list.size() < 2) continue;
            std::swap(list[0], list[1]);
@@ -196,7 +196,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "out of order"},
       {"a row that keeps both a list and bits", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          for (size_t r = 0; r < d.sor_a.size(); ++r) {
            if (d.sor_bitek[r].empty()) continue;
            d.sor_a[r].push_back(0);
@@ -206,7 +206,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "a row with a list and bits"},
       {"a member listed twice", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          const int32_t k = b_class(d, 4, 2);
          if (k < 0) return false;
          d.osztalyok[size_t(k)].tagok.push_back(d.osztalyok[size_t(k)].tagok[0]);
@@ -214,7 +214,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "a row twice in the classes"},
       {"a b-class missing from its column's list", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          const int32_t k = b_class(d, 4, 2);
          if (k < 0) return false;
          std::vector<int32_t>& listed = d.oszlopok[4].osztalyai;
@@ -223,13 +223,13 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "not listed in its column"},
       {"a count of shared cells", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          ++d.oszlopok[4].kozos;
          return true;
        },
        "the shared cells miscounted"},
       {"the a-class's row", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          const int32_t r = lone_row(d, 1);  // column B
          if (r < 0) return false;
          d.oszlopok[1].a_elso = r;
@@ -237,26 +237,26 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "the a-class's row is not in it"},
       {"a count of cells not a", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          ++d.hiany[0];
          return true;
        },
        "cells not a miscounted"},
       {"a complete row that is not", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          d.teljes = 0;
          return true;
        },
        "a complete row that is not"},
       {"a count of a table's entries", 0,
-       [](dontes& d) {
+       [](iteles& d) {
          if (d.baloldalak.empty()) return false;
          ++d.baloldalak[0].foglalt;
          return true;
        },
        "entries miscounted"},
       {"a table's entry of a group", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          if (d.baloldalak.empty()) return false;
          baloldal& l = d.baloldalak[0];
          for (csoporthely& e : l.helyek) {
@@ -271,7 +271,7 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        },
        "a row with no entry of its group"},
       {"a merge not made", 2,
-       [](dontes& d) {
+       [](iteles& d) {
          // A row leaves the class of F it was merged into: F is no left
          // side, so only the fixpoint can tell.
          oszlopresz& o = d.oszlopok[5];
@@ -293,14 +293,14 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
     b.suruseg = c.suruseg;
     b.mag =
         0x9E3779B97F4A7C15ull;  // the map's places, so that each damage finds its place
-    dontes d;
+    iteles d;
     kezd(d, m, b);
     futtat(d);
     ASSERT_LT(d.teljes, 0);
-    ASSERT_EQ(dontes_hibaja(d, m), "");
+    ASSERT_EQ(iteles_hibaja(d, m), "");
     ASSERT_TRUE(c.apply(d)) << "the state has nothing of this kind to damage";
-    EXPECT_NE(dontes_hibaja(d, m).find(c.reason), std::string::npos)
-        << dontes_hibaja(d, m);
+    EXPECT_NE(iteles_hibaja(d, m).find(c.reason), std::string::npos)
+        << iteles_hibaja(d, m);
   }
 }
 
