@@ -98,6 +98,43 @@ void fuggosegeket_epit(allapot& s) {
     for (int32_t c : left) s.oszlop[size_t(c)].bal_oldalon = true;
   }
   s.hasznalok.tagok.reserve(uses);  // not touched until needed
+  // The left sides that name a column more than once: their columns, each
+  // once, counted and then placed; a column met again adds to its count.
+  std::vector<int32_t> last(s.oszlop.size(), -1);
+  for (size_t f = 0; f < deps; ++f) {
+    const oszlopsor left = bal(m, m.fuggosegek[f]);
+    bool repeats = false;
+    for (int32_t c : left) {
+      repeats = repeats || last[size_t(c)] == int32_t(f);
+      last[size_t(c)] = int32_t(f);
+    }
+    if (repeats) s.ismetlok.push_back(int32_t(f));
+  }
+  if (s.ismetlok.empty()) return;
+  listak& columns = s.ismetlo_oszlopok;
+  listakat_kezd(columns, s.ismetlok.size());
+  std::fill(last.begin(), last.end(), -1);
+  for (size_t i = 0; i < s.ismetlok.size(); ++i) {
+    for (int32_t c : bal(m, m.fuggosegek[size_t(s.ismetlok[i])])) {
+      if (last[size_t(c)] == int32_t(i)) continue;
+      last[size_t(c)] = int32_t(i);
+      szamol(columns, int32_t(i));
+    }
+  }
+  helyet_foglal(columns);
+  s.ismetlo_szor.assign(columns.tagok.size(), 0);
+  std::vector<int32_t> place(s.oszlop.size(), -1);  // [column]: where it went
+  std::fill(last.begin(), last.end(), -1);
+  for (size_t i = 0; i < s.ismetlok.size(); ++i) {
+    for (int32_t c : bal(m, m.fuggosegek[size_t(s.ismetlok[i])])) {
+      if (last[size_t(c)] != int32_t(i)) {
+        last[size_t(c)] = int32_t(i);
+        place[size_t(c)] = int32_t(columns.hely[i]);
+        elhelyez(columns, int32_t(i), c);
+      }
+      ++s.ismetlo_szor[size_t(place[size_t(c)])];
+    }
+  }
 }
 
 // The bytes the state takes for each cell (class and ring), and for each
@@ -336,7 +373,7 @@ std::string sejtek_hibaja(const allapot& s) {
 std::string esedekes_hibaja(const allapot& s) {
   for (size_t f = 0; f < s.m->fuggosegek.size() && !vege(s); ++f) {
     if (s.fuggok[f].jobb < 0 || bit_eleme(s.esedekes, int32_t(f))) continue;
-    for (int32_t c : bal(*s.m, s.m->fuggosegek[f])) {
+    for (int32_t c : oszlopai(s, int32_t(f))) {
       if (s.oszlop[size_t(c)].mozgasok.mozgott > s.fuggok[f].alkalmazva)
         return "dependency " + std::to_string(f) + " missed a move";
     }

@@ -59,6 +59,11 @@ struct beallitas {
   size_t csoport_keret = 0;  // bytes the group tables and their bits may
                              // take; 0: the usual
   uint64_t mag = 0;          // what places keys in the tables; 0: at random
+  // The order-free verdict (chase/verdict.h) keeps a column's shared cells
+  // in an array, and a row's a-cells in bits, once they are a suruseg-th of
+  // its rows or columns; 0: never, so that tests keep every cell in the
+  // sparse places.
+  int suruseg = 64;
 };
 
 // Prepares a chase of m in s; m must outlive s, and only the chase changes

@@ -154,9 +154,9 @@ void oszlopait_sorol(const allapot& s, oszlopsor left, terv& t) {
 // moves outnumber those rows; else at the moved rows alone. A dependency of
 // several left-hand columns needs its kepviselet first (t.kepviselet_kell).
 void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
-  const modell& m = *s.m;
   const fuggallapot& d = s.fuggok[size_t(f)];
-  const oszlopsor left = bal(m, m.fuggosegek[size_t(f)]);
+  const int32_t* times;  // how often each column is written, null: once
+  const oszlopsor left = oszlopai(s, f, &times);
   t.f = f;
   t.bal = left;
   t.mit = tennivalo::semmi;
@@ -196,7 +196,7 @@ void tervez(const allapot& s, int32_t f, uint64_t since, terv& t) {
   size_t moved = 0;
   for (size_t i = 0; i < left.size() && !whole; ++i) {
     const naplo& n = s.oszlop[size_t(left[i])].mozgasok;
-    moved += size_t(n.naplozva - n.menet_elott);
+    moved += size_t(n.naplozva - n.menet_elott) * size_t(times ? times[i] : 1);
     whole = moved > t.jeloltek;
   }
   moved = 0;
@@ -256,7 +256,7 @@ void vegrehajt(allapot& s, terv& t) {
     a.egyetlen = oszlop_cellai<C>(s, t.egyetlen);
     key_cells.assign(1, a.egyetlen);
   } else {
-    const oszlopsor left = bal(*s.m, s.m->fuggosegek[size_t(t.f)]);
+    const oszlopsor left = oszlopai(s, t.f);
     keresot_kezd(a.kereso, g, t.kepv, left, tarja<C>(s).cellak.data(), key_cells);
     kepviselet* const x = t.kepv >= 0 ? &g.kepviseletek[size_t(t.kepv)] : nullptr;
     if (t.hol == kereses::sajat_tablaban &&
@@ -304,8 +304,7 @@ void vegrehajt(allapot& s, terv& t) {
 // first need: -2 when the budget had no room for it.
 void kepviseletet_keszit(allapot& s, int32_t f) {
   fuggallapot& d = s.fuggok[size_t(f)];
-  const int32_t made =
-      kepviseletet_ad(s.csoportok, bal(*s.m, s.m->fuggosegek[size_t(f)]), d.jobb);
+  const int32_t made = kepviseletet_ad(s.csoportok, oszlopai(s, f), d.jobb);
   d.csoportjai = made >= 0 ? made : -2;
 }
 

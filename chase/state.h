@@ -9,6 +9,7 @@
 // visits only the dependencies that such a move concerns.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -160,6 +161,15 @@ struct allapot {
   // such list, since every dependency is due in it; the room is taken at
   // the start and the lists filled when a second pass comes.
   std::vector<fuggallapot> fuggok;
+  // The dependencies whose left side names a column more than once
+  // (ismetlok, ascending) with their left-hand columns, each once, in the
+  // order first written (list i for ismetlok[i]), and how often each is
+  // written (ismetlo_szor, in step with the list's members): such a left
+  // side costs its applications what its distinct columns cost. The others
+  // are read as written, and keep nothing here.
+  std::vector<int32_t> ismetlok;
+  listak ismetlo_oszlopok;
+  std::vector<int32_t> ismetlo_szor;
   bitkeszlet esedekes;
   listak hasznalok;
   bool hasznalok_kesz = false;
@@ -171,6 +181,20 @@ struct allapot {
   menetnyi menet;      // the pass under way, or the last one
   alkalmazasnyi most;  // the application under way
 };
+
+// Dependency f's left-hand columns, each once, in the order first written;
+// times, when not null, how often each is written (else once).
+inline oszlopsor oszlopai(const allapot& s, int32_t f, const int32_t** times = nullptr) {
+  if (times) *times = nullptr;
+  const auto at = std::lower_bound(s.ismetlok.begin(), s.ismetlok.end(), f);
+  if (at == s.ismetlok.end() || *at != f) return bal(*s.m, s.m->fuggosegek[size_t(f)]);
+  const size_t i = size_t(at - s.ismetlok.begin());
+  const int32_t* first = s.ismetlo_oszlopok.tagok.data() + s.ismetlo_oszlopok.kezdet[i];
+  const int32_t* last =
+      s.ismetlo_oszlopok.tagok.data() + s.ismetlo_oszlopok.kezdet[i + 1];
+  if (times) *times = s.ismetlo_szor.data() + s.ismetlo_oszlopok.kezdet[i];
+  return oszlopsor{first, last};
+}
 
 // The cells of type C of a state, const or not.
 template <class C, class S>

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "chase/chase.h"
+#include "chase/verdict.h"
 #include "driver/report.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
+#include "input/model.h"
 
 static const char usage[] =
     "Hasznalat: lossless BEMENET JELENTES\n"
@@ -32,9 +34,26 @@ int futtat(int argc, char** argv) {
   puffer input;  // the input's bytes, read once, for the report's copy
   olvasasmod mod;
   mod.tartalom = &input;
+  mod.csak_itelet = true;
   if (!kezdes(argc, argv, "lossless", usage, m, s, status, mod)) return status;
-  bool lossless = feldolgoz(*s);
-  s.reset();  // the chase's memory is given back before the report is written
+  // The verdict alone: by the route without passes when the tableau is
+  // large beside the input, else by the passes on the tableau built now.
+  // Either's memory is given back before the report is written.
+  bool lossless = false;
+  std::string hiba;
+  if (eldontheto(m)) {
+    if (eldont(m, lossless, hiba) != 0) {
+      std::fprintf(stderr, "%s: %s\n", argv[1], hiba.c_str());
+      return 1;
+    }
+  } else {
+    if (tablat_epit(m, hiba) != 0 || elokeszit(s, m, hiba) != 0) {
+      std::fprintf(stderr, "%s: %s\n", argv[1], hiba.c_str());
+      return 1;
+    }
+    lossless = feldolgoz(*s);
+    s.reset();
+  }
   std::string reason = "lossless: hianyzik a jelentes fajl neve";
   if (argc < 3 || jelentes(argv[1], szovege(input), argv[2], lossless, reason) != 0) {
     std::puts("File-megnyitasi vagy letrehozasi hiba!");

@@ -26,9 +26,9 @@ bool sugo(int argc, char** argv, const char* name, const char* usage) {
 }
 
 int bemenet(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek,
-            puffer* tartalom) {
+            puffer* tartalom, bool tablaval) {
   try {
-    return beolvas(m, path, hiba, tobbertekuek, tartalom);
+    return beolvas(m, path, hiba, tobbertekuek, tartalom, tablaval);
   } catch (const std::bad_alloc&) {
     m = modell{};  // gives back what was read, for the reason and what follows
     if (tartalom) *tartalom = puffer{};
@@ -49,13 +49,14 @@ bool kezdes(int argc, char** argv, const char* name, const char* usage, modell& 
     return false;
   }
   std::string hiba;
-  const int read = bemenet(m, argv[1], hiba, mod.tobbertekuek, mod.tartalom);
+  const int read =
+      bemenet(m, argv[1], hiba, mod.tobbertekuek, mod.tartalom, !mod.csak_itelet);
   if (mod.figyelmeztet) figyelmeztetesek_ir(stderr, argv[1], m);
   if (read != 0) {
     std::fprintf(stderr, "%s\n", ok_szovege(argv[1], hiba).c_str());
     return false;
   }
-  if (elokeszit(s, m, hiba) != 0) {
+  if (!mod.csak_itelet && elokeszit(s, m, hiba) != 0) {
     std::fprintf(stderr, "%s: %s\n", argv[1], hiba.c_str());
     return false;
   }

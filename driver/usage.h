@@ -20,19 +20,22 @@ bool sugo(int argc, char** argv, const char* name, const char* usage);
 // tobbertekuek: whether X->>Y lines are multivalued dependencies.
 // tartalom: when given, the bytes read are left there, the input being read
 // once (a pipe cannot be read again).
+// tablaval: whether the initial tableau is built.
 int bemenet(modell& m, const std::string& path, std::string& hiba,
-            bool tobbertekuek = false, puffer* tartalom = nullptr);
+            bool tobbertekuek = false, puffer* tartalom = nullptr, bool tablaval = true);
 
 // How a command reads its input with kezdes.
 struct olvasasmod {
   bool tobbertekuek = false;   // X->>Y lines are multivalued dependencies
   bool figyelmeztet = false;   // the reader's warnings go to standard error
   puffer* tartalom = nullptr;  // when given, where the input's bytes are left
+  bool csak_itelet = false;    // the verdict alone: no tableau, no chase prepared
 };
 
 // Answers --help and --version, or reads the input named by the first
-// argument into the model and prepares its chase in s. Returns true when the
-// command goes on; otherwise it has printed what it had to (on a failure
+// argument into the model and prepares its chase in s (unless the command
+// needs the verdict alone: then s stays empty and the model has no tableau). Returns true
+// when the command goes on; otherwise it has printed what it had to (on a failure
 // "File-megnyitasi hiba!" on standard output when no argument was given, and
 // the reason on standard error) and status is what the command exits with.
 // The reader's warnings, when asked for, come before any reason.

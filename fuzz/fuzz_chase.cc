@@ -5,6 +5,7 @@
 
 #include "chase/chase.h"
 #include "chase/state.h"
+#include "chase/verdict_state.h"
 #include "design/analysis.h"
 #include "driver/check_json.h"
 #include "driver/check_text.h"
@@ -69,6 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (check && modell_tabla(m) != final_table) std::abort();
   s.reset();
 
+  // The verdict by the order-free route, without the tableau, its cells kept
+  // where they usually are or in the sparse places alone: the passes'.
+  {
+    modell bare;
+    if (elemez(bare, text, "fuzz", hiba, false, false) != 0) std::abort();
+    beallitas free = settings;
+    free.suruseg = size % 3 == 0 ? 0 : 64;
+    iteles d;
+    kezd(d, bare, free);
+    futtat(d);
+    if ((d.oszlopszam > 0 && d.teljes >= 0) != lossless) std::abort();
+    if (!iteles_hibaja(d, bare).empty()) std::abort();
+  }
+
   // The trace, twice, with keys placed in the group tables and names in the
   // index in other ways: the same bytes.
   std::ostringstream trace, again;
@@ -93,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   korlatok limits;
   limits.egyes = limits.ellenpelda = limits.fedes = limits.megorzes = 200000;
   limits.kulcsok = limits.sema = limits.formak = limits.javitas = 200000;
-  limits.vetites = limits.vetitesek = limits.szintezis = limits.bcnf = limits.tobb = 200000;
+  limits.vetites = limits.vetitesek = limits.szintezis = limits.bcnf = limits.tobb =
+      200000;
   vizsgalat v = vizsgalat_kezd(judged, limits);
   if (vizsgal(v) != 0 || v.vesztesegmentes != lossless) std::abort();
   if (judged.relaciok.size() != rows || !hasonlit(judged.tabla, v.vegso)) std::abort();

@@ -254,7 +254,7 @@ int fuggosegeket_olvas(modell& m, const std::string& path, sorolvaso& in,
 }  // namespace
 
 int beolvas(modell& m, const std::string& path, std::string& hiba, bool tobbertekuek,
-            puffer* tartalom) {
+            puffer* tartalom, bool tablaval) {
   m = modell{};
   puffer own;
   puffer& content = tartalom ? *tartalom : own;
@@ -263,11 +263,11 @@ int beolvas(modell& m, const std::string& path, std::string& hiba, bool tobberte
     hiba = path + ": " + reason;
     return 1;
   }
-  return elemez(m, szovege(content), path, hiba, tobbertekuek);
+  return elemez(m, szovege(content), path, hiba, tobbertekuek, tablaval);
 }
 
 int elemez(modell& m, std::string_view content, const std::string& path,
-           std::string& hiba, bool tobbertekuek) {
+           std::string& hiba, bool tobbertekuek, bool tablaval) {
   m = modell{};
   sorolvaso in{content};
   std::string_view line;
@@ -281,7 +281,7 @@ int elemez(modell& m, std::string_view content, const std::string& path,
   }
   const int read = fuggosegeket_olvas(m, path, in, line, index, tobbertekuek, hiba);
   if (read != 0) return read;
-  if (tablat_epit(m, hiba) != 0) {
+  if (tablaval && tablat_epit(m, hiba) != 0) {
     hiba = path + ": " + hiba;
     return 1;
   }

@@ -28,9 +28,11 @@
 // without it, the reason for such a line says who reads them.
 // tartalom: when given, the file's bytes are left there, for a caller that
 // copies them (a pipe or a FIFO can be read only once).
+// tablaval: whether the initial tableau is built (a caller that needs the
+// verdict alone does without it).
 int beolvas(modell& m, const std::string& path, std::string& hiba,
-            bool tobbertekuek = false, puffer* tartalom = nullptr);
+            bool tobbertekuek = false, puffer* tartalom = nullptr, bool tablaval = true);
 
 // The same for a file's contents already in memory; path names it in hiba.
 int elemez(modell& m, std::string_view content, const std::string& path,
-           std::string& hiba, bool tobbertekuek = false);
+           std::string& hiba, bool tobbertekuek = false, bool tablaval = true);

@@ -2,10 +2,13 @@
 // same tableau after every pass, the same number of passes, the same verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "chase/chase.h"
 #include "chase/state.h"
+#include "chase/verdict.h"
+#include "chase/verdict_state.h"
 #include "support/model_text.h"
 #include "support/random_input.h"
 #include "support/reference.h"
@@ -22,6 +25,30 @@ void add(csoportszamlalo& to, const csoportszamlalo& c) {
   to.idegen += c.idegen;
   to.ujraepites += c.ujraepites;
   to.elhagyott += c.elhagyott;
+}
+
+// The order-free verdict of text against the passes' (want), under
+// settings, with its cells kept where they usually are, all in the sparse
+// places, or moved to the dense ones once a few are there; its state
+// checked at the end.
+void compare_verdict(const std::string& text, const beallitas& settings, bool want) {
+  modell m;
+  ASSERT_EQ(beolvas_szoveg(m, text), 0);
+  m.tabla = tablazat{};  // the route reads no tableau
+  for (int density : {64, 0, 2}) {
+    beallitas b = settings;
+    b.suruseg = density;
+    iteles d;
+    kezd(d, m, b);
+    futtat(d);
+    ASSERT_EQ(iteles_hibaja(d, m), "") << "density " << density << "\n" << text;
+    EXPECT_EQ(d.teljes >= 0 && d.oszlopszam > 0, want) << "density " << density << "\n"
+                                                       << text;
+  }
+  bool lossless = !want;
+  std::string hiba;
+  ASSERT_EQ(eldont(m, lossless, hiba, settings), 0);
+  EXPECT_EQ(lossless, want) << text;
 }
 
 // settings: the chase's; several, when given, counts the passes that made
@@ -60,6 +87,7 @@ void compare(const std::string& text, const beallitas& settings = {},
   modell again;
   ASSERT_EQ(beolvas_szoveg(again, text), 0);
   EXPECT_EQ(feldolgoz(again, hiba), want.lossless) << text;
+  compare_verdict(text, settings, want.lossless);
 }
 
 // Inputs of every size the settings below are tried on.
@@ -78,6 +106,39 @@ TEST(Property, EmptyLeftSides) {
     beallitas settings;
     settings.kulcs_bitek = int(seed % 3);
     compare(empty_left_sides(random_input(seed, 12, 6, 3, 10), seed), settings);
+  }
+}
+
+// The same inputs with each left side written twice over, its names
+// repeated: the passes take each column once and chase as before.
+std::string repeated_left_sides(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  bool dependencies = false;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    const size_t arrow = line.find("->");
+    if (line.empty()) dependencies = true;
+    if (dependencies && arrow != std::string::npos && arrow > 0) {
+      const std::string left = line.substr(0, arrow);
+      out += left + "," + left + line.substr(arrow) + "\n";
+    } else {
+      out += line + "\n";
+    }
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(Property, RepeatedLeftSides) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    beallitas settings;
+    settings.kulcs_bitek = seed % 3 == 0 ? 1 : -1;
+    compare(
+        repeated_left_sides(seed % 2 == 0 ? varied_input(seed)
+                                          : chain_input(seed, 10 + seed % 30, 5, 20, 3)),
+        settings);
   }
 }
 

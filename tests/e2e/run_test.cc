@@ -338,8 +338,9 @@ std::string one_name_rows(int n) {
 }
 
 // A tableau that cannot be had fails as a rejected input does, in every
-// command: the reason on standard error, no report, and nothing else but
-// lossless-check's line for a rejected input.
+// command that keeps one: the reason on standard error, and nothing else but
+// lossless-check's line for a rejected input. lossless keeps none: it
+// decides the input within the same memory.
 void fails_for_memory(const std::string& input, rlim_t memory) {
   char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -348,16 +349,17 @@ void fails_for_memory(const std::string& input, rlim_t memory) {
   const std::string n = std::to_string(std::count(input.begin(), input.end(), '\n'));
   const std::string reason =
       in + ": a tabla nem fer el a memoriaban: " + n + " sor x " + n + " oszlop\n";
-  for (const std::vector<std::string>& command :
-       {std::vector<std::string>{LOSSLESS_BIN, in, out},
-        std::vector<std::string>{TRACE_BIN, in}}) {
-    result r = run(command[0], {command.begin() + 1, command.end()}, memory);
-    EXPECT_EQ(r.status, 1) << command[0] << " " << memory;
-    EXPECT_EQ(r.out, "") << command[0] << " " << memory;
-    EXPECT_EQ(r.err, reason) << command[0] << " " << memory;
-    EXPECT_FALSE(contents(out)) << command[0] << " " << memory;
-  }
-  result r = run(CHECK_BIN, {in}, memory);
+  result r = run(TRACE_BIN, {in}, memory);
+  EXPECT_EQ(r.status, 1) << memory;
+  EXPECT_EQ(r.out, "") << memory;
+  EXPECT_EQ(r.err, reason) << memory;
+  r = run(LOSSLESS_BIN, {in, out}, memory);
+  EXPECT_EQ(r.status, 0) << memory << ": " << r.err;
+  EXPECT_EQ(r.out + r.err, "") << memory;
+  const std::optional<std::string> report = contents(out);
+  ASSERT_TRUE(report) << memory;
+  EXPECT_EQ(report->rfind(input + "\nnem vesztes", 0), 0u) << memory;
+  r = run(CHECK_BIN, {in}, memory);
   EXPECT_EQ(r.status, 1) << memory;
   EXPECT_EQ(r.out, "Bemenet: " + in + "\nHibas bemenet: " + reason) << memory;
   EXPECT_EQ(r.err, reason) << memory;
@@ -483,16 +485,19 @@ TEST(Memory, EveryLimitEndsCleanly) {
 // An allocation that fails anywhere past the tableau, in the reader or in
 // the chase, ends every command as a rejected input does: status 1 and the
 // reason on standard error, never a crash; lossless writes nothing else and
-// leaves no report, and lossless-check goes on with the next input.
+// leaves no report, and lossless-check goes on with the next input. lossless
+// keeps no tableau, and decides the second within the limit.
 TEST(Memory, EveryCommandFailsAsForARejectedInput) {
   if (under_asan) GTEST_SKIP() << asan_reason;
   const struct {
     const char* name;
     std::string input;
     rlim_t memory;
+    bool lossless_fails;
   } cases[] = {
-      {"the reader", "A,B\nB,C\n\n" + repeated("B->C\n", 2000000), 40 << 20},  // 10 MB
-      {"the tableau", one_name_rows(4000), 40 << 20},
+      {"the reader", "A,B\nB,C\n\n" + repeated("B->C\n", 2000000), 40 << 20,
+       true},  // 10 MB
+      {"the tableau", one_name_rows(4000), 40 << 20, false},
   };
   char tmpl[] = "/tmp/lossless-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -501,11 +506,17 @@ TEST(Memory, EveryCommandFailsAsForARejectedInput) {
   for (const auto& c : cases) {
     put(in, c.input);
     result r = run(LOSSLESS_BIN, {in, out}, c.memory);
-    EXPECT_EQ(r.status, 1) << c.name;
-    EXPECT_EQ(r.out, "") << c.name;
-    EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << c.name << ": " << r.err;
-    EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
-    EXPECT_FALSE(contents(out)) << c.name;
+    if (c.lossless_fails) {
+      EXPECT_EQ(r.status, 1) << c.name;
+      EXPECT_EQ(r.out, "") << c.name;
+      EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << c.name << ": " << r.err;
+      EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
+      EXPECT_FALSE(contents(out)) << c.name;
+    } else {
+      EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+      EXPECT_TRUE(contents(out)) << c.name;
+      std::filesystem::remove(out);
+    }
     r = run(TRACE_BIN, {in}, c.memory);
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_NE(r.err.find("nem fer el a memoriaban"), std::string::npos) << c.name;
