@@ -15,7 +15,7 @@
 namespace {
 
 futas discover(const std::vector<std::string>& args) {
-  return futtat(DISCOVER_BIN, args);
+  return parancsot_futtat(DISCOVER_BIN, args);
 }
 
 const char* const varosok =
@@ -160,7 +160,7 @@ TEST(DiscoverRun, CheckJudgesTheOutput) {
   const std::string t = fajlba("check.csv", varosok);
   const std::string out = munkamappa() + "/check.txt";
   ASSERT_EQ(discover({"--out", out, t}).status, 0);
-  const futas c = futtat(CHECK_BIN, {"--json", out});
+  const futas c = parancsot_futtat(CHECK_BIN, {"--json", out});
   EXPECT_EQ(c.status, 0) << c.err;
   const nlohmann::json j = nlohmann::json::parse(c.out)[0];
   EXPECT_EQ(j["keys"], nlohmann::json::parse("[[\"id\"]]"));

@@ -20,7 +20,7 @@ namespace {
 // unset), with no LANG or LC_MESSAGES of the caller's.
 futas run(const std::string& program, const std::vector<std::string>& args,
           const char* locale, const char* language = nullptr) {
-  return futtat(
+  return parancsot_futtat(
       program, args,
       {std::string("LC_ALL=") + locale, "LANG", "LC_MESSAGES",
        language ? std::string("LANGUAGE=") + language : std::string("LANGUAGE")});

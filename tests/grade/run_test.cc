@@ -41,7 +41,7 @@ TEST(GradeRun, UnreadableSubmissionIsARowAndTheOthersAreGraded) {
   for (const eset& e : esetek) {
     std::vector<std::string> args = e.options;
     for (const std::string& file : {task, good, none, lossy}) args.push_back(file);
-    const futas r = futtat(GRADE_BIN, args);
+    const futas r = parancsot_futtat(GRADE_BIN, args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, e.out);
   }
@@ -64,7 +64,7 @@ TEST(GradeRun, UnreadableTaskFails) {
     for (const char* json : {"--goal", "--json"}) {
       std::vector<std::string> args{"--goal", "bcnf", c.task, fajlba("s", "A\n")};
       if (json == std::string("--json")) args.insert(args.begin(), json);
-      const futas r = futtat(GRADE_BIN, args);
+      const futas r = parancsot_futtat(GRADE_BIN, args);
       EXPECT_EQ(r.status, 1) << c.task;
       EXPECT_EQ(r.out, "") << c.task;
       EXPECT_EQ(r.err, c.err) << c.task;
@@ -93,7 +93,7 @@ TEST(GradeRun, DependenciesNamingAMissingAttribute) {
   };
   for (const auto& c : cases) {
     const std::string sub = fajlba("sub", c.submission);
-    const futas r = futtat(GRADE_BIN, {"--goal", "3nf", task, sub});
+    const futas r = parancsot_futtat(GRADE_BIN, {"--goal", "3nf", task, sub});
     EXPECT_EQ(r.status, 0) << c.name;
     std::string row = c.row;
     if (row.find("SUB") != std::string::npos) row.replace(row.find("SUB"), 3, sub);
@@ -108,18 +108,18 @@ TEST(GradeRun, TheGoalInEitherCase) {
   const std::string task = fajlba("task", "A,B,C\n\nA->B\nB->C\n");
   const std::string sub = fajlba("sub", "A,B\nB,C\n");
   for (const char* goal : {"3nf", "bcnf"}) {
-    const futas want = futtat(GRADE_BIN, {"--goal", goal, task, sub});
+    const futas want = parancsot_futtat(GRADE_BIN, {"--goal", goal, task, sub});
     ASSERT_EQ(want.status, 0) << goal;
     std::string upper = goal, mixed = goal;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
     mixed[0] = char(std::toupper(static_cast<unsigned char>(mixed[0])));
     for (const std::string& spelled : {upper, mixed}) {
-      const futas r = futtat(GRADE_BIN, {"--goal", spelled, task, sub});
+      const futas r = parancsot_futtat(GRADE_BIN, {"--goal", spelled, task, sub});
       EXPECT_EQ(r.status, 0) << spelled;
       EXPECT_EQ(r.out, want.out) << spelled;
     }
   }
-  const futas r = futtat(GRADE_BIN, {"--goal", "4nf", task, sub});
+  const futas r = parancsot_futtat(GRADE_BIN, {"--goal", "4nf", task, sub});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "lossless-grade: ismeretlen cel: 4nf (3nf vagy bcnf)\n");
 }
@@ -129,7 +129,7 @@ TEST(GradeRun, TheGoalInEitherCase) {
 TEST(GradeRun, WarningsOnStandardError) {
   const std::string task = fajlba("task", "A,B,C,\n\nA->B\nB->C\n");
   const std::string sub = fajlba("sub", "A,B,\nB,C\nA->B\n");
-  const futas r = futtat(GRADE_BIN, {"--goal", "bcnf", task, sub});
+  const futas r = parancsot_futtat(GRADE_BIN, {"--goal", "bcnf", task, sub});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             task +

@@ -39,8 +39,8 @@ void kornyezetet_allit(const std::vector<std::string>& env) {
 
 }  // namespace
 
-futas futtat(const std::string& bin, const std::vector<std::string>& args,
-             const std::vector<std::string>& env) {
+futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env) {
   // One pair of files per run, so that tests running at once never share.
   static int runs = 0;
   const std::string stem =

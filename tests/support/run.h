@@ -18,8 +18,8 @@ std::string fajlba(const std::string& name, const std::string& text);
 
 // Runs bin with args. Each entry of env is "NAME=value", set for the run,
 // or a bare "NAME", unset for it.
-futas futtat(const std::string& bin, const std::vector<std::string>& args,
-             const std::vector<std::string>& env = {});
+futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env = {});
 
 // What a command's standard output says when it succeeds (the last line
 // end dropped), and whether it did; for the scripts that fetch data, whose
