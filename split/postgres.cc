@@ -167,8 +167,7 @@ int tablakat_ir(PGconn* c, const felosztas& f, const segednevek& n, haladas* h,
   std::vector<uint32_t> mind(f.t.sorok);
   for (size_t r = 0; r < f.t.sorok; ++r) mind[r] = uint32_t(r);
   return betolt(c, f, n.tabla, n.sor + ", " + oszloplista(f, minden_oszlop(f)),
-                minden_oszlop(f),
-                mind, true, h, file, hiba);
+                minden_oszlop(f), mind, true, h, file, hiba);
 }
 
 int forrasokat_keres(PGconn* c, const felosztas& f, const segednevek& n, const pelda& p,
@@ -200,7 +199,8 @@ int osszevet(PGconn* c, const felosztas& f, const segednevek& n, const std::stri
   const std::string view = azonosito(sema) + "." + azonosito(f.nev);
   const std::string nezet = "SELECT " + cs + " FROM " + view;
   const std::string forras = "SELECT " + cs + " FROM " + n.tabla;
-  if (szam(c, "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + n.tabla + ") AS d",
+  if (szam(c,
+           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + n.tabla + ") AS d",
            o.forras_sorok, hiba) != 0 ||
       szam(c, "SELECT COUNT(*) FROM " + view, o.osszekapcsolt, hiba) != 0 ||
       szam(c, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ") AS d",

@@ -65,7 +65,9 @@ namespace {
 bool ugyanaz(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const auto kis = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const auto kis = [](char c) {
+      return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    };
     if (kis(a[i]) != kis(b[i])) return false;
   }
   return true;

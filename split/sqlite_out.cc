@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cassert>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "split/project.h"
@@ -120,6 +121,52 @@ int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
   return 0;
 }
 
+// How SQLite orders two values of column c (rows a and b): NULL first,
+// numbers by value, text by its bytes (the BINARY collation).
+int hasonlit(const felosztas& f, uint32_t a, uint32_t b, size_t c) {
+  const mezo x = mezoje(f.t, a, c), y = mezoje(f.t, b, c);
+  if (x.null || y.null) return int(y.null) - int(x.null);
+  switch (f.tipusok[c]) {
+    case tipus::egesz: {
+      const long long p = std::strtoll(std::string(x.bajtok).c_str(), nullptr, 10);
+      const long long q = std::strtoll(std::string(y.bajtok).c_str(), nullptr, 10);
+      return (p > q) - (p < q);
+    }
+    case tipus::valos: {
+      const double p = std::strtod(std::string(x.bajtok).c_str(), nullptr);
+      const double q = std::strtod(std::string(y.bajtok).c_str(), nullptr);
+      return (p > q) - (p < q);
+    }
+    case tipus::szoveg:
+      break;
+  }
+  const size_t n = std::min(x.bajtok.size(), y.bajtok.size());
+  const int d = n ? std::memcmp(x.bajtok.data(), y.bajtok.data(), n) : 0;
+  if (d != 0) return d;
+  return (x.bajtok.size() > y.bajtok.size()) - (x.bajtok.size() < y.bajtok.size());
+}
+
+// The part's rows in the order of its primary key as SQLite keeps it, so
+// that each row goes to the end of the key's index instead of a random
+// page of it (a million random inserts miss the page cache); as they come
+// when the part has none.
+std::vector<uint32_t> kulcs_szerint(const felosztas& f, const resz& r) {
+  std::vector<uint32_t> out = r.sorai;
+  if (!r.elsodleges) return out;
+  const std::vector<int32_t>& k = r.kulcsok[0].oszlopok;
+  const size_t m = f.t.oszlopok.size();
+  std::sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) {
+    for (int32_t c : k) {
+      if (f.t.kodok[size_t(a) * m + size_t(c)] == f.t.kodok[size_t(b) * m + size_t(c)])
+        continue;
+      const int d = hasonlit(f, a, b, size_t(c));
+      if (d != 0) return d < 0;
+    }
+    return false;
+  });
+  return out;
+}
+
 int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h,
                 const std::string& file, std::string& hiba) {
   if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
@@ -128,7 +175,8 @@ int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h
     if (vegrehajt(db, tabla_sql(f, f.reszek[i], nyelv::sqlite, false), hiba) != 0)
       return 1;
   for (const resz& r : f.reszek)
-    if (betolt(db, f, azonosito(r.nev), r.oszlopok, r.sorai, "", h, file, hiba) != 0)
+    if (betolt(db, f, azonosito(r.nev), r.oszlopok, kulcs_szerint(f, r), "", h, file,
+               hiba) != 0)
       return 1;
   if (vegrehajt(db, nezet_sql(f, nyelv::sqlite), hiba) != 0) return 1;
   // The source's distinct rows, each as the first row that has it: grouped
@@ -136,8 +184,8 @@ int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h
   // (every value's text comes back from its stored value, types.h).
   std::string forras = "CREATE TABLE " + n.tabla + " (" + n.sor + " INTEGER PRIMARY KEY";
   for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
-    forras += ", " + azonosito(f.t.oszlopok[c]) + " " +
-              tipus_neve(f.tipusok[c], nyelv::sqlite);
+    forras +=
+        ", " + azonosito(f.t.oszlopok[c]) + " " + tipus_neve(f.tipusok[c], nyelv::sqlite);
   if (vegrehajt(db, forras + ")", hiba) != 0) return 1;
   const std::vector<int32_t> cs = minden_oszlop(f);
   const std::vector<uint32_t> kulonbozo = kulonbozok(f.t, minden_sor(f.t), cs);
@@ -205,42 +253,22 @@ bool kulcsos(const felosztas& f) {
   return true;
 }
 
-// The source's rows whose projection some part lacks: each part looked up
-// through its key's index, one pass over the source's rows. A source row
-// whose projections are all there is a row of the view: they agree with it
-// on every shared column.
-std::string hianyos_sorok(const felosztas& f, const segednevek& n) {
-  std::string sql = "SELECT COUNT(*) FROM " + n.tabla + " AS s WHERE ";
-  for (size_t i = 0; i < f.reszek.size(); ++i) {
-    const resz& r = f.reszek[i];
-    sql += std::string(i ? " OR " : "") + "NOT EXISTS (SELECT 1 FROM main." +
-           azonosito(r.nev) + " AS p WHERE ";
-    for (size_t j = 0; j < r.oszlopok.size(); ++j) {
-      const std::string nev = azonosito(f.t.oszlopok[size_t(r.oszlopok[j])]);
-      sql += (j ? " AND " : "") + egyezik("p." + nev, "s." + nev, nyelv::sqlite);
-    }
-    sql += ")";
-  }
-  return sql;
-}
-
-// The counts of the check. The source's rows in n.tabla are distinct. When
-// every part enforces a key (kulcsos: the view holds no row twice) and every
-// source row is found in the parts (so in the view), the view's rows not in
-// the source are exactly its count less the source's, and none is missing:
-// two passes (the view counted, the source looked up) in place of both
-// EXCEPTs, each of which sorts a million wide rows into a temporary b-tree.
-// Otherwise both EXCEPTs are counted.
+// The counts of the check. The source's rows in n.tabla are distinct. Every
+// source row is a row of the view: each part holds its projection (the
+// parts are the projections of these rows, each value stored so that its
+// text comes back), and the view joins them on equal shared columns, NULL
+// to NULL. When every part also enforces a key (kulcsos: the view holds no
+// row twice), the view's rows not in the source are exactly its count less
+// the source's, and none is missing: one pass of the join, counted, in
+// place of both EXCEPTs, each of which sorts a million wide rows into a
+// temporary b-tree. Otherwise both EXCEPTs are counted.
 int szamol(sqlite3* db, const felosztas& f, const segednevek& n, const std::string& nezet,
            const std::string& forras, osszevetes& o, std::string& hiba) {
-  uint64_t hianyos = 1;
   if (szam(db, "SELECT COUNT(*) FROM " + n.tabla, o.forras_sorok, hiba) != 0 ||
       szam(db, "SELECT COUNT(*) FROM main." + azonosito(f.nev), o.osszekapcsolt, hiba) !=
-          0 ||
-      (kulcsos(f) && szam(db, hianyos_sorok(f, n), hianyos, hiba) != 0))
+          0)
     return 1;
-  if (hianyos == 0) {
-    assert(o.osszekapcsolt >= o.forras_sorok);
+  if (kulcsos(f) && o.osszekapcsolt >= o.forras_sorok) {
     o.tobblet = o.osszekapcsolt - o.forras_sorok;
     o.hianyzo = 0;
     return 0;
