@@ -133,12 +133,24 @@ int betolt(PGconn* c, const felosztas& f, const std::string& tabla,
   return 0;
 }
 
-std::string forras_tabla() {
-  return "pg_temp.\"lossless_forras\"";
+// The program's own names: the temporary table of the source's rows (in
+// pg_temp, qualified; its bare name, which CREATE TEMPORARY TABLE takes)
+// and its column of row numbers, chosen apart from the data's names
+// (szabad_nev), so that no part, view or column is shadowed or doubled.
+struct segednevek {
+  std::string tabla, nev, sor;
+};
+
+segednevek segednevei(const felosztas& f) {
+  segednevek n;
+  n.nev = azonosito(szabad_nev("lossless_forras", foglalt_nevek(f)));
+  n.tabla = "pg_temp." + n.nev;
+  n.sor = azonosito(szabad_nev("lossless_sor", f.t.oszlopok));
+  return n;
 }
 
-int tablakat_ir(PGconn* c, const felosztas& f, haladas* h, const std::string& file,
-                std::string& hiba) {
+int tablakat_ir(PGconn* c, const felosztas& f, const segednevek& n, haladas* h,
+                const std::string& file, std::string& hiba) {
   const bool nnk = PQserverVersion(c) >= 150000;
   for (size_t i : letrehozasi_sorrend(f))
     if (parancs(c, tabla_sql(f, f.reszek[i], nyelv::postgres, nnk), hiba) != 0) return 1;
@@ -147,23 +159,21 @@ int tablakat_ir(PGconn* c, const felosztas& f, haladas* h, const std::string& fi
                false, h, file, hiba) != 0)
       return 1;
   if (parancs(c, nezet_sql(f, nyelv::postgres), hiba) != 0) return 1;
-  std::string forras =
-      "CREATE TEMPORARY TABLE \"lossless_forras\" (\"lossless_sor\" BIGINT";
+  std::string forras = "CREATE TEMPORARY TABLE " + n.nev + " (" + n.sor + " BIGINT";
   for (size_t c2 = 0; c2 < f.t.oszlopok.size(); ++c2)
     forras += ", " + azonosito(f.t.oszlopok[c2]) + " " +
               tipus_neve(f.tipusok[c2], nyelv::postgres);
   if (parancs(c, forras + ") ON COMMIT DROP", hiba) != 0) return 1;
   std::vector<uint32_t> mind(f.t.sorok);
   for (size_t r = 0; r < f.t.sorok; ++r) mind[r] = uint32_t(r);
-  return betolt(c, f, forras_tabla(),
-                "\"lossless_sor\", " + oszloplista(f, minden_oszlop(f)), minden_oszlop(f),
-                mind, true, h, file, hiba);
+  return betolt(c, f, n.tabla, n.sor + ", " + oszloplista(f, minden_oszlop(f)),
+                minden_oszlop(f), mind, true, h, file, hiba);
 }
 
-int forrasokat_keres(PGconn* c, const felosztas& f, const pelda& p, pelda& out,
-                     std::string& hiba) {
+int forrasokat_keres(PGconn* c, const felosztas& f, const segednevek& n, const pelda& p,
+                     pelda& out, std::string& hiba) {
   for (const resz& r : f.reszek) {
-    std::string sql = "SELECT \"lossless_sor\" FROM " + forras_tabla() + " WHERE ";
+    std::string sql = "SELECT " + n.sor + " FROM " + n.tabla + " WHERE ";
     std::vector<const char*> ertekek;
     for (size_t j = 0; j < r.oszlopok.size(); ++j) {
       const size_t col = size_t(r.oszlopok[j]);
@@ -181,15 +191,18 @@ int forrasokat_keres(PGconn* c, const felosztas& f, const pelda& p, pelda& out,
   return 0;
 }
 
-int osszevet(PGconn* c, const felosztas& f, osszevetes& o, std::string& hiba) {
+// The view is named with its schema: pg_temp comes first in the search
+// path, where the temporary table is.
+int osszevet(PGconn* c, const felosztas& f, const segednevek& n, const std::string& sema,
+             osszevetes& o, std::string& hiba) {
   const std::string cs = oszloplista(f, minden_oszlop(f));
-  const std::string nezet = "SELECT " + cs + " FROM " + azonosito(f.nev);
-  const std::string forras = "SELECT " + cs + " FROM " + forras_tabla();
+  const std::string view = azonosito(sema) + "." + azonosito(f.nev);
+  const std::string nezet = "SELECT " + cs + " FROM " + view;
+  const std::string forras = "SELECT " + cs + " FROM " + n.tabla;
   if (szam(c,
-           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + forras_tabla() +
-               ") AS d",
+           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + n.tabla + ") AS d",
            o.forras_sorok, hiba) != 0 ||
-      szam(c, "SELECT COUNT(*) FROM " + azonosito(f.nev), o.osszekapcsolt, hiba) != 0 ||
+      szam(c, "SELECT COUNT(*) FROM " + view, o.osszekapcsolt, hiba) != 0 ||
       szam(c, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ") AS d",
            o.tobblet, hiba) != 0 ||
       szam(c, "SELECT COUNT(*) FROM (" + forras + " EXCEPT " + nezet + ") AS d",
@@ -215,7 +228,7 @@ int osszevet(PGconn* c, const felosztas& f, osszevetes& o, std::string& hiba) {
         v.bajtok.assign(PQgetvalue(e.get(), i, j), size_t(PQgetlength(e.get(), i, j)));
       p.sor.push_back(v);
     }
-    if (forrasokat_keres(c, f, p, p, hiba) != 0) return 1;
+    if (forrasokat_keres(c, f, n, p, p, hiba) != 0) return 1;
     o.peldak.push_back(std::move(p));
   }
   return 0;
@@ -238,9 +251,10 @@ int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
   if (parancs(c, "CREATE SCHEMA " + azonosito(sema), hiba) != 0 ||
       parancs(c, "SET LOCAL search_path TO " + azonosito(sema), hiba) != 0)
     return 1;
-  if (tablakat_ir(c, f, h, file, hiba) != 0) return 1;
+  const segednevek n = segednevei(f);
+  if (tablakat_ir(c, f, n, h, file, hiba) != 0) return 1;
   if (h) mutat(*h, file, "osszekapcsolas");
-  if (osszevet(c, f, o, hiba) != 0) return 1;
+  if (osszevet(c, f, n, sema, o, hiba) != 0) return 1;
   // The foreign keys are checked here, deferred to the end.
   return parancs(c, "COMMIT", hiba);
 }

@@ -60,6 +60,39 @@ std::string oszloplista(const felosztas& f, const std::vector<int32_t>& cs,
   return out;
 }
 
+namespace {
+
+bool ugyanaz(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto kis = [](char c) {
+      return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    };
+    if (kis(a[i]) != kis(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string szabad_nev(const std::string& alap, const std::vector<std::string>& foglalt) {
+  std::string nev = alap;
+  // At most foglalt.size() candidates are taken: the loop ends.
+  for (size_t n = 2;; ++n) {
+    if (std::none_of(foglalt.begin(), foglalt.end(),
+                     [&](const std::string& x) { return ugyanaz(x, nev); }))
+      return nev;
+    nev = alap + "_" + std::to_string(n);
+  }
+}
+
+std::vector<std::string> foglalt_nevek(const felosztas& f) {
+  std::vector<std::string> out(f.t.oszlopok.begin(), f.t.oszlopok.end());
+  for (const resz& r : f.reszek) out.push_back(r.nev);
+  out.push_back(f.nev);
+  return out;
+}
+
 std::string helyek(size_t db, nyelv n) {
   std::string out;
   for (size_t i = 0; i < db; ++i)

@@ -47,5 +47,12 @@ std::string oszloplista(const felosztas& f, const std::vector<int32_t>& cs,
                         const std::string& elotag = "");
 // All columns of f, 0 .. n - 1.
 std::vector<int32_t> minden_oszlop(const felosztas& f);
+// A name for a helper of the program's own (a temporary table, a column of
+// it): alap, or alap_2, alap_3, ..., the first that none of foglalt equals
+// with ASCII letters of either case (SQLite compares names so), so that no
+// table, view or column of the data is shadowed or doubled by it.
+std::string szabad_nev(const std::string& alap, const std::vector<std::string>& foglalt);
+// The names a helper of f must not take: its columns, parts and view.
+std::vector<std::string> foglalt_nevek(const felosztas& f);
 // "?1, ?2, ..." (SQLite) or "$1, $2, ..." (PostgreSQL), db of them.
 std::string helyek(size_t db, nyelv n);

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
+#include "split/project.h"
 #include "split/sql.h"
 
 namespace {
@@ -21,8 +24,20 @@ struct utasitas_zaro {
 using adatbazis = std::unique_ptr<sqlite3, adatbazis_zaro>;
 using utasitas = std::unique_ptr<sqlite3_stmt, utasitas_zaro>;
 
-// The temporary table the source rows are loaded into for the check.
-const char* const forras_tabla = "temp.\"lossless_forras\"";
+// The program's own names in the database: the temporary table of the
+// source's distinct rows (in temp, qualified) and its column of row numbers,
+// chosen apart from the data's names (szabad_nev).
+struct segednevek {
+  std::string tabla, sor;
+};
+
+segednevek segednevei(const felosztas& f) {
+  segednevek n;
+  n.tabla = "temp." + azonosito(szabad_nev("lossless_forras", foglalt_nevek(f)));
+  n.sor = azonosito(szabad_nev("lossless_sor", f.t.oszlopok));
+  return n;
+}
+
 // Rows between two updates of the progress line.
 constexpr size_t lepeskoz = 65536;
 
@@ -83,12 +98,14 @@ void halad(haladas* h, const std::string& file, const std::string& mit, size_t k
   mutat(*h, file, lepes.c_str());
 }
 
-// Inserts rows sorok of the columns cs into the table tabla; rowid, when
-// set, gives each row its source row's number (from 1).
+// Inserts rows sorok of the columns cs into the table tabla; the column
+// sor, when named, gets each row's source row number (from 1).
 int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
-           const std::vector<int32_t>& cs, const std::vector<uint32_t>& sorok, bool rowid,
-           haladas* h, const std::string& file, std::string& hiba) {
-  std::string sql = "INSERT INTO " + tabla + " (" + (rowid ? "rowid, " : "") +
+           const std::vector<int32_t>& cs, const std::vector<uint32_t>& sorok,
+           const std::string& sor, haladas* h, const std::string& file,
+           std::string& hiba) {
+  const bool rowid = !sor.empty();
+  std::string sql = "INSERT INTO " + tabla + " (" + (rowid ? sor + ", " : "") +
                     oszloplista(f, cs) + ") VALUES (" +
                     helyek(cs.size() + rowid, nyelv::sqlite) + ")";
   utasitas s;
@@ -104,26 +121,75 @@ int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
   return 0;
 }
 
-int tablakat_ir(sqlite3* db, const felosztas& f, haladas* h, const std::string& file,
-                std::string& hiba) {
+// How SQLite orders two values of column c (rows a and b): NULL first,
+// numbers by value, text by its bytes (the BINARY collation).
+int hasonlit(const felosztas& f, uint32_t a, uint32_t b, size_t c) {
+  const mezo x = mezoje(f.t, a, c), y = mezoje(f.t, b, c);
+  if (x.null || y.null) return int(y.null) - int(x.null);
+  switch (f.tipusok[c]) {
+    case tipus::egesz: {
+      const long long p = std::strtoll(std::string(x.bajtok).c_str(), nullptr, 10);
+      const long long q = std::strtoll(std::string(y.bajtok).c_str(), nullptr, 10);
+      return (p > q) - (p < q);
+    }
+    case tipus::valos: {
+      const double p = std::strtod(std::string(x.bajtok).c_str(), nullptr);
+      const double q = std::strtod(std::string(y.bajtok).c_str(), nullptr);
+      return (p > q) - (p < q);
+    }
+    case tipus::szoveg:
+      break;
+  }
+  const size_t n = std::min(x.bajtok.size(), y.bajtok.size());
+  const int d = n ? std::memcmp(x.bajtok.data(), y.bajtok.data(), n) : 0;
+  if (d != 0) return d;
+  return (x.bajtok.size() > y.bajtok.size()) - (x.bajtok.size() < y.bajtok.size());
+}
+
+// The part's rows in the order of its primary key as SQLite keeps it, so
+// that each row goes to the end of the key's index instead of a random
+// page of it (a million random inserts miss the page cache); as they come
+// when the part has none.
+std::vector<uint32_t> kulcs_szerint(const felosztas& f, const resz& r) {
+  std::vector<uint32_t> out = r.sorai;
+  if (!r.elsodleges) return out;
+  const std::vector<int32_t>& k = r.kulcsok[0].oszlopok;
+  const size_t m = f.t.oszlopok.size();
+  std::sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) {
+    for (int32_t c : k) {
+      if (f.t.kodok[size_t(a) * m + size_t(c)] == f.t.kodok[size_t(b) * m + size_t(c)])
+        continue;
+      const int d = hasonlit(f, a, b, size_t(c));
+      if (d != 0) return d < 0;
+    }
+    return false;
+  });
+  return out;
+}
+
+int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h,
+                const std::string& file, std::string& hiba) {
   if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
   // Every table before any row: a foreign key may name a later one.
   for (size_t i : letrehozasi_sorrend(f))
     if (vegrehajt(db, tabla_sql(f, f.reszek[i], nyelv::sqlite, false), hiba) != 0)
       return 1;
   for (const resz& r : f.reszek)
-    if (betolt(db, f, azonosito(r.nev), r.oszlopok, r.sorai, false, h, file, hiba) != 0)
+    if (betolt(db, f, azonosito(r.nev), r.oszlopok, kulcs_szerint(f, r), "", h, file,
+               hiba) != 0)
       return 1;
   if (vegrehajt(db, nezet_sql(f, nyelv::sqlite), hiba) != 0) return 1;
-  std::string forras = std::string("CREATE TABLE ") + forras_tabla + " (";
+  // The source's distinct rows, each as the first row that has it: grouped
+  // exactly by their codes (project.h), as the engine would tell them apart
+  // (every value's text comes back from its stored value, types.h).
+  std::string forras = "CREATE TABLE " + n.tabla + " (" + n.sor + " INTEGER PRIMARY KEY";
   for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
-    forras += (c ? ", " : "") + azonosito(f.t.oszlopok[c]) + " " +
-              tipus_neve(f.tipusok[c], nyelv::sqlite);
+    forras +=
+        ", " + azonosito(f.t.oszlopok[c]) + " " + tipus_neve(f.tipusok[c], nyelv::sqlite);
   if (vegrehajt(db, forras + ")", hiba) != 0) return 1;
-  std::vector<uint32_t> mind(f.t.sorok);
-  for (size_t r = 0; r < f.t.sorok; ++r) mind[r] = uint32_t(r);
-  if (betolt(db, f, forras_tabla, minden_oszlop(f), mind, true, h, file, hiba) != 0)
-    return 1;
+  const std::vector<int32_t> cs = minden_oszlop(f);
+  const std::vector<uint32_t> kulonbozo = kulonbozok(f.t, minden_sor(f.t), cs);
+  if (betolt(db, f, n.tabla, cs, kulonbozo, n.sor, h, file, hiba) != 0) return 1;
   return vegrehajt(db, "COMMIT", hiba);
 }
 
@@ -152,15 +218,15 @@ ertek ertekbe(sqlite3_stmt* s, int i) {
 
 // For the example row in s (its columns the source's), the source row each
 // part's row came from: the first source row with the part's values.
-int forrasokat_keres(sqlite3* db, const felosztas& f, sqlite3_stmt* s, pelda& p,
-                     std::string& hiba) {
+int forrasokat_keres(sqlite3* db, const felosztas& f, const segednevek& n,
+                     sqlite3_stmt* s, pelda& p, std::string& hiba) {
   for (const resz& r : f.reszek) {
-    std::string sql = std::string("SELECT rowid FROM ") + forras_tabla + " WHERE ";
+    std::string sql = "SELECT " + n.sor + " FROM " + n.tabla + " WHERE ";
     for (size_t j = 0; j < r.oszlopok.size(); ++j)
       sql += (j ? " AND " : "") + egyezik(azonosito(f.t.oszlopok[size_t(r.oszlopok[j])]),
                                           "?" + std::to_string(j + 1), nyelv::sqlite);
     utasitas q;
-    if (elokeszit(db, sql + " ORDER BY rowid LIMIT 1", q, hiba) != 0) return 1;
+    if (elokeszit(db, sql + " ORDER BY 1 LIMIT 1", q, hiba) != 0) return 1;
     for (size_t j = 0; j < r.oszlopok.size(); ++j)
       sqlite3_bind_value(q.get(), int(j + 1), sqlite3_column_value(s, r.oszlopok[j]));
     const int rc = sqlite3_step(q.get());
@@ -171,20 +237,56 @@ int forrasokat_keres(sqlite3* db, const felosztas& f, sqlite3_stmt* s, pelda& p,
   return 0;
 }
 
-int osszevet(sqlite3* db, const felosztas& f, osszevetes& o, std::string& hiba) {
+// Whether every part declares a key the engine enforces on its rows: the
+// primary key, or a UNIQUE key without a NULL (SQLite's UNIQUE lets NULLs
+// repeat). Then no part holds a row twice, and so neither does the view: a
+// row of the join is made of one row of each part, which it holds whole
+// (each of its columns equal, NULL to NULL, to the part's), so two
+// different choices of rows give two different rows of the view.
+bool kulcsos(const felosztas& f) {
+  for (const resz& r : f.reszek) {
+    bool van = false;
+    for (const reszkulcs& k : r.kulcsok)
+      van = van || (k.tartja && !k.nullos && !k.oszlopok.empty());
+    if (!van) return false;
+  }
+  return true;
+}
+
+// The counts of the check. The source's rows in n.tabla are distinct. Every
+// source row is a row of the view: each part holds its projection (the
+// parts are the projections of these rows, each value stored so that its
+// text comes back), and the view joins them on equal shared columns, NULL
+// to NULL. When every part also enforces a key (kulcsos: the view holds no
+// row twice), the view's rows not in the source are exactly its count less
+// the source's, and none is missing: one pass of the join, counted, in
+// place of both EXCEPTs, each of which sorts a million wide rows into a
+// temporary b-tree. Otherwise both EXCEPTs are counted.
+int szamol(sqlite3* db, const felosztas& f, const segednevek& n, const std::string& nezet,
+           const std::string& forras, osszevetes& o, std::string& hiba) {
+  if (szam(db, "SELECT COUNT(*) FROM " + n.tabla, o.forras_sorok, hiba) != 0 ||
+      szam(db, "SELECT COUNT(*) FROM main." + azonosito(f.nev), o.osszekapcsolt, hiba) !=
+          0)
+    return 1;
+  if (kulcsos(f) && o.osszekapcsolt >= o.forras_sorok) {
+    o.tobblet = o.osszekapcsolt - o.forras_sorok;
+    o.hianyzo = 0;
+    return 0;
+  }
+  return szam(db, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ")", o.tobblet,
+              hiba) != 0 ||
+                 szam(db, "SELECT COUNT(*) FROM (" + forras + " EXCEPT " + nezet + ")",
+                      o.hianyzo, hiba) != 0
+             ? 1
+             : 0;
+}
+
+int osszevet(sqlite3* db, const felosztas& f, const segednevek& n, osszevetes& o,
+             std::string& hiba) {
   const std::string cs = oszloplista(f, minden_oszlop(f));
   const std::string nezet = "SELECT " + cs + " FROM main." + azonosito(f.nev);
-  const std::string forras = "SELECT " + cs + " FROM " + forras_tabla;
-  if (szam(db,
-           "SELECT COUNT(*) FROM (SELECT DISTINCT " + cs + " FROM " + forras_tabla + ")",
-           o.forras_sorok, hiba) != 0 ||
-      szam(db, "SELECT COUNT(*) FROM main." + azonosito(f.nev), o.osszekapcsolt, hiba) !=
-          0 ||
-      szam(db, "SELECT COUNT(*) FROM (" + nezet + " EXCEPT " + forras + ")", o.tobblet,
-           hiba) != 0 ||
-      szam(db, "SELECT COUNT(*) FROM (" + forras + " EXCEPT " + nezet + ")", o.hianyzo,
-           hiba) != 0)
-    return 1;
+  const std::string forras = "SELECT " + cs + " FROM " + n.tabla;
+  if (szamol(db, f, n, nezet, forras, o, hiba) != 0) return 1;
   o.peldak.clear();
   if (o.tobblet == 0) return 0;
   std::string rend;
@@ -201,7 +303,7 @@ int osszevet(sqlite3* db, const felosztas& f, osszevetes& o, std::string& hiba) 
     pelda p;
     for (size_t c = 0; c < f.t.oszlopok.size(); ++c)
       p.sor.push_back(ertekbe(s.get(), int(c)));
-    if (forrasokat_keres(db, f, s.get(), p, hiba) != 0) return 1;
+    if (forrasokat_keres(db, f, n, s.get(), p, hiba) != 0) return 1;
     o.peldak.push_back(std::move(p));
   }
   return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
@@ -221,10 +323,11 @@ int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
                 "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
                 hiba) != 0)
     return 1;
-  if (tablakat_ir(db, f, h, file, hiba) != 0) return 1;
+  const segednevek n = segednevei(f);
+  if (tablakat_ir(db, f, n, h, file, hiba) != 0) return 1;
   if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
   if (h) mutat(*h, file, "osszekapcsolas");
-  return osszevet(db, f, o, hiba);
+  return osszevet(db, f, n, o, hiba);
 }
 
 }  // namespace

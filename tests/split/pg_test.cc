@@ -134,6 +134,41 @@ const char* const nasty_deps =
 const char* const columns =
     "\"id\", \"na\"\"me\", \"semi;colon\", \"dash--x\", \"\xc5\x91z\", \"price\"";
 
+// Columns and a table named as the program's helpers in PostgreSQL (its
+// temporary table and its column of row numbers; pg_temp comes first in
+// the search path): the same join, the same examples as SQLite's.
+TEST(SplitPostgres, ColumnsAndTablesNamedAsTheProgramsHelpers) {
+  NEED_SERVER(ci);
+  const std::string t = put("lossless_forras.csv",
+                            "rowid,lossless_sor,LOSSLESS_FORRAS,city\n"
+                            "10,7,AT,Wien\n20,7,DE,Berlin\n30,7,AT,Graz\n");
+  const std::string s = put("helper-schemas.txt",
+                            "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
+  futas f = split({"--schemas", s, "--to-postgres", ci, "helpers", "--json", t});
+  ASSERT_EQ(f.status, 0) << f.err;
+  const nlohmann::json j = nlohmann::json::parse(f.out)["join"];
+  EXPECT_EQ(j["source_rows"], 3);
+  EXPECT_EQ(j["joined_rows"], 5);
+  EXPECT_EQ(j["extra_rows"], 2);
+  EXPECT_EQ(j["missing_rows"], 0);
+  ASSERT_EQ(j["examples"].size(), 2u);
+  EXPECT_EQ(j["examples"][0]["row"], nlohmann::json({"10", "7", "AT", "Graz"}));
+  EXPECT_EQ(j["examples"][0]["from"][0]["source_row"], 1);
+  EXPECT_EQ(j["examples"][0]["from"][1]["source_row"], 3);
+  EXPECT_EQ(j["examples"][1]["from"][0]["source_row"], 3);
+  EXPECT_EQ(j["examples"][1]["from"][1]["source_row"], 1);
+  f = split({"--schemas", s, "--to-postgres", ci, "helpers", "--force", "--json", t});
+  ASSERT_EQ(f.status, 0) << f.err;
+  EXPECT_EQ(nlohmann::json::parse(f.out)["join"], j);
+  EXPECT_EQ(pg_rows(ci, "SELECT COUNT(*) FROM helpers.lossless_forras"),
+            std::vector<sor>{{"5"}});
+  // Both engines at once: their checks must agree, or the run fails.
+  f = split({"--schemas", s, "--out", dir() + "/helpers-both.sqlite", "--to-postgres", ci,
+             "helpers_both", "--json", t});
+  ASSERT_EQ(f.status, 0) << f.err;
+  EXPECT_EQ(nlohmann::json::parse(f.out)["join"], j);
+}
+
 TEST(SplitPostgres, TheSameDesignInBothEnginesAndTheScriptInEach) {
   NEED_SERVER(ci);
   const std::string t = put("nasty.csv", nasty_csv),

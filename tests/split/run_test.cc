@@ -237,6 +237,46 @@ TEST(SplitRun, ALossyDecompositionShowsItsSpuriousRows) {
       << f.out;
 }
 
+// Names the program could take for its own: a column rowid (SQLite's
+// name of a row's number) whose values are not the rows' numbers, columns
+// and a table named as its helpers are. The join still adds the right rows,
+// and names the source rows by their numbers, not by the column rowid.
+const char* const helper_names_csv =
+    "rowid,lossless_sor,LOSSLESS_FORRAS,city\n"
+    "10,7,AT,Wien\n"
+    "20,7,DE,Berlin\n"
+    "30,7,AT,Graz\n";
+
+TEST(SplitRun, ColumnsAndTablesNamedAsTheProgramsHelpers) {
+  const std::string t = put("lossless_forras.csv", helper_names_csv);
+  const std::string s = put("helper-schemas.txt",
+                            "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
+  const std::string db = dir() + "/helpers.sqlite";
+  futas f = split({"--schemas", s, "--out", db, "--json", t});
+  ASSERT_EQ(f.status, 0) << f.err;
+  const nlohmann::json j = nlohmann::json::parse(f.out)["join"];
+  EXPECT_EQ(j["source_rows"], 3);
+  EXPECT_EQ(j["joined_rows"], 5);
+  EXPECT_EQ(j["extra_rows"], 2);
+  EXPECT_EQ(j["missing_rows"], 0);
+  ASSERT_EQ(j["examples"].size(), 2u);
+  // (10, 7, AT, Graz): row 1's rowid and row 3's city.
+  EXPECT_EQ(j["examples"][0]["row"], nlohmann::json({"10", "7", "AT", "Graz"}));
+  EXPECT_EQ(j["examples"][0]["from"][0]["source_row"], 1);
+  EXPECT_EQ(j["examples"][0]["from"][1]["source_row"], 3);
+  EXPECT_EQ(j["examples"][1]["row"], nlohmann::json({"30", "7", "AT", "Wien"}));
+  EXPECT_EQ(j["examples"][1]["from"][0]["source_row"], 3);
+  EXPECT_EQ(j["examples"][1]["from"][1]["source_row"], 1);
+  sqlite3* h = open(db);
+  EXPECT_EQ(rows(h, "SELECT * FROM \"lossless_forras\" ORDER BY 1, 4"),
+            (std::vector<sor>{{"10", "7", "AT", "Graz"},
+                              {"10", "7", "AT", "Wien"},
+                              {"20", "7", "DE", "Berlin"},
+                              {"30", "7", "AT", "Graz"},
+                              {"30", "7", "AT", "Wien"}}));
+  sqlite3_close(h);
+}
+
 // Lossless under the dependencies given, while the data break one of them:
 // the report names it and two rows, and the key it makes is not declared.
 TEST(SplitRun, ADependencyTheDataBreak) {
