@@ -184,3 +184,14 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
   }
   return 0;
 }
+
+bool elvalaszto_olvas(const std::string& text, char& out) {
+  if (text == "tab" || text == "\\t") {
+    out = '\t';
+    return true;
+  }
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r')
+    return false;
+  out = text[0];
+  return true;
+}

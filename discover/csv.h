@@ -80,3 +80,7 @@ struct csv_hiba {
 int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
                 adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
                 csv_hiba* reszlet = nullptr);
+
+// The delimiter a command's --delimiter names: "tab" (or "\\t") or one
+// byte that is no quote and no line end. Returns whether text is one.
+bool elvalaszto_olvas(const std::string& text, char& out);

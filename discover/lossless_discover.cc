@@ -74,7 +74,8 @@ bool tures_olvas(const char* text, tures& e) {
       pont = true;
     } else if (*p >= '0' && *p <= '9') {
       szamjegy = true;
-      if (nevezo > 100000000000000000ull || szamlalo > 100000000000000000ull) return false;
+      if (nevezo > 100000000000000000ull || szamlalo > 100000000000000000ull)
+        return false;
       szamlalo = szamlalo * 10 + uint64_t(*p - '0');
       if (pont) nevezo *= 10;
     } else {
@@ -92,16 +93,6 @@ bool egesz_olvas(const char* text, int& out) {
   const long v = std::strtol(text, &vege, 10);
   if (errno || vege == text || *vege || v < 0 || v > 255) return false;
   out = int(v);
-  return true;
-}
-
-bool elvalaszto_olvas(const std::string& text, char& out) {
-  if (text == "tab" || text == "\\t") {
-    out = '\t';
-    return true;
-  }
-  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') return false;
-  out = text[0];
   return true;
 }
 
@@ -205,9 +196,8 @@ int futtat(const parancs& p) {
                           "oszlopos bal oldalu fuggosegek teljesek"),
                         int(f.teljes_szint)));
   }
-  const std::string text =
-      p.json ? feltaras_json(oszlopok, f, p.turessel).dump() + "\n"
-             : bemenet_szoveg(oszlopok, f.leletek);
+  const std::string text = p.json ? feltaras_json(oszlopok, f, p.turessel).dump() + "\n"
+                                  : bemenet_szoveg(oszlopok, f.leletek);
   if (!p.kimenet.empty()) return fajlba(p.kimenet, text);
   std::cout << text;
   if (std::cout.flush()) return 0;

@@ -6,13 +6,6 @@
 
 namespace {
 
-uint64_t vag(uint64_t h, int bitek) {
-#ifdef LOSSLESS_KEY_BITS
-  if (bitek > LOSSLESS_KEY_BITS) bitek = LOSSLESS_KEY_BITS;
-#endif
-  return bitek < 64 ? h & ((uint64_t(1) << bitek) - 1) : h;
-}
-
 // Column c's classes from its codes: rewrites them to class numbers (-1 for
 // a value found once) and lists each class's rows.
 void osztalyoz(rekordok& d, int c, int32_t ertekek) {
@@ -72,7 +65,8 @@ void sorokat_osztalyoz(rekordok& d, int hash_bitek) {
       ++d.kulonbozo_sorok;
       continue;
     }
-    for (size_t i = sor_hash(d, r, mind, hash_bitek) & (meret - 1);; i = (i + 1) & (meret - 1)) {
+    for (size_t i = sor_hash(d, r, mind, hash_bitek) & (meret - 1);;
+         i = (i + 1) & (meret - 1)) {
       const int32_t elso = helyek[i];
       if (elso < 0) {
         helyek[i] = int32_t(r);
@@ -105,11 +99,12 @@ void sorokat_osztalyoz(rekordok& d, int hash_bitek) {
 
 }  // namespace
 
-uint64_t sor_hash(const rekordok& d, size_t r, const std::vector<int>& oszlopok, int bitek) {
+uint64_t sor_hash(const rekordok& d, size_t r, const std::vector<int>& oszlopok,
+                  int bitek) {
   uint64_t h = 0x2545F4914F6CDD1Dull;
   const int32_t* sor = d.kodok.data() + r * size_t(d.oszlopszam);
   for (int c : oszlopok) h = kever(h ^ uint32_t(sor[c]));
-  return vag(h, bitek);
+  return hash_vag(h, bitek);
 }
 
 void rekordokat_epit(rekordok& d, std::vector<int32_t>&& kodok, size_t sorok,

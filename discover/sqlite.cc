@@ -8,15 +8,6 @@
 
 namespace {
 
-struct adatbazis_zaro {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct utasitas_zaro {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using adatbazis = std::unique_ptr<sqlite3, adatbazis_zaro>;
-using utasitas = std::unique_ptr<sqlite3_stmt, utasitas_zaro>;
-
 int hibas(const std::string& path, const std::string& reason, std::string& hiba) {
   hiba = path + ": " + reason;
   return 1;
@@ -24,9 +15,12 @@ int hibas(const std::string& path, const std::string& reason, std::string& hiba)
 
 int sqlite_hiba(const std::string& path, sqlite3* db, std::string& hiba) {
   switch (sqlite3_errcode(db)) {
-    case SQLITE_CANTOPEN: return hibas(path, "nem nyithato meg", hiba);
-    case SQLITE_NOTADB: return hibas(path, "nem SQLite adatbazis", hiba);
-    default: return hibas(path, std::string("sqlite: ") + sqlite3_errmsg(db), hiba);
+    case SQLITE_CANTOPEN:
+      return hibas(path, "nem nyithato meg", hiba);
+    case SQLITE_NOTADB:
+      return hibas(path, "nem SQLite adatbazis", hiba);
+    default:
+      return hibas(path, std::string("sqlite: ") + sqlite3_errmsg(db), hiba);
   }
 }
 
@@ -65,7 +59,8 @@ std::string sql_azonosito(const std::string& name) {
 }
 
 int sqlite_beolvas(const std::string& path, const std::string& nev, const olvasas& o,
-                   adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba) {
+                   adattabla& t, std::vector<std::string>& atnevezesek,
+                   std::string& hiba) {
   t = adattabla{};
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -111,8 +106,11 @@ int sqlite_beolvas(const std::string& path, const std::string& nev, const olvasa
   if (lepes != SQLITE_DONE) return sqlite_hiba(path, raw, hiba);
   kodolas_vege(k, t);
   if (t.sorok == 0) {
-    return hibas(path, talalt + ": a tablaban nincs sor (sorok nelkul minden oszlop "
-                                "allando volna)", hiba);
+    return hibas(path,
+                 talalt +
+                     ": a tablaban nincs sor (sorok nelkul minden oszlop "
+                     "allando volna)",
+                 hiba);
   }
   return 0;
 }

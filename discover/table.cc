@@ -18,7 +18,8 @@ uint32_t vagott_hash(const kodolo& k, std::string_view bajtok) {
 }
 
 std::string_view erteke(const szotar& s, int32_t kod) {
-  return std::string_view(s.bajtok).substr(s.kezdet[kod], s.kezdet[kod + 1] - s.kezdet[kod]);
+  return std::string_view(s.bajtok).substr(s.kezdet[kod],
+                                           s.kezdet[kod + 1] - s.kezdet[kod]);
 }
 
 // Doubles a column's slots, placing every code of a value (not of null)
@@ -73,6 +74,13 @@ uint64_t kever(uint64_t x) {
   x ^= x >> 27;
   x *= 0x94D049BB133111EBull;
   return x ^ (x >> 31);
+}
+
+uint64_t hash_vag(uint64_t h, int bitek) {
+#ifdef LOSSLESS_KEY_BITS
+  if (bitek > LOSSLESS_KEY_BITS) bitek = LOSSLESS_KEY_BITS;
+#endif
+  return bitek < 64 ? h & ((uint64_t(1) << bitek) - 1) : h;
 }
 
 uint64_t bajt_hash(std::string_view bajtok) {

@@ -56,7 +56,7 @@ struct olvasas {
 struct adattabla {
   std::vector<std::string> oszlopok;  // the names, in the table's order
   size_t sorok = 0;
-  std::vector<int32_t> kodok;     // sorok x oszlopok.size(), row after row
+  std::vector<int32_t> kodok;      // sorok x oszlopok.size(), row after row
   std::vector<int32_t> ertekszam;  // the codes of each column
   std::vector<szotar> szotarak;    // each column's values, when kept
 };
@@ -90,3 +90,6 @@ void kodolas_vege(kodolo& k, adattabla& t);
 uint64_t bajt_hash(std::string_view bajtok);
 // The mixer the hashes of the tables are made with (splitmix64's).
 uint64_t kever(uint64_t x);
+// h cut to its low bitek bits, and to LOSSLESS_KEY_BITS where a test build
+// sets it, so that the tables keyed by it meet colliding keys everywhere.
+uint64_t hash_vag(uint64_t h, int bitek);

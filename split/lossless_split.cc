@@ -69,17 +69,6 @@ int rossz(const std::string& reason) {
   return 1;
 }
 
-bool elvalaszto_olvas(const std::string& text, char& out) {
-  if (text == "tab" || text == "\\t") {
-    out = '\t';
-    return true;
-  }
-  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r')
-    return false;
-  out = text[0];
-  return true;
-}
-
 int kapcsolok(int argc, char** argv, parancs& p) {
   std::vector<std::string> nevek;
   for (int i = 1; i < argc; ++i) {

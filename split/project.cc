@@ -4,13 +4,6 @@
 
 namespace {
 
-uint64_t vag(uint64_t h, int bitek) {
-#ifdef LOSSLESS_KEY_BITS
-  if (bitek > LOSSLESS_KEY_BITS) bitek = LOSSLESS_KEY_BITS;
-#endif
-  return bitek < 64 ? h & ((uint64_t(1) << bitek) - 1) : h;
-}
-
 int32_t kod(const adattabla& t, uint32_t r, int32_t c) {
   return t.kodok[size_t(r) * t.oszlopok.size() + size_t(c)];
 }
@@ -19,7 +12,7 @@ uint64_t hash(const adattabla& t, uint32_t r, const std::vector<int32_t>& oszlop
               int bitek) {
   uint64_t h = 0x9e3779b97f4a7c15ull;
   for (int32_t c : oszlopok) h = kever(h ^ uint64_t(uint32_t(kod(t, r, c))));
-  return vag(h, bitek);
+  return hash_vag(h, bitek);
 }
 
 bool egyenlo(const adattabla& t, uint32_t a, uint32_t b,

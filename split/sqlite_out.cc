@@ -10,19 +10,11 @@
 #include <cstring>
 #include <memory>
 
+#include "discover/sqlite.h"
 #include "split/project.h"
 #include "split/sql.h"
 
 namespace {
-
-struct adatbazis_zaro {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct utasitas_zaro {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using adatbazis = std::unique_ptr<sqlite3, adatbazis_zaro>;
-using utasitas = std::unique_ptr<sqlite3_stmt, utasitas_zaro>;
 
 // The program's own names in the database: the temporary table of the
 // source's distinct rows (in temp, qualified) and its column of row numbers,
