@@ -5,65 +5,24 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "support/file_text.h"
+#include "support/run.h"
 
 namespace {
 
-struct futas {
-  int status;
-  std::string out, err;
-};
-
-std::string text_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string dir() {
-  static std::string d = [] {
-    char path[] = "/tmp/lossless-split-pg-XXXXXX";
-    return std::string(mkdtemp(path) ? path : "/tmp");
-  }();
-  return d;
-}
-
-std::string put(const std::string& name, const std::string& text) {
-  const std::string path = dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
 futas split(const std::vector<std::string>& args) {
-  const std::string out = dir() + "/stdout", err = dir() + "/stderr";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
-      _exit(99);
-    std::vector<char*> argv{const_cast<char*>(SPLIT_BIN)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(SPLIT_BIN, argv.data());
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text_of(out), text_of(err)};
+  return parancsot_futtat(SPLIT_BIN, args);
 }
 
 // The fixture's connection string, or empty with the reason to skip.
 std::string conninfo(std::string& skip) {
-  skip = text_of(std::string(PG_DIR) + "/skip");
-  std::string c = text_of(std::string(PG_DIR) + "/conninfo");
+  skip = fajl_szovege(std::string(PG_DIR) + "/skip");
+  std::string c = fajl_szovege(std::string(PG_DIR) + "/conninfo");
   if (!c.empty() && c.back() == '\n') c.pop_back();
   if (c.empty() && skip.empty())
     skip = "no server was started (the fixture SplitPostgres.Start)";
@@ -139,11 +98,11 @@ const char* const columns =
 // the search path): the same join, the same examples as SQLite's.
 TEST(SplitPostgres, ColumnsAndTablesNamedAsTheProgramsHelpers) {
   NEED_SERVER(ci);
-  const std::string t = put("lossless_forras.csv",
-                            "rowid,lossless_sor,LOSSLESS_FORRAS,city\n"
-                            "10,7,AT,Wien\n20,7,DE,Berlin\n30,7,AT,Graz\n");
-  const std::string s = put("helper-schemas.txt",
-                            "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
+  const std::string t = fajlba("lossless_forras.csv",
+                               "rowid,lossless_sor,LOSSLESS_FORRAS,city\n"
+                               "10,7,AT,Wien\n20,7,DE,Berlin\n30,7,AT,Graz\n");
+  const std::string s = fajlba(
+      "helper-schemas.txt", "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
   futas f = split({"--schemas", s, "--to-postgres", ci, "helpers", "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   const nlohmann::json j = nlohmann::json::parse(f.out)["join"];
@@ -163,17 +122,17 @@ TEST(SplitPostgres, ColumnsAndTablesNamedAsTheProgramsHelpers) {
   EXPECT_EQ(pg_rows(ci, "SELECT COUNT(*) FROM helpers.lossless_forras"),
             std::vector<sor>{{"5"}});
   // Both engines at once: their checks must agree, or the run fails.
-  f = split({"--schemas", s, "--out", dir() + "/helpers-both.sqlite", "--to-postgres", ci,
-             "helpers_both", "--json", t});
+  f = split({"--schemas", s, "--out", munkamappa() + "/helpers-both.sqlite",
+             "--to-postgres", ci, "helpers_both", "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   EXPECT_EQ(nlohmann::json::parse(f.out)["join"], j);
 }
 
 TEST(SplitPostgres, TheSameDesignInBothEnginesAndTheScriptInEach) {
   NEED_SERVER(ci);
-  const std::string t = put("nasty.csv", nasty_csv),
-                    d = put("nasty-deps.txt", nasty_deps);
-  const std::string db = dir() + "/both.sqlite", sql = dir() + "/both.sql";
+  const std::string t = fajlba("nasty.csv", nasty_csv),
+                    d = fajlba("nasty-deps.txt", nasty_deps);
+  const std::string db = munkamappa() + "/both.sqlite", sql = munkamappa() + "/both.sql";
   futas lite = split({"--deps", d, "--out", db, "--sql", sql, "--json", t});
   ASSERT_EQ(lite.status, 0) << lite.err;
   futas pg = split({"--deps", d, "--to-postgres", ci, "twice", "--json", t});
@@ -195,7 +154,7 @@ TEST(SplitPostgres, TheSameDesignInBothEnginesAndTheScriptInEach) {
       view);
   // The script, unchanged, in a schema of its own.
   EXPECT_EQ(
-      pg_rows(ci, "CREATE SCHEMA script; SET search_path TO script; " + text_of(sql))
+      pg_rows(ci, "CREATE SCHEMA script; SET search_path TO script; " + fajl_szovege(sql))
           .size(),
       0u);
   EXPECT_EQ(
@@ -217,7 +176,7 @@ TEST(SplitPostgres, ASourceTableOnTheServerAndALossySplitOfIt) {
           "INSERT INTO lossy_src VALUES (1, 'Pecs', 'HU'), (2, 'Wien', 'AT'), (3, "
           "'Graz', 'AT'),"
           " (4, NULL, NULL)");
-  const std::string s = put("schemas.txt", "order,country\ncountry,city\n");
+  const std::string s = fajlba("schemas.txt", "order,country\ncountry,city\n");
   futas f = split({"--postgres", ci, "lossy_src", "--schemas", s, "--to-postgres", ci,
                    "lossy", "--json"});
   ASSERT_EQ(f.status, 0) << f.err;
@@ -237,14 +196,14 @@ TEST(SplitPostgres, ASourceTableOnTheServerAndALossySplitOfIt) {
 
 TEST(SplitPostgres, ASchemaRefusedOrLeftUnwritten) {
   NEED_SERVER(ci);
-  const std::string t = put("small.csv", "a,b\n1,x\n2,y\n");
+  const std::string t = fajlba("small.csv", "a,b\n1,x\n2,y\n");
   ASSERT_EQ(split({"--to-postgres", ci, "taken", t}).status, 0);
   futas f = split({"--to-postgres", ci, "taken", t});
   EXPECT_EQ(f.status, 1);
   EXPECT_NE(f.err.find("\"taken\" sema mar letezik"), std::string::npos) << f.err;
   EXPECT_EQ(split({"--force", "--to-postgres", ci, "taken", t}).status, 0);
   // Bytes that are not UTF-8 fail on the server mid-way: no schema stays.
-  const std::string bad = put("bad.csv", "a,b\n1,x\n2,\xff\n");
+  const std::string bad = fajlba("bad.csv", "a,b\n1,x\n2,\xff\n");
   f = split({"--to-postgres", ci, "half", bad});
   EXPECT_EQ(f.status, 1);
   EXPECT_EQ(pg_rows(ci, "SELECT 1 FROM pg_namespace WHERE nspname = 'half'").size(), 0u);
@@ -252,7 +211,7 @@ TEST(SplitPostgres, ASchemaRefusedOrLeftUnwritten) {
 
 TEST(SplitPostgres, AConnectionStringIsNeverShown) {
   NEED_SERVER(ci);
-  const std::string t = put("small.csv", "a,b\n1,x\n2,y\n");
+  const std::string t = fajlba("small.csv", "a,b\n1,x\n2,y\n");
   futas f = split({"--to-postgres", ci + " dbname=nosuchdb password=sekret123", "s", t});
   EXPECT_EQ(f.status, 1);
   EXPECT_EQ(f.err.find("sekret123"), std::string::npos) << f.err;

@@ -6,63 +6,22 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <dirent.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "support/file_text.h"
+#include "support/run.h"
 
 namespace {
 
-struct futas {
-  int status;
-  std::string out, err;
-};
-
-std::string dir() {
-  static std::string d = [] {
-    char path[] = "/tmp/lossless-split-XXXXXX";
-    return std::string(mkdtemp(path) ? path : "/tmp");
-  }();
-  return d;
-}
-
-std::string put(const std::string& name, const std::string& text) {
-  const std::string path = dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-std::string text_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 futas split(const std::vector<std::string>& args) {
-  const std::string out = dir() + "/stdout", err = dir() + "/stderr";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr))
-      _exit(99);
-    std::vector<char*> argv{const_cast<char*>(SPLIT_BIN)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(SPLIT_BIN, argv.data());
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text_of(out), text_of(err)};
+  return parancsot_futtat(SPLIT_BIN, args);
 }
 
 // A row as text: each value as SQLite's text of it, NULL as "<NULL>".
@@ -96,7 +55,7 @@ sqlite3* open(const std::string& path) {
 
 std::vector<std::string> files_in_dir() {
   std::vector<std::string> out;
-  DIR* d = opendir(dir().c_str());
+  DIR* d = opendir(munkamappa().c_str());
   while (dirent* e = readdir(d)) out.push_back(e->d_name);
   closedir(d);
   return out;
@@ -124,9 +83,10 @@ std::vector<sor> nasty_rows() {
 }
 
 TEST(SplitRun, NastyNamesAndValuesComeBackByteForByte) {
-  const std::string t = put("nasty.csv", nasty_csv),
-                    d = put("nasty-deps.txt", nasty_deps);
-  const std::string db = dir() + "/nasty.sqlite", sql = dir() + "/nasty.sql";
+  const std::string t = fajlba("nasty.csv", nasty_csv),
+                    d = fajlba("nasty-deps.txt", nasty_deps);
+  const std::string db = munkamappa() + "/nasty.sqlite",
+                    sql = munkamappa() + "/nasty.sql";
   futas f = split({"--deps", d, "--out", db, "--sql", sql, "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   const nlohmann::json j = nlohmann::json::parse(f.out);
@@ -157,7 +117,8 @@ TEST(SplitRun, NastyNamesAndValuesComeBackByteForByte) {
   // The script, run by a fresh database, gives the same view.
   sqlite3* m = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &m), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(m, text_of(sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+  ASSERT_EQ(sqlite3_exec(m, fajl_szovege(sql).c_str(), nullptr, nullptr, nullptr),
+            SQLITE_OK)
       << sqlite3_errmsg(m);
   EXPECT_EQ(rows(m, "SELECT " + cols + " FROM \"nasty\" ORDER BY \"id\""), nasty_rows());
   sqlite3_close(m);
@@ -174,10 +135,11 @@ const char* const orders_csv =
     "4,Graz,AT,8010,-0.5,7\n";
 
 TEST(SplitRun, DesignWithKeysForeignKeysAndTypes) {
-  const std::string t = put("orders.csv", orders_csv), db = dir() + "/orders.sqlite";
-  const std::string d = put("orders-deps.txt",
-                            "order,city,country,zip,price,amount\n\norder->city,zip,"
-                            "price,amount\ncity->country\n");
+  const std::string t = fajlba("orders.csv", orders_csv),
+                    db = munkamappa() + "/orders.sqlite";
+  const std::string d = fajlba("orders-deps.txt",
+                               "order,city,country,zip,price,amount\n\norder->city,zip,"
+                               "price,amount\ncity->country\n");
   futas f = split({"--deps", d, "--out", db, t});
   ASSERT_EQ(f.status, 0) << f.err;
   EXPECT_NE(f.out.find("visszaadja a forras 4 kulonbozo sorat: vesztesegmentes"),
@@ -214,9 +176,9 @@ TEST(SplitRun, DesignWithKeysForeignKeysAndTypes) {
 // A student's decomposition: the country does not give the city, so the
 // join adds rows, each made of the rows of two source rows.
 TEST(SplitRun, ALossyDecompositionShowsItsSpuriousRows) {
-  const std::string t = put("lossy.csv", orders_csv);
+  const std::string t = fajlba("lossy.csv", orders_csv);
   const std::string s =
-      put("lossy-schemas.txt", "order,country,price,amount\ncountry,city,zip\n");
+      fajlba("lossy-schemas.txt", "order,country,price,amount\ncountry,city,zip\n");
   futas f = split({"--schemas", s, "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   const nlohmann::json j = nlohmann::json::parse(f.out)["join"];
@@ -248,10 +210,10 @@ const char* const helper_names_csv =
     "30,7,AT,Graz\n";
 
 TEST(SplitRun, ColumnsAndTablesNamedAsTheProgramsHelpers) {
-  const std::string t = put("lossless_forras.csv", helper_names_csv);
-  const std::string s = put("helper-schemas.txt",
-                            "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
-  const std::string db = dir() + "/helpers.sqlite";
+  const std::string t = fajlba("lossless_forras.csv", helper_names_csv);
+  const std::string s = fajlba(
+      "helper-schemas.txt", "rowid,lossless_sor,LOSSLESS_FORRAS\nLOSSLESS_FORRAS,city\n");
+  const std::string db = munkamappa() + "/helpers.sqlite";
   futas f = split({"--schemas", s, "--out", db, "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   const nlohmann::json j = nlohmann::json::parse(f.out)["join"];
@@ -280,8 +242,8 @@ TEST(SplitRun, ColumnsAndTablesNamedAsTheProgramsHelpers) {
 // Lossless under the dependencies given, while the data break one of them:
 // the report names it and two rows, and the key it makes is not declared.
 TEST(SplitRun, ADependencyTheDataBreak) {
-  const std::string t = put("approx.csv", "a,b,c\n1,x,p\n2,x,q\n3,y,p\n");
-  const std::string d = put("approx-deps.txt", "a,b,c\n\na->b\nb->c\n");
+  const std::string t = fajlba("approx.csv", "a,b,c\n1,x,p\n2,x,q\n3,y,p\n");
+  const std::string d = fajlba("approx-deps.txt", "a,b,c\n\na->b\nb->c\n");
   futas f = split({"--deps", d, "--json", t});
   ASSERT_EQ(f.status, 0) << f.err;
   const nlohmann::json j = nlohmann::json::parse(f.out);
@@ -301,19 +263,19 @@ TEST(SplitRun, ADependencyTheDataBreak) {
 }
 
 TEST(SplitRun, OutputsRefusedOrLeftUnwritten) {
-  const std::string t = put("keep.csv", orders_csv), db = put("keep.sqlite", "old");
+  const std::string t = fajlba("keep.csv", orders_csv), db = fajlba("keep.sqlite", "old");
   futas f = split({"--out", db, t});
   EXPECT_EQ(f.status, 1);
   EXPECT_NE(f.err.find("mar letezik"), std::string::npos);
-  EXPECT_EQ(text_of(db), "old");
+  EXPECT_EQ(fajl_szovege(db), "old");
   f = split({"--out", db, "--force", t});
   EXPECT_EQ(f.status, 0) << f.err;
-  EXPECT_NE(text_of(db), "old");
+  EXPECT_NE(fajl_szovege(db), "old");
   // A failed run leaves neither the database nor a temporary file.
   const std::vector<std::string> before = files_in_dir();
-  const std::string s = put("bad-schemas.txt", "order,nosuch\ncity\n");
-  f = split({"--schemas", s, "--out", dir() + "/never.sqlite", "--sql",
-             dir() + "/never.sql", t});
+  const std::string s = fajlba("bad-schemas.txt", "order,nosuch\ncity\n");
+  f = split({"--schemas", s, "--out", munkamappa() + "/never.sqlite", "--sql",
+             munkamappa() + "/never.sql", t});
   EXPECT_EQ(f.status, 1);
   EXPECT_NE(f.err.find("\"nosuch\" oszlop nincs a tablaban"), std::string::npos) << f.err;
   std::vector<std::string> after = files_in_dir();
@@ -331,15 +293,10 @@ namespace {
 
 // The data folder of vega-datasets, or the reason it is not there.
 bool vega(std::string& folder, std::string& why) {
-  const std::string cmd = std::string(VEGA_SCRIPT) + " 2>&1";
-  std::FILE* p = popen(cmd.c_str(), "r");
   std::string out;
-  char buffer[512];
-  while (p && std::fgets(buffer, sizeof buffer, p)) out += buffer;
-  const int status = p ? pclose(p) : -1;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  (status == 0 ? folder : why) = out;
-  return status == 0;
+  const bool there = parancs_kimenete(std::string(VEGA_SCRIPT) + " 2>&1", out);
+  (there ? folder : why) = out;
+  return there;
 }
 
 // The README's example: the species into BCNF, lossless with a foreign key;
@@ -362,10 +319,10 @@ TEST(SplitRun, TheSpeciesOfVegaDatasets) {
   EXPECT_EQ(j["tables"][1]["primary_key"],
             nlohmann::json({"gap_species_code", "county_id"}));
   EXPECT_EQ(j["tables"][1]["foreign_keys"][0]["references"], "species_1");
-  const std::string s =
-      put("student.txt",
-          "item_id,common_name,scientific_name,gap_species_code,habitat_yearround_pct\n"
-          "county_id,habitat_yearround_pct\n");
+  const std::string s = fajlba(
+      "student.txt",
+      "item_id,common_name,scientific_name,gap_species_code,habitat_yearround_pct\n"
+      "county_id,habitat_yearround_pct\n");
   f = split({"--schemas", s, "--json", species});
   ASSERT_EQ(f.status, 0) << f.err;
   j = nlohmann::json::parse(f.out)["join"];
