@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include "split/rows.h"
 #include "support/file_text.h"
 #include "support/run.h"
 
@@ -33,8 +34,6 @@ std::string conninfo(std::string& skip) {
   std::string skip_;                     \
   const std::string c = conninfo(skip_); \
   if (c.empty()) GTEST_SKIP() << skip_
-
-using sor = std::vector<std::string>;
 
 std::vector<sor> pg_rows(const std::string& ci, const std::string& sql) {
   PGconn* c = PQconnectdb(ci.c_str());
@@ -60,22 +59,7 @@ std::vector<sor> pg_rows(const std::string& ci, const std::string& sql) {
 std::vector<sor> lite_rows(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* s = nullptr;
-  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  std::vector<sor> out;
-  while (s && sqlite3_step(s) == SQLITE_ROW) {
-    sor r;
-    for (int i = 0; i < sqlite3_column_count(s); ++i) {
-      const unsigned char* t = sqlite3_column_text(s, i);
-      r.push_back(sqlite3_column_type(s, i) == SQLITE_NULL
-                      ? "<NULL>"
-                      : std::string(reinterpret_cast<const char*>(t),
-                                    size_t(sqlite3_column_bytes(s, i))));
-    }
-    out.push_back(r);
-  }
-  sqlite3_finalize(s);
+  std::vector<sor> out = sqlite_sorai(db, sql);
   sqlite3_close(db);
   return out;
 }

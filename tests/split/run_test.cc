@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "split/rows.h"
 #include "support/file_text.h"
 #include "support/run.h"
 
@@ -24,27 +25,8 @@ futas split(const std::vector<std::string>& args) {
   return parancsot_futtat(SPLIT_BIN, args);
 }
 
-// A row as text: each value as SQLite's text of it, NULL as "<NULL>".
-using sor = std::vector<std::string>;
-
 std::vector<sor> rows(sqlite3* db, const std::string& sql) {
-  std::vector<sor> out;
-  sqlite3_stmt* s = nullptr;
-  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK)
-      << sql << sqlite3_errmsg(db);
-  while (s && sqlite3_step(s) == SQLITE_ROW) {
-    sor r;
-    for (int i = 0; i < sqlite3_column_count(s); ++i) {
-      const unsigned char* t = sqlite3_column_text(s, i);
-      r.push_back(sqlite3_column_type(s, i) == SQLITE_NULL
-                      ? "<NULL>"
-                      : std::string(reinterpret_cast<const char*>(t),
-                                    size_t(sqlite3_column_bytes(s, i))));
-    }
-    out.push_back(r);
-  }
-  sqlite3_finalize(s);
-  return out;
+  return sqlite_sorai(db, sql);
 }
 
 sqlite3* open(const std::string& path) {
