@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "split/sql.h"
+#include "split/temp_file.h"
 
 namespace {
 
@@ -54,20 +55,9 @@ int tartalom(std::FILE* out, const felosztas& f, std::string& hiba) {
 
 int szkript_ir(const felosztas& f, const std::string& path, bool force,
                std::string& hiba) {
-  struct stat st;
-  if (!force && stat(path.c_str(), &st) == 0) {
-    hiba = path + ": mar letezik (--force felulirja)";
-    return 1;
-  }
-  std::string ideiglenes = path + ".XXXXXX";
-  const int fd = mkstemp(ideiglenes.data());
-  if (fd < 0) {
-    hiba = path + ": nem hozhato letre";
-    return 1;
-  }
-  const mode_t maszk = umask(0);
-  umask(maszk);
-  fchmod(fd, 0666 & ~maszk);
+  std::string ideiglenes;
+  const int fd = ideiglenes_fajl(path, force, ideiglenes, hiba);
+  if (fd < 0) return 1;
   std::FILE* out = fdopen(fd, "wb");
   hiba.clear();
   bool jo = out && tartalom(out, f, hiba) == 0;

@@ -13,6 +13,7 @@
 #include "discover/sqlite.h"
 #include "split/project.h"
 #include "split/sql.h"
+#include "split/temp_file.h"
 
 namespace {
 
@@ -326,22 +327,10 @@ int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
 
 int sqlite_ir(const felosztas& f, const std::string& path, bool force, osszevetes& o,
               haladas* h, const std::string& file, std::string& hiba) {
-  struct stat st;
-  if (!path.empty() && !force && stat(path.c_str(), &st) == 0) {
-    hiba = path + ": mar letezik (--force felulirja)";
-    return 1;
-  }
-  std::string ideiglenes = path.empty() ? "" : path + ".XXXXXX";
+  std::string ideiglenes;
   if (!path.empty()) {
-    const int fd = mkstemp(ideiglenes.data());
-    if (fd < 0) {
-      hiba = path + ": nem hozhato letre";
-      return 1;
-    }
-    // The database gets the permissions a new file would, not mkstemp's.
-    const mode_t maszk = umask(0);
-    umask(maszk);
-    fchmod(fd, 0666 & ~maszk);
+    const int fd = ideiglenes_fajl(path, force, ideiglenes, hiba);
+    if (fd < 0) return 1;
     close(fd);
   }
   sqlite3* nyers = nullptr;
