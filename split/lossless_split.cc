@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "discover/csv.h"
 #include "discover/output.h"
 #include "discover/search.h"
 #include "discover/sqlite.h"
@@ -17,6 +16,7 @@
 #include "driver/reserve.h"
 #include "driver/usage.h"
 #include "input/file.h"
+#include "split/csv_file.h"
 #include "split/data.h"
 #include "split/design_of.h"
 #include "split/postgres.h"
@@ -127,7 +127,7 @@ std::string forras_neve(const parancs& p) {
   return n.empty() ? "tabla" : n;
 }
 
-int beolvas(const parancs& p, adattabla& t) {
+int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file) {
   std::vector<std::string> atnevezesek;
   std::string hiba;
   olvasas o = p.o;
@@ -138,9 +138,7 @@ int beolvas(const parancs& p, adattabla& t) {
   } else if (!p.postgres.empty()) {
     status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
   } else {
-    puffer content;
-    if (olvas(p.tabla, content, hiba) != 0) return rossz(p.tabla + ": " + hiba);
-    status = csv_beolvas(szovege(content), p.tabla, o, t, atnevezesek, hiba);
+    status = csv_fajl_beolvas(p.tabla, o, t, atnevezesek, hiba, &h, file);
   }
   if (status != 0) return rossz(hiba);
   return 0;
@@ -180,17 +178,14 @@ int fuggosegek(const parancs& p, const adattabla& t, haladas& h, const std::stri
   return 0;
 }
 
-int futtat(const parancs& p) {
+int felbont(const parancs& p, haladas& h) {
   // Never the connection string: it may hold a password.
   const std::string file = !p.sqlite.empty()     ? p.sqlite + ": " + p.tabla
                            : !p.postgres.empty() ? "postgres: " + p.tabla
                                                  : p.tabla;
   felosztas f;
   f.nev = forras_neve(p);
-  if (beolvas(p, f.t) != 0) return 1;
-  haladas h;
-  h.parancs = nev;
-  haladas_indit(h);
+  if (beolvas(p, f.t, h, file) != 0) return 1;
   tervkeres k;
   k.forma = p.terv;
   k.semak_nev = p.semak;
@@ -214,7 +209,7 @@ int futtat(const parancs& p) {
   if (!p.pg_cel.empty() &&
       postgres_ir(f, p.pg_cel, p.pg_sema, p.force, lite ? po : o, &h, file, hiba) != 0)
     return rossz(hiba);
-  haladas_vege(h);
+  torol(h);
   if (lite && !p.pg_cel.empty() &&
       (po.forras_sorok != o.forras_sorok || po.osszekapcsolt != o.osszekapcsolt ||
        po.tobblet != o.tobblet || po.hianyzo != o.hianyzo))
@@ -223,6 +218,23 @@ int futtat(const parancs& p) {
                        : jelentes_szoveg(f, o, megjegyzesek));
   if (std::cout.flush()) return 0;
   return rossz("irasi hiba a szabvanyos kimeneten");
+}
+
+// The progress line from the first read to the end, failed or not: the
+// watcher is stopped on every way out.
+int futtat(const parancs& p) {
+  haladas h;
+  h.parancs = nev;
+  haladas_indit(h);
+  int status;
+  try {
+    status = felbont(p, h);
+  } catch (const std::bad_alloc&) {
+    haladas_vege(h);
+    throw;
+  }
+  haladas_vege(h);
+  return status;
 }
 
 }  // namespace
