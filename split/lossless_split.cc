@@ -3,6 +3,8 @@
 // Splits a table into the sub-schemas of a design, writes them into a
 // database with their keys, foreign keys and a view that joins them back,
 // and has the engine check that the join gives back the source's rows.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <new>
@@ -204,7 +206,8 @@ int felbont(const parancs& p, haladas& h) {
   // alone is written; with both, their checks must agree.
   osszevetes o, po;
   const bool lite = !p.kimenet.empty() || p.pg_cel.empty();
-  if (lite && sqlite_ir(f, p.kimenet, p.force, o, &h, file, hiba) != 0)
+  // Once in SQLite, the values are needed again only for PostgreSQL.
+  if (lite && sqlite_ir(f, p.kimenet, p.force, p.pg_cel.empty(), o, &h, file, hiba) != 0)
     return rossz(hiba);
   if (!p.pg_cel.empty() &&
       postgres_ir(f, p.pg_cel, p.pg_sema, p.force, lite ? po : o, &h, file, hiba) != 0)
@@ -241,6 +244,13 @@ int futtat(const parancs& p) {
 
 int main(int argc, char** argv) {
   if (sugo(argc, argv, nev, usage)) return 0;
+#ifdef M_MMAP_THRESHOLD
+  // Large blocks (a grouping's tables, a part's rows) from their own
+  // mappings, given back when freed: glibc would otherwise raise the
+  // threshold after the first such free and keep the later ones in the
+  // heap, where they stay counted in the peak while SQLite's pages grow.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   parancs p;
   if (kapcsolok(argc, argv, p) != 0) return 1;
   tartalekot_tart(p.tabla.c_str());
