@@ -19,11 +19,13 @@ std::string oszlopok(const felosztas& f, const std::vector<int32_t>& cs) {
 }
 
 // A sentence of the report on a line of its own after indent blanks: as
-// written under C, and under a catalog wrapped to 80 columns, its further
-// lines two blanks deeper, as the catalogs' texts come without line breaks.
+// written under C, and under a catalog wrapped to 80 columns, as the
+// catalogs' texts come without line breaks; an indented sentence goes on two
+// blanks deeper, so that it still reads as a part of the table above it.
 std::string mondat(size_t indent, const std::string& text) {
   const std::string lead(indent, ' ');
   if (!forditott()) return lead + text + "\n";
+  if (indent == 0) return tordel(text) + "\n";
   const std::string wrapped = tordel(text, 80 - indent - 2);
   std::string out = lead;
   for (char c : wrapped) out += c == '\n' ? "\n" + lead + "  " : std::string(1, c);
