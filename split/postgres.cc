@@ -52,7 +52,8 @@ int kapcsolodik(const std::string& conninfo, kapcsolat& out, std::string& hiba) 
   PQconninfoFree(opciok);
   out.reset(PQconnectdb(conninfo.c_str()));
   if (!out || PQstatus(out.get()) != CONNECTION_OK) {
-    hiba = out ? hol(out.get()) + _(": nem kapcsolodhato: ") + uzenet(out.get())
+    hiba = out ? formaz(_("%s: nem kapcsolodhato: %s"), hol(out.get()).c_str(),
+                        uzenet(out.get()).c_str())
                : _("postgres: nem kapcsolodhato");
     return 1;
   }
@@ -243,8 +244,8 @@ int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
     return 1;
   if (PQntuples(van.get()) > 0) {
     if (!force) {
-      hiba = hol(c) + formaz(_(": a(z) %s sema mar letezik (--force felulirja)"),
-                             nev_idezet(sema).c_str());
+      hiba = formaz(_("%s: a(z) %s sema mar letezik (--force felulirja)"), hol(c).c_str(),
+                    nev_idezet(sema).c_str());
       return 1;
     }
     if (parancs(c, "DROP SCHEMA " + azonosito(sema) + " CASCADE", hiba) != 0) return 1;
@@ -312,7 +313,7 @@ int postgres_beolvas(const std::string& conninfo, const std::string& nev,
   if (status != 0) return 1;
   kodolas_vege(k, t);
   if (t.sorok == 0) {
-    hiba = hol(c.get()) + ": " + nev + _(": a tablaban nincs sor");
+    hiba = formaz(_("%s: %s: a tablaban nincs sor"), hol(c.get()).c_str(), nev.c_str());
     return 1;
   }
   return 0;
