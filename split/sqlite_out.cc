@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "discover/sqlite.h"
+#include "driver/messages.h"
 #include "split/project.h"
 #include "split/sql.h"
 #include "split/temp_file.h"
@@ -191,7 +192,7 @@ int idegeneket_ellenoriz(sqlite3* db, std::string& hiba) {
   if (elokeszit(db, "PRAGMA main.foreign_key_check", s, hiba) != 0) return 1;
   const int rc = sqlite3_step(s.get());
   if (rc == SQLITE_ROW) {
-    hiba = std::string("idegen kulcs serul: ") +
+    hiba = std::string(_("idegen kulcs serul: ")) +
            reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
     return 1;
   }
@@ -319,7 +320,7 @@ int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
   const segednevek n = segednevei(f);
   if (tablakat_ir(db, f, n, h, file, hiba) != 0) return 1;
   if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
-  if (h) mutat(*h, file, "osszekapcsolas");
+  if (h) mutat(*h, file, _("osszekapcsolas"));
   return osszevet(db, f, n, o, hiba);
 }
 
@@ -340,13 +341,13 @@ int sqlite_ir(const felosztas& f, const std::string& path, bool force, osszevete
   int status =
       rc == SQLITE_OK ? irj(db.get(), f, o, h, file, hiba) : sqlite_hiba(db.get(), hiba);
   if (status == 0 && sqlite3_close(db.release()) != SQLITE_OK) {
-    hiba = path + ": nem zarhato le";
+    hiba = path + _(": nem zarhato le");
     status = 1;
   }
   db.reset();
   if (path.empty()) return status;
   if (status == 0 && std::rename(ideiglenes.c_str(), path.c_str()) != 0) {
-    hiba = path + ": nem irhato";
+    hiba = path + _(": nem irhato");
     status = 1;
   }
   if (status != 0) std::remove(ideiglenes.c_str());
