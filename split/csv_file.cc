@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "driver/messages.h"
 #include "input/file.h"
 
 namespace {
@@ -32,8 +33,8 @@ int megszamol(std::FILE* f, std::vector<char>& darab, size_t& sorvegek, size_t& 
 
 void mutat_reszt(haladas* h, const std::string& file, size_t kesz, size_t meret) {
   if (!h) return;
-  const std::string lepes =
-      "olvasas " + std::to_string(kesz >> 20) + "/" + std::to_string(meret >> 20) + " MB";
+  const std::string lepes = std::string(_("olvasas")) + " " + std::to_string(kesz >> 20) +
+                            "/" + std::to_string(meret >> 20) + " MB";
   mutat(*h, file, lepes.c_str());
 }
 

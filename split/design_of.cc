@@ -7,6 +7,8 @@
 #include "check/closure.h"
 #include "check/rules.h"
 #include "design/analysis.h"
+#include "driver/messages.h"
+#include "driver/reasons.h"
 #include "input/reader.h"
 #include "input/text.h"
 
@@ -37,8 +39,8 @@ int tervmodell(const std::vector<std::string>& oszlopok, const modell& d,
                const std::string& nev, modell& out, std::string& hiba) {
   for (const std::string& n : d.oszlopok) {
     if (oszlopa(oszlopok, n) < 0) {
-      hiba =
-          formaz("%s: a(z) %s oszlop nincs a tablaban", nev.c_str(), idezet(n).c_str());
+      hiba = formaz(_("%s: a(z) %s oszlop nincs a tablaban"), nev.c_str(),
+                    idezet(n).c_str());
       return 1;
     }
   }
@@ -65,7 +67,7 @@ int semakat_valaszt(const vizsgalat& v, const modell& um, const tervkeres& k,
       for (int32_t c : sor) {
         const int32_t u = oszlopa(um.oszlopok, sm.oszlopok[size_t(c)]);
         if (u < 0) {
-          hiba = formaz("%s: a(z) %s oszlop nincs a tablaban", k.semak_nev.c_str(),
+          hiba = formaz(_("%s: a(z) %s oszlop nincs a tablaban"), k.semak_nev.c_str(),
                         idezet(sm.oszlopok[size_t(c)]).c_str());
           return 1;
         }
@@ -79,12 +81,13 @@ int semakat_valaszt(const vizsgalat& v, const modell& um, const tervkeres& k,
   if (k.forma == "3nf") t = &v.szintezis;
   if (k.forma == "4nf") {
     if (v.tobbek.bal.empty())
-      megj.push_back("nincs tobberteku fuggoseg: a 4NF terv a BCNF terv");
+      megj.push_back(N_("nincs tobberteku fuggoseg: a 4NF terv a BCNF terv"));
     else
       t = &v.negyedik_nf;
   }
   if (!t->kesz) {
-    hiba = formaz("a(z) %s terv nem dontheto el: %s", k.forma.c_str(), t->miert.c_str());
+    hiba = formaz(_("a(z) %s terv nem dontheto el: %s"), k.forma.c_str(),
+                  ok_szovege("", t->miert).c_str());
     return 1;
   }
   semak = t->semak;
@@ -178,7 +181,7 @@ int reszeket_tervez(felosztas& f, const tervkeres& k, std::vector<sertes>& tfugg
   }
   for (size_t c = 0; c < fedett.size(); ++c) {
     if (!fedett[c]) {
-      hiba = formaz("%s: a(z) %s oszlop egyik semaban sincs", k.semak_nev.c_str(),
+      hiba = formaz(_("%s: a(z) %s oszlop egyik semaban sincs"), k.semak_nev.c_str(),
                     idezet(f.t.oszlopok[c]).c_str());
       return 1;
     }

@@ -28,10 +28,11 @@ bool van_fuggosege(const std::string& text, const std::string& nev);
 // checked on data) and the design's dependencies in tfuggosegek (source
 // columns: each a left side and a right-hand column) for f.t's columns,
 // and in fedes a minimal cover of them (empty when it was not decided).
-// megjegyzesek gets a line for what the user should know (4NF without
-// multivalued dependencies is BCNF). Returns 0, or 1 with hiba set: a text
-// that cannot be read, a name that is no column of the table, a design not
-// decided within its limits, a column the schemas leave out.
+// megjegyzesek gets a line for what the user should know, an id of the
+// catalogs (4NF without multivalued dependencies is BCNF). Returns 0, or 1
+// with hiba set: a text that cannot be read, a name that is no column of
+// the table, a design not decided within its limits, a column the schemas
+// leave out.
 int reszeket_tervez(felosztas& f, const tervkeres& k, std::vector<sertes>& tfuggosegek,
                     std::vector<sertes>& fedes, std::vector<std::string>& megjegyzesek,
                     std::string& hiba);

@@ -14,10 +14,13 @@
 #include "discover/output.h"
 #include "discover/search.h"
 #include "discover/sqlite.h"
+#include "driver/messages.h"
 #include "driver/progress.h"
+#include "driver/reasons.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
 #include "input/file.h"
+#include "input/text.h"
 #include "split/csv_file.h"
 #include "split/data.h"
 #include "split/design_of.h"
@@ -26,7 +29,7 @@
 #include "split/script.h"
 #include "split/sqlite_out.h"
 
-static const char usage[] =
+static const char usage[] = N_(
     "Hasznalat: lossless-split [kapcsolok] TABLA.csv\n"
     "           lossless-split [kapcsolok] --sqlite FAJL TABLA\n"
     "           lossless-split [kapcsolok] --postgres KAPCSOLAT TABLA\n"
@@ -51,7 +54,7 @@ static const char usage[] =
     "  --delimiter D    a CSV elvalasztoja: , (alapertelmezes), ; vagy tab\n"
     "  --json           egy JSON objektum a jelentes helyett\n"
     "  -h, --help       ez a sugo\n"
-    "  --version        a program verzioja\n";
+    "  --version        a program verzioja\n");
 
 namespace {
 
@@ -99,21 +102,21 @@ int kapcsolok(int argc, char** argv, parancs& p) {
       std::string t = argv[++i];
       for (char& c : t) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
       if (t != "3nf" && t != "bcnf" && t != "4nf")
-        return rossz(std::string("rossz terv: ") + argv[i] + " (3nf, bcnf, 4nf)");
+        return rossz(formaz(_("rossz terv: %s (3nf, bcnf, 4nf)"), argv[i]));
       p.terv = t;
     } else if (a == "--delimiter" && van_ertek) {
       if (!elvalaszto_olvas(argv[++i], p.o.elvalaszto))
-        return rossz(std::string("rossz elvalaszto: ") + argv[i] + " (pl. , ; tab)");
+        return rossz(formaz(_("rossz elvalaszto: %s (pl. , ; tab)"), argv[i]));
     } else if (a.size() > 1 && a[0] == '-') {
-      return rossz("ismeretlen vagy hianyos kapcsolo: " + a);
+      return rossz(formaz(_("ismeretlen vagy hianyos kapcsolo: %s"), a.c_str()));
     } else {
       nevek.push_back(a);
     }
   }
   if (nevek.size() != 1) {
     return rossz(p.sqlite.empty()
-                     ? "egy CSV fajl nevet varom (--help)"
-                     : "a --sqlite FAJL utan egy tabla nevet varom (--help)");
+                     ? _("egy CSV fajl nevet varom (--help)")
+                     : _("a --sqlite FAJL utan egy tabla nevet varom (--help)"));
   }
   p.tabla = nevek[0];
   return 0;
@@ -141,6 +144,7 @@ int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file)
     status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
   } else {
     status = csv_fajl_beolvas(p.tabla, o, t, atnevezesek, hiba, &h, file);
+    hiba = ok_szovege(p.tabla, hiba);  // the file's reasons in the reader's language
   }
   if (status != 0) return rossz(hiba);
   return 0;
@@ -149,7 +153,7 @@ int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file)
 int szoveget_olvas(const std::string& path, std::string& out) {
   puffer content;
   std::string hiba;
-  if (olvas(path, content, hiba) != 0) return rossz(path + ": " + hiba);
+  if (olvas(path, content, hiba) != 0) return rossz(ok_szovege(path, path + ": " + hiba));
   out.assign(szovege(content));
   return 0;
 }
@@ -174,7 +178,8 @@ int fuggosegek(const parancs& p, const adattabla& t, haladas& h, const std::stri
     mutat(h, file, feltaras_allapota(f).c_str());
     lep(f);
   }
-  if (!f.teljes) return rossz(file + ": a munkakorlat megallitotta a fuggosegek kereset");
+  if (!f.teljes)
+    return rossz(file + _(": a munkakorlat megallitotta a fuggosegek kereset"));
   k.fuggosegek_nev = file;
   k.fuggosegek = bemenet_szoveg(t.oszlopok, f.leletek);
   return 0;
@@ -196,9 +201,10 @@ int felbont(const parancs& p, haladas& h) {
   std::vector<sertes> tf, fedes;
   std::vector<std::string> megjegyzesek;
   std::string hiba;
-  mutat(h, file, "terv");
-  if (reszeket_tervez(f, k, tf, fedes, megjegyzesek, hiba) != 0) return rossz(hiba);
-  mutat(h, file, "vetitesek");
+  mutat(h, file, _("terv"));
+  if (reszeket_tervez(f, k, tf, fedes, megjegyzesek, hiba) != 0)
+    return rossz(ok_szovege(k.semak_nev, ok_szovege(k.fuggosegek_nev, hiba)));
+  mutat(h, file, _("vetitesek"));
   adatokra(f, tf, fedes);
   if (!p.szkript.empty() && szkript_ir(f, p.szkript, p.force, hiba) != 0)
     return rossz(hiba);
@@ -216,11 +222,12 @@ int felbont(const parancs& p, haladas& h) {
   if (lite && !p.pg_cel.empty() &&
       (po.forras_sorok != o.forras_sorok || po.osszekapcsolt != o.osszekapcsolt ||
        po.tobblet != o.tobblet || po.hianyzo != o.hianyzo))
-    megjegyzesek.push_back("figyelem: a PostgreSQL osszekapcsolasa mas szamokat adott");
+    megjegyzesek.push_back(
+        N_("figyelem: a PostgreSQL osszekapcsolasa mas szamokat adott"));
   std::cout << (p.json ? jelentes_json(f, o, megjegyzesek).dump() + "\n"
                        : jelentes_szoveg(f, o, megjegyzesek));
   if (std::cout.flush()) return 0;
-  return rossz("irasi hiba a szabvanyos kimeneten");
+  return rossz(_("irasi hiba a szabvanyos kimeneten"));
 }
 
 // The progress line from the first read to the end, failed or not: the
@@ -243,6 +250,7 @@ int futtat(const parancs& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, nev, usage)) return 0;
 #ifdef M_MMAP_THRESHOLD
   // Large blocks (a grouping's tables, a part's rows) from their own
@@ -257,6 +265,6 @@ int main(int argc, char** argv) {
   try {
     return futtat(p);
   } catch (const std::bad_alloc&) {
-    return rossz(p.tabla + ": a tabla nem fer el a memoriaban");
+    return rossz(p.tabla + _(": a tabla nem fer el a memoriaban"));
   }
 }

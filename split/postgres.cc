@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "discover/names.h"
+#include "driver/messages.h"
+#include "input/text.h"
 #include "split/sql.h"
 
 namespace {
@@ -34,8 +36,7 @@ std::string uzenet(PGconn* c) {
 std::string hol(PGconn* c) {
   const char* host = PQhost(c);
   const char* db = PQdb(c);
-  return std::string("postgres (host ") + (host ? host : "?") + ", adatbazis " +
-         (db ? db : "?") + ")";
+  return formaz(_("postgres (host %s, adatbazis %s)"), host ? host : "?", db ? db : "?");
 }
 
 // Connects to conninfo, a string never repeated in a message: one that
@@ -45,14 +46,15 @@ int kapcsolodik(const std::string& conninfo, kapcsolat& out, std::string& hiba) 
   PQconninfoOption* opciok = PQconninfoParse(conninfo.c_str(), &parse_hiba);
   if (!opciok) {
     if (parse_hiba) PQfreemem(parse_hiba);
-    hiba = "postgres: hibas kapcsolodasi leiras";
+    hiba = _("postgres: hibas kapcsolodasi leiras");
     return 1;
   }
   PQconninfoFree(opciok);
   out.reset(PQconnectdb(conninfo.c_str()));
   if (!out || PQstatus(out.get()) != CONNECTION_OK) {
-    hiba = out ? hol(out.get()) + ": nem kapcsolodhato: " + uzenet(out.get())
-               : "postgres: nem kapcsolodhato";
+    hiba = out ? formaz(_("%s: nem kapcsolodhato: %s"), hol(out.get()).c_str(),
+                        uzenet(out.get()).c_str())
+               : _("postgres: nem kapcsolodhato");
     return 1;
   }
   return 0;
@@ -242,8 +244,8 @@ int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
     return 1;
   if (PQntuples(van.get()) > 0) {
     if (!force) {
-      hiba =
-          hol(c) + ": a(z) " + nev_idezet(sema) + " sema mar letezik (--force felulirja)";
+      hiba = formaz(_("%s: a(z) %s sema mar letezik (--force felulirja)"), hol(c).c_str(),
+                    nev_idezet(sema).c_str());
       return 1;
     }
     if (parancs(c, "DROP SCHEMA " + azonosito(sema) + " CASCADE", hiba) != 0) return 1;
@@ -253,7 +255,7 @@ int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
     return 1;
   const segednevek n = segednevei(f);
   if (tablakat_ir(c, f, n, h, file, hiba) != 0) return 1;
-  if (h) mutat(*h, file, "osszekapcsolas");
+  if (h) mutat(*h, file, _("osszekapcsolas"));
   if (osszevet(c, f, n, sema, o, hiba) != 0) return 1;
   // The foreign keys are checked here, deferred to the end.
   return parancs(c, "COMMIT", hiba);
@@ -311,7 +313,7 @@ int postgres_beolvas(const std::string& conninfo, const std::string& nev,
   if (status != 0) return 1;
   kodolas_vege(k, t);
   if (t.sorok == 0) {
-    hiba = hol(c.get()) + ": " + nev + ": a tablaban nincs sor";
+    hiba = formaz(_("%s: %s: a tablaban nincs sor"), hol(c.get()).c_str(), nev.c_str());
     return 1;
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "split/report.h"
 
 #include "driver/encoding.h"
+#include "driver/messages.h"
 #include "input/text.h"
 #include "split/sql.h"
 
@@ -17,13 +18,28 @@ std::string oszlopok(const felosztas& f, const std::vector<int32_t>& cs) {
   return out + ")";
 }
 
+// A sentence of the report on a line of its own after indent blanks: as
+// written under C, and under a catalog wrapped to 80 columns, as the
+// catalogs' texts come without line breaks; an indented sentence goes on two
+// blanks deeper, so that it still reads as a part of the table above it.
+std::string mondat(size_t indent, const std::string& text) {
+  const std::string lead(indent, ' ');
+  if (!forditott()) return lead + text + "\n";
+  if (indent == 0) return tordel(text) + "\n";
+  const std::string wrapped = tordel(text, 80 - indent - 2);
+  std::string out = lead;
+  for (char c : wrapped) out += c == '\n' ? "\n" + lead + "  " : std::string(1, c);
+  return out + "\n";
+}
+
 std::string ertek_szoveg(const ertek& e, tipus t) {
   if (e.null) return "NULL";
   return t == tipus::szoveg ? nev(e.bajtok) : e.bajtok;
 }
 
 void resz_szoveg(const felosztas& f, const resz& r, std::string& out) {
-  out += nev(r.nev) + " (" + std::to_string(r.sorai.size()) + " sor):";
+  out += formaz(P_("%s (%llu sor):", "%s (%llu sor):", r.sorai.size()),
+                nev(r.nev).c_str(), (unsigned long long)r.sorai.size());
   for (size_t i = 0; i < r.oszlopok.size(); ++i) {
     const size_t c = size_t(r.oszlopok[i]);
     out += std::string(i ? ", " : " ") + lathato(f.t.oszlopok[c]) + " " +
@@ -34,23 +50,26 @@ void resz_szoveg(const felosztas& f, const resz& r, std::string& out) {
     const reszkulcs& kulcs = r.kulcsok[k];
     const std::string ks = oszlopok(f, kulcs.oszlopok);
     if (k == 0 && r.elsodleges) {
-      out += "  elsodleges kulcs: " + ks + "\n";
+      out += "  " + formaz(_("elsodleges kulcs: %s"), ks.c_str()) + "\n";
     } else if (!kulcs.tartja) {
-      out += formaz(
-          "  a(z) %s kulcs nem all az adatokon (a %u. es a %u. sor egyezik rajta), "
-          "nincs deklaralva\n",
-          ks.c_str(), kulcs.sor1 + 1, kulcs.sor2 + 1);
+      out += mondat(2, formaz(_("a(z) %s kulcs nem all az adatokon (a %u. es a %u. sor "
+                                "egyezik rajta), nincs deklaralva"),
+                              ks.c_str(), kulcs.sor1 + 1, kulcs.sor2 + 1));
     } else if (kulcs.oszlopok.empty()) {
-      out += "  ures kulcs: legfeljebb egy sora lehet\n";
+      out += mondat(2, _("ures kulcs: legfeljebb egy sora lehet"));
     } else {
-      out += "  egyedi: " + ks +
-             (kulcs.nullos ? " (oszlopaiban NULL van: UNIQUE, nem PRIMARY KEY)" : "") +
-             "\n";
+      out += mondat(
+          2, formaz(kulcs.nullos
+                        ? _("egyedi: %s (oszlopaiban NULL van: UNIQUE, nem PRIMARY KEY)")
+                        : _("egyedi: %s"),
+                    ks.c_str()));
     }
   }
   for (const idegen_kulcs& i : r.idegenek)
-    out += "  idegen kulcs: " + oszlopok(f, i.oszlopok) + " -> " +
-           nev(f.reszek[i.cel].nev) + "\n";
+    out += "  " +
+           formaz(_("idegen kulcs: %s -> %s"), oszlopok(f, i.oszlopok).c_str(),
+                  nev(f.reszek[i.cel].nev).c_str()) +
+           "\n";
 }
 
 std::string fugg_szoveg(const felosztas& f, const sertes& s) {
@@ -62,26 +81,34 @@ std::string fugg_szoveg(const felosztas& f, const sertes& s) {
 
 void osszevetes_szoveg(const felosztas& f, const osszevetes& o, std::string& out) {
   if (vesztesegmentes(o)) {
-    out += formaz(
-        "osszekapcsolas: a %s nezet visszaadja a forras %llu kulonbozo sorat: "
-        "vesztesegmentes\n",
-        nev(f.nev).c_str(), (unsigned long long)o.forras_sorok);
+    out += mondat(0, formaz(P_("osszekapcsolas: a %s nezet visszaadja a forras %llu "
+                               "kulonbozo sorat: vesztesegmentes",
+                               "osszekapcsolas: a %s nezet visszaadja a forras %llu "
+                               "kulonbozo sorat: vesztesegmentes",
+                               o.forras_sorok),
+                            nev(f.nev).c_str(), (unsigned long long)o.forras_sorok));
     return;
   }
-  out += formaz(
-      "osszekapcsolas: a %s nezet %llu sort ad a forras %llu kulonbozo sora helyett "
-      "(%llu tobblet, %llu hianyzo sor): nem vesztesegmentes\n",
-      nev(f.nev).c_str(), (unsigned long long)o.osszekapcsolt,
-      (unsigned long long)o.forras_sorok, (unsigned long long)o.tobblet,
-      (unsigned long long)o.hianyzo);
+  out += mondat(0, formaz(P_("osszekapcsolas: a %s nezet %llu sort ad a forras %llu "
+                             "kulonbozo sora helyett (%llu tobblet, %llu hianyzo sor): "
+                             "nem vesztesegmentes",
+                             "osszekapcsolas: a %s nezet %llu sort ad a forras %llu "
+                             "kulonbozo sora helyett (%llu tobblet, %llu hianyzo sor): "
+                             "nem vesztesegmentes",
+                             o.osszekapcsolt),
+                          nev(f.nev).c_str(), (unsigned long long)o.osszekapcsolt,
+                          (unsigned long long)o.forras_sorok,
+                          (unsigned long long)o.tobblet, (unsigned long long)o.hianyzo));
   for (const pelda& p : o.peldak) {
-    out += "  tobblet sor: (";
+    std::string sor = "(";
     for (size_t c = 0; c < p.sor.size(); ++c)
-      out += (c ? ", " : "") + ertek_szoveg(p.sor[c], f.tipusok[c]);
-    out += ")\n";
+      sor += (c ? ", " : "") + ertek_szoveg(p.sor[c], f.tipusok[c]);
+    out += "  " + formaz(_("tobblet sor: %s"), (sor + ")").c_str()) + "\n";
     for (size_t i = 0; i < f.reszek.size() && i < p.forrasai.size(); ++i)
-      out += formaz("    %s: a forras %llu. sorabol\n", nev(f.reszek[i].nev).c_str(),
-                    (unsigned long long)p.forrasai[i]);
+      out += "    " +
+             formaz(_("%s: a forras %llu. sorabol"), nev(f.reszek[i].nev).c_str(),
+                    (unsigned long long)p.forrasai[i]) +
+             "\n";
   }
 }
 
@@ -152,11 +179,11 @@ std::string jelentes_szoveg(const felosztas& f, const osszevetes& o,
   std::string out;
   for (const resz& r : f.reszek) resz_szoveg(f, r, out);
   for (const sertes& s : f.sertesek)
-    out += formaz(
-        "a(z) %s fuggoseg nem all az adatokon: a %u. es a %u. sor egyezik a bal oldalon, "
-        "a jobb oldalon nem\n",
-        fugg_szoveg(f, s).c_str(), s.sor1 + 1, s.sor2 + 1);
-  for (const std::string& m : megjegyzesek) out += m + "\n";
+    out += mondat(0, formaz(_("a(z) %s fuggoseg nem all az adatokon: a %u. es a %u. sor "
+                              "egyezik a bal oldalon, a jobb oldalon nem"),
+                            fugg_szoveg(f, s).c_str(), s.sor1 + 1, s.sor2 + 1));
+  // The notes are ids of the catalogs, kept as they are in JSON.
+  for (const std::string& m : megjegyzesek) out += mondat(0, _(m.c_str()));
   osszevetes_szoveg(f, o, out);
   return out;
 }

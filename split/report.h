@@ -10,7 +10,8 @@
 #include "split/join.h"
 #include "split/split.h"
 
-// The report as text; megjegyzesek are lines said before the join check.
+// The report as text in the reader's language; megjegyzesek are lines said
+// before the join check, ids of the catalogs (JSON keeps them as they are).
 std::string jelentes_szoveg(const felosztas& f, const osszevetes& o,
                             const std::vector<std::string>& megjegyzesek);
 // The report as JSON: tables (name, columns, types, primary_key, unique,

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "driver/messages.h"
+#include "input/text.h"
 #include "split/sql.h"
 #include "split/temp_file.h"
 
@@ -28,8 +30,8 @@ int resz_sorai(std::FILE* out, const felosztas& f, const resz& r, std::string& h
       const size_t c = size_t(r.oszlopok[j]);
       const mezo m = mezoje(f.t, r.sorai[i], c);
       if (m.bajtok.find('\0') != std::string_view::npos) {
-        hiba = "a(z) " + std::to_string(r.sorai[i] + 1) +
-               ". sor egy erteke nulla bajtot tartalmaz";
+        hiba = formaz(_("a(z) %llu. sor egy erteke nulla bajtot tartalmaz"),
+                      (unsigned long long)r.sorai[i] + 1);
         return 1;
       }
       sor += (j ? ", " : "") + ertek_literal(m, f.tipusok[c]);
@@ -64,7 +66,7 @@ int szkript_ir(const felosztas& f, const std::string& path, bool force,
   jo = (out ? std::fclose(out) : close(fd)) == 0 && jo;
   if (!jo || std::rename(ideiglenes.c_str(), path.c_str()) != 0) {
     std::remove(ideiglenes.c_str());
-    hiba = path + ": " + (hiba.empty() ? "nem irhato" : hiba);
+    hiba = path + ": " + (hiba.empty() ? _("nem irhato") : hiba);
     return 1;
   }
   return 0;

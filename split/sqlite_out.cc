@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "discover/sqlite.h"
+#include "driver/messages.h"
 #include "split/project.h"
 #include "split/sql.h"
 #include "split/temp_file.h"
@@ -206,7 +207,7 @@ int idegeneket_ellenoriz(sqlite3* db, std::string& hiba) {
   if (elokeszit(db, "PRAGMA main.foreign_key_check", s, hiba) != 0) return 1;
   const int rc = sqlite3_step(s.get());
   if (rc == SQLITE_ROW) {
-    hiba = std::string("idegen kulcs serul: ") +
+    hiba = std::string(_("idegen kulcs serul: ")) +
            reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
     return 1;
   }
@@ -349,7 +350,7 @@ int irj(sqlite3* db, felosztas& f, bool szabadit, osszevetes& o, haladas* h,
                 hiba) != 0)
     return 1;
   if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
-  if (h) mutat(*h, file, "osszekapcsolas");
+  if (h) mutat(*h, file, _("osszekapcsolas"));
   return osszevet(db, f, n, o, hiba);
 }
 
@@ -370,13 +371,13 @@ int sqlite_ir(felosztas& f, const std::string& path, bool force, bool elenged,
   int status = rc == SQLITE_OK ? irj(db.get(), f, elenged, o, h, file, hiba)
                                : sqlite_hiba(db.get(), hiba);
   if (status == 0 && sqlite3_close(db.release()) != SQLITE_OK) {
-    hiba = path + ": nem zarhato le";
+    hiba = path + _(": nem zarhato le");
     status = 1;
   }
   db.reset();
   if (path.empty()) return status;
   if (status == 0 && std::rename(ideiglenes.c_str(), path.c_str()) != 0) {
-    hiba = path + ": nem irhato";
+    hiba = path + _(": nem irhato");
     status = 1;
   }
   if (status != 0) std::remove(ideiglenes.c_str());

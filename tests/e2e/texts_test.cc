@@ -60,7 +60,8 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
   const std::string in = temp_file(zip), mvd = temp_file(courses),
                     warn = temp_file(empty_name), lossy = temp_file("A,B\nA,C\n\nB->C\n"),
                     rows = temp_file(two_courses),
-                    unknown = temp_file("A,B\nB,C\n\nB->D\n"), missing = in + ".missing";
+                    unknown = temp_file("A,B\nB,C\n\nB->D\n"), missing = in + ".missing",
+                    csv = temp_file("A,C\n1,x\n");
   struct eset {
     const char* program;
     std::vector<std::string> args;
@@ -172,6 +173,31 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
        {},
        {"ismeretlen vagy hi\xC3\xA1nyos kapcsol\xC3\xB3"},
        1},
+      {SPLIT_BIN,
+       {"--help"},
+       en,
+       {"Usage: lossless-split [options] TABLE.csv", "--to-postgres CONNINFO SCHEMA"},
+       {},
+       0},
+      {SPLIT_BIN,
+       {"--help"},
+       hu,
+       {"Haszn\xC3\xA1lat: lossless-split [kapcsol\xC3\xB3k]"},
+       {},
+       0},
+      {SPLIT_BIN,
+       {"--design", "5nf", in},
+       hu,
+       {},
+       {"rossz terv: 5nf (3nf, bcnf, 4nf)"},
+       1},
+      {SPLIT_BIN, {missing}, en, {}, {".missing: cannot be opened\n"}, 1},
+      {SPLIT_BIN,
+       {"--schemas", unknown, csv},
+       en,
+       {},
+       {"the column \"B\" is not in the table\n"},
+       1},
   };
   for (const eset& e : esetek) {
     const futas r = run(e.program, e.args, e.locale);
@@ -184,7 +210,7 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
       EXPECT_NE(r.err.find(piece), std::string::npos) << what << ": " << piece << "\n"
                                                       << r.err;
   }
-  for (const std::string& f : {in, mvd, warn, lossy, rows}) unlink(f.c_str());
+  for (const std::string& f : {in, mvd, warn, lossy, rows, csv}) unlink(f.c_str());
 }
 
 // Under C, C.UTF-8 and POSIX, and under LANGUAGE alone (gettext does not
@@ -293,6 +319,122 @@ TEST_F(Texts, ParagraphsWrapInATranslation) {
       }
     }
   }
+}
+
+// lossless-split's report in each language: a lossless split with a part of
+// one row, a lossy one with its extra rows, and one whose keys and
+// dependencies the data break; the C report is today's, byte for byte, and
+// the JSON one in every language, its notes too.
+TEST_F(Texts, SplitReportsInTheLocalesLanguage) {
+  const std::string table = fajlba("split-orders.csv",
+                                   "order,city,country,shop\n1,Szeged,HU,X\n"
+                                   "2,Budapest,HU,X\n3,Berlin,DE,X\n"),
+                    whole = temp_file("order,city\ncity,country\nshop\n"),
+                    spurious = temp_file("order,country,shop\ncountry,city\n"),
+                    approx = fajlba("split-approx.csv", "A,B,C\n1,x,p\n1,y,p\n2,x,q\n"),
+                    deps = temp_file("A,B,C\n\nA->B\nB->C\n");
+  struct eset {
+    std::vector<std::string> args;
+    std::string c;                                  // the whole report under C
+    std::vector<std::string> hu_pieces, en_pieces;  // each must be in it
+  };
+  const std::vector<eset> esetek = {
+      {{"--schemas", whole, table},
+       "\"split-orders_1\" (3 sor): order INTEGER, city TEXT\n"
+       "  elsodleges kulcs: (order)\n"
+       "  egyedi: (city)\n"
+       "  idegen kulcs: (city) -> \"split-orders_2\"\n"
+       "\"split-orders_2\" (3 sor): city TEXT, country TEXT\n"
+       "  elsodleges kulcs: (city)\n"
+       "\"split-orders_3\" (1 sor): shop TEXT\n"
+       "  ures kulcs: legfeljebb egy sora lehet\n"
+       "osszekapcsolas: a \"split-orders\" nezet visszaadja a forras 3 kulonbozo sorat: "
+       "vesztesegmentes\n",
+       {"(1 sor): shop TEXT\n",
+        "  els\xC5\x91"
+        "dleges kulcs: (order)\n",
+        "  \xC3\xBCres kulcs: legfeljebb egy sora lehet\n",
+        "\xC3\xB6sszekapcsol\xC3\xA1s: a(z) \"split-orders\" n\xC3\xA9zet visszaadja a "
+        "forr\xC3\xA1s 3 k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 sor\xC3\xA1t:\n"
+        "vesztes\xC3\xA9gmentes\n"},
+       {"\"split-orders_1\" (3 rows): order INTEGER, city TEXT\n", "(1 row): shop TEXT\n",
+        "  primary key: (order)\n  unique: (city)\n",
+        "  foreign key: (city) -> \"split-orders_2\"\n",
+        "  empty key: the table may have one row at most\n",
+        "join: the view \"split-orders\" gives back the source's 3 distinct rows: "
+        "lossless\n"}},
+      {{"--schemas", spurious, table},
+       "\"split-orders_1\" (3 sor): order INTEGER, country TEXT, shop TEXT\n"
+       "  elsodleges kulcs: (order)\n"
+       "\"split-orders_2\" (3 sor): city TEXT, country TEXT\n"
+       "  elsodleges kulcs: (city)\n"
+       "osszekapcsolas: a \"split-orders\" nezet 5 sort ad a forras 3 kulonbozo sora "
+       "helyett (2 tobblet, 0 hianyzo sor): nem vesztesegmentes\n"
+       "  tobblet sor: (1, \"Budapest\", \"HU\", \"X\")\n"
+       "    \"split-orders_1\": a forras 1. sorabol\n"
+       "    \"split-orders_2\": a forras 2. sorabol\n"
+       "  tobblet sor: (2, \"Szeged\", \"HU\", \"X\")\n"
+       "    \"split-orders_1\": a forras 2. sorabol\n"
+       "    \"split-orders_2\": a forras 1. sorabol\n",
+       {"n\xC3\xA9zet 5 sort ad a forr\xC3\xA1s 3 k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 "
+        "sora\n"
+        "helyett (2 t\xC3\xB6"
+        "bblet, 0 hi\xC3\xA1nyz\xC3\xB3 sor): nem "
+        "vesztes\xC3\xA9gmentes\n",
+        "  t\xC3\xB6"
+        "bblet sor: (1, \"Budapest\", \"HU\", \"X\")\n"
+        "    \"split-orders_1\": a forr\xC3\xA1s 1. sor\xC3\xA1"
+        "b\xC3\xB3l\n"},
+       {"join: the view \"split-orders\" gives 5 rows where the source has 3 distinct "
+        "(2\n"
+        "extra, 0 missing): lossy\n",
+        "  extra row: (2, \"Szeged\", \"HU\", \"X\")\n"
+        "    \"split-orders_1\": from the source's row 2\n"}},
+      {{"--deps", deps, approx},
+       "",
+       {"  a(z) (A) kulcs nem \xC3\xA1ll az adatokon (a(z) 1. \xC3\xA9s a(z) 2. sor "
+        "egyezik "
+        "rajta),\n    nincs deklar\xC3\xA1lva\n",
+        "a(z) B->C f\xC3\xBCgg\xC5\x91s\xC3\xA9g nem \xC3\xA1ll az adatokon"},
+       {"  the key (A) does not hold on the data (rows 1 and 2 agree on it): not\n"
+        "    declared\n",
+        "the dependency B->C does not hold on the data: rows 1 and 3 agree on the left\n"
+        "side, not on the right\n",
+        ": lossy\n"}},
+      {{"--design", "4nf", table},
+       "",
+       {"nincs t\xC3\xB6"
+        "bb\xC3\xA9rt\xC3\xA9k\xC5\xB1 f\xC3\xBCgg\xC5\x91s\xC3\xA9g: a 4NF terv a "
+        "BCNF terv\n"},
+       {"no multivalued dependency: the 4NF design is the BCNF design\n"}},
+  };
+  for (const eset& e : esetek) {
+    const std::string what = e.args[0] + " " + e.args[1];
+    const futas c = run(SPLIT_BIN, e.args, "C");
+    ASSERT_EQ(c.status, 0) << what << c.err;
+    if (!e.c.empty()) {
+      EXPECT_EQ(c.out, e.c) << what;
+    }
+    for (const char* locale : {"C.UTF-8", "POSIX"})
+      EXPECT_EQ(run(SPLIT_BIN, e.args, locale).out, c.out) << what << " " << locale;
+    EXPECT_EQ(run(SPLIT_BIN, e.args, "C", "hu").out, c.out) << what;
+    std::vector<std::string> json_args = e.args;
+    json_args.insert(json_args.begin(), "--json");
+    const std::string json = run(SPLIT_BIN, json_args, "C").out;
+    EXPECT_NE(json.find("\"join\":{"), std::string::npos) << what << json;
+    for (const auto& [locale, pieces] : {std::pair{hu, e.hu_pieces}, {en, e.en_pieces}}) {
+      const futas r = run(SPLIT_BIN, e.args, locale);
+      EXPECT_EQ(r.status, 0) << what << " " << locale << r.err;
+      for (const std::string& piece : pieces)
+        EXPECT_NE(r.out.find(piece), std::string::npos)
+            << what << " " << locale << ": " << piece << "\n"
+            << r.out;
+      for (const std::string& line : lines(r.out))
+        EXPECT_LE(shown(line), 80u) << what << " " << locale << ": " << line;
+      EXPECT_EQ(run(SPLIT_BIN, json_args, locale).out, json) << what << " " << locale;
+    }
+  }
+  for (const std::string& f : {table, whole, spurious, approx, deps}) unlink(f.c_str());
 }
 
 }  // namespace
