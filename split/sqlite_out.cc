@@ -11,6 +11,7 @@
 
 #include "discover/sqlite.h"
 #include "driver/messages.h"
+#include "split/implied.h"
 #include "split/project.h"
 #include "split/sql.h"
 #include "split/temp_file.h"
@@ -202,16 +203,40 @@ int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h
   return vegrehajt(db, "COMMIT", hiba);
 }
 
-int idegeneket_ellenoriz(sqlite3* db, std::string& hiba) {
-  utasitas s;
-  if (elokeszit(db, "PRAGMA main.foreign_key_check", s, hiba) != 0) return 1;
-  const int rc = sqlite3_step(s.get());
-  if (rc == SQLITE_ROW) {
-    hiba = std::string(_("idegen kulcs serul: ")) +
-           reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return 1;
+// Whether a row of part a has no row of its foreign key i's target with
+// its values: the engine's own foreign key check of one key (a row with a
+// NULL in the key's columns passes, as there), by the target's key index.
+std::string arva_sql(const felosztas& f, const resz& a, const idegen_kulcs& i) {
+  std::string nincs_null, egyenlo;
+  for (size_t j = 0; j < i.oszlopok.size(); ++j) {
+    const std::string o = azonosito(f.t.oszlopok[size_t(i.oszlopok[j])]);
+    nincs_null += (j ? " AND " : "") + std::string("a.") + o + " IS NOT NULL";
+    egyenlo += (j ? " AND " : "") + std::string("b.") + o + " = a." + o;
   }
-  return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
+  return "SELECT 1 FROM main." + azonosito(a.nev) + " AS a WHERE " + nincs_null +
+         " AND NOT EXISTS (SELECT 1 FROM main." + azonosito(f.reszek[i.cel].nev) +
+         " AS b WHERE " + egyenlo + ") LIMIT 1";
+}
+
+// The foreign keys checked on the rows written, each that does not follow
+// from others (implied.h): those that follow hold when these do.
+int idegeneket_ellenoriz(sqlite3* db, const felosztas& f, std::string& hiba) {
+  const std::vector<std::vector<bool>> kovetkezik = kovetkezo_idegenek(f);
+  for (size_t a = 0; a < f.reszek.size(); ++a) {
+    const resz& r = f.reszek[a];
+    for (size_t i = 0; i < r.idegenek.size(); ++i) {
+      if (kovetkezik[a][i]) continue;
+      utasitas s;
+      if (elokeszit(db, arva_sql(f, r, r.idegenek[i]), s, hiba) != 0) return 1;
+      const int rc = sqlite3_step(s.get());
+      if (rc == SQLITE_ROW) {
+        hiba = std::string(_("idegen kulcs serul: ")) + r.nev;
+        return 1;
+      }
+      if (rc != SQLITE_DONE) return sqlite_hiba(db, hiba);
+    }
+  }
+  return 0;
 }
 
 ertek ertekbe(sqlite3_stmt* s, int i) {
@@ -349,7 +374,7 @@ int irj(sqlite3* db, felosztas& f, bool szabadit, osszevetes& o, haladas* h,
                 szabadit ? "PRAGMA cache_size = -98304" : "PRAGMA cache_size = -32768",
                 hiba) != 0)
     return 1;
-  if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
+  if (idegeneket_ellenoriz(db, f, hiba) != 0) return 1;
   if (h) mutat(*h, file, _("osszekapcsolas"));
   return osszevet(db, f, n, o, hiba);
 }
