@@ -1,5 +1,7 @@
 #include "split/csv_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -19,9 +21,12 @@ int olvasasi_hiba(const std::string& path, std::string& hiba) {
 }
 
 // The line-end bytes of the file and its size: a line end a record at
-// most, so that the codes get their room at once.
+// most, so that the codes get their room at once. Only a regular file is
+// read twice; a pipe's codes grow as they come.
 int megszamol(std::FILE* f, std::vector<char>& darab, size_t& sorvegek, size_t& meret) {
   sorvegek = meret = 0;
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   while (const size_t n = std::fread(darab.data(), 1, darab.size(), f)) {
     meret += n;
     for (size_t i = 0; i < n; ++i) sorvegek += darab[i] == '\n' || darab[i] == '\r';
@@ -33,8 +38,9 @@ int megszamol(std::FILE* f, std::vector<char>& darab, size_t& sorvegek, size_t& 
 
 void mutat_reszt(haladas* h, const std::string& file, size_t kesz, size_t meret) {
   if (!h) return;
+  // A pipe's size is not known: only what has been read.
   const std::string lepes = std::string(_("olvasas")) + " " + std::to_string(kesz >> 20) +
-                            "/" + std::to_string(meret >> 20) + " MB";
+                            (meret ? "/" + std::to_string(meret >> 20) : "") + " MB";
   mutat(*h, file, lepes.c_str());
 }
 

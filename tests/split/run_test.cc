@@ -193,6 +193,21 @@ TEST(SplitRun, SecondKeysAreUniqueIndexesOfTablesKeptByTheirKey) {
   sqlite3_close(w);
 }
 
+// A table through a pipe, which is read once: the same report as from its
+// file.
+TEST(SplitRun, ATableThroughAPipe) {
+  const std::string t = fajlba("pipe.csv", orders_csv);
+  const futas file = split({t});
+  ASSERT_EQ(file.status, 0) << file.err;
+  const futas pipe = parancsot_futtat(
+      "/bin/sh", {"-c", std::string("cat '") + t + "' | '" + SPLIT_BIN + "' /dev/stdin"});
+  ASSERT_EQ(pipe.status, 0) << pipe.err;
+  std::string vart = file.out;
+  for (size_t at; (at = vart.find("\"pipe")) != std::string::npos;)
+    vart.replace(at, 5, "\"stdin");
+  EXPECT_EQ(pipe.out, vart);
+}
+
 // A student's decomposition: the country does not give the city, so the
 // join adds rows, each made of the rows of two source rows.
 TEST(SplitRun, ALossyDecompositionShowsItsSpuriousRows) {
