@@ -68,7 +68,7 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
                     rows = temp_file(two_courses),
                     unknown = temp_file("A,B\nB,C\n\nB->D\n"), missing = in + ".missing",
                     csv = temp_file("A,C\n1,x\n"), short_row = temp_file("A,B\n1,2\n3\n"),
-                    twice = temp_file("A,A\n1,2\n");
+                    twice = temp_file("A,A\n1,2\n"), long_row = temp_file("A,B\n1,2,3\n");
   struct eset {
     const char* program;
     std::vector<std::string> args;
@@ -233,6 +233,12 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
        {":3: 1 field where the header has 2 columns\n"},
        1},
       {DISCOVER_BIN,
+       {long_row},
+       en,
+       {},
+       {":2: 3 fields where the header has 2 columns\n"},
+       1},
+      {DISCOVER_BIN,
        {twice},
        en,
        {},
@@ -273,7 +279,8 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
       EXPECT_NE(r.err.find(piece), std::string::npos) << what << ": " << piece << "\n"
                                                       << r.err;
   }
-  for (const std::string& f : {in, mvd, warn, lossy, rows, csv, short_row, twice})
+  for (const std::string& f :
+       {in, mvd, warn, lossy, rows, csv, short_row, twice, long_row})
     unlink(f.c_str());
 }
 
