@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "discover/names.h"
+#include "driver/messages.h"
+#include "input/text.h"
 
 namespace {
 
@@ -88,11 +90,12 @@ int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string&
     if (p < n && text[p] == '"') {
       o.hely = p + 1;
       if (idezett(o) != 0)
-        return hibas(o, csv_baj::idezojel, kezdo_sor, "az idezojel nincs lezarva", hiba);
+        return hibas(o, csv_baj::idezojel, kezdo_sor, _("az idezojel nincs lezarva"),
+                     hiba);
       p = o.hely;
       if (p < n && text[p] != o.elvalaszto && !sorvege(text[p])) {
         return hibas(o, csv_baj::zaro_idezojel, o.sor,
-                     "a zaro idezojel utan elvalaszto vagy sorvege kell", hiba);
+                     _("a zaro idezojel utan elvalaszto vagy sorvege kell"), hiba);
       }
     } else {
       const size_t eleje = p;
@@ -140,7 +143,7 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
     return nem_olvashato(hiba, path + ":" + hiba, reszlet, {be.baj, be.hibas_sor});
   }
   if (!van)
-    return nem_olvashato(hiba, path + ": ures fajl, nincs fejlec", reszlet,
+    return nem_olvashato(hiba, path + _(": ures fajl, nincs fejlec"), reszlet,
                          {csv_baj::ures});
   for (const mezo& f : fields) t.oszlopok.emplace_back(f.bajtok);
   if (fejlec_ellenoriz(t.oszlopok, o.atnevez, atnevezesek, hiba) != 0) {
@@ -164,11 +167,13 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
     }
     if (!van) break;
     if (fields.size() != m) {
-      return nem_olvashato(hiba,
-                           path + ":" + std::to_string(sor) + ": " +
-                               std::to_string(fields.size()) + " mezo a fejlec " +
-                               std::to_string(m) + " oszlopa helyett",
-                           reszlet, {csv_baj::mezoszam, sor, fields.size()});
+      return nem_olvashato(
+          hiba,
+          path + ":" + std::to_string(sor) + ": " +
+              formaz(P_("%zu mezo a fejlec %zu oszlopa helyett",
+                        "%zu mezo a fejlec %zu oszlopa helyett", fields.size()),
+                     fields.size(), m),
+          reszlet, {csv_baj::mezoszam, sor, fields.size()});
     }
     if (kodol(k, t, fields, hiba) != 0) {
       return nem_olvashato(hiba, path + ":" + std::to_string(sor) + ": " + hiba, reszlet,
@@ -179,7 +184,8 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
   if (t.sorok == 0) {
     return nem_olvashato(
         hiba,
-        path + ": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)",
+        path +
+            _(": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)"),
         reszlet, {csv_baj::nincs_sor});
   }
   return 0;
