@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "discover/names.h"
+#include "driver/messages.h"
+#include "input/text.h"
 
 namespace {
 
@@ -88,11 +90,12 @@ int csv_rekord(csv_olvaso& o, std::vector<mezo>& fields, bool& van, std::string&
     if (p < n && text[p] == '"') {
       o.hely = p + 1;
       if (idezett(o) != 0)
-        return hibas(o, csv_baj::idezojel, kezdo_sor, "az idezojel nincs lezarva", hiba);
+        return hibas(o, csv_baj::idezojel, kezdo_sor, _("az idezojel nincs lezarva"),
+                     hiba);
       p = o.hely;
       if (p < n && text[p] != o.elvalaszto && !sorvege(text[p])) {
         return hibas(o, csv_baj::zaro_idezojel, o.sor,
-                     "a zaro idezojel utan elvalaszto vagy sorvege kell", hiba);
+                     _("a zaro idezojel utan elvalaszto vagy sorvege kell"), hiba);
       }
     } else {
       const size_t eleje = p;
@@ -151,11 +154,13 @@ int sort_olvas(csv_darabos& d, adattabla& t, size_t sor, std::string& hiba,
                csv_hiba* reszlet) {
   const size_t m = t.oszlopok.size();
   if (d.mezok.size() != m) {
-    return nem_olvashato(hiba,
-                         d.path + ":" + std::to_string(sor) + ": " +
-                             std::to_string(d.mezok.size()) + " mezo a fejlec " +
-                             std::to_string(m) + " oszlopa helyett",
-                         reszlet, {csv_baj::mezoszam, sor, d.mezok.size()});
+    return nem_olvashato(
+        hiba,
+        d.path + ":" + std::to_string(sor) + ": " +
+            formaz(P_("%zu mezo a fejlec %zu oszlopa helyett",
+                      "%zu mezo a fejlec %zu oszlopa helyett", d.mezok.size()),
+                   d.mezok.size(), m),
+        reszlet, {csv_baj::mezoszam, sor, d.mezok.size()});
   }
   if (kodol(d.k, t, d.mezok, hiba) != 0) {
     return nem_olvashato(hiba, d.path + ":" + std::to_string(sor) + ": " + hiba, reszlet,
@@ -167,14 +172,14 @@ int sort_olvas(csv_darabos& d, adattabla& t, size_t sor, std::string& hiba,
 // The end of the text: the encoding ended, a table without rows refused.
 int vegere_ert(csv_darabos& d, adattabla& t, std::string& hiba, csv_hiba* reszlet) {
   if (!d.fejlec)
-    return nem_olvashato(hiba, d.path + ": ures fajl, nincs fejlec", reszlet,
+    return nem_olvashato(hiba, d.path + _(": ures fajl, nincs fejlec"), reszlet,
                          {csv_baj::ures});
   kodolas_vege(d.k, t);
   if (t.sorok == 0) {
     return nem_olvashato(
         hiba,
         d.path +
-            ": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)",
+            _(": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)"),
         reszlet, {csv_baj::nincs_sor});
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "discover/sqlite.h"
 #include "driver/messages.h"
 #include "driver/progress.h"
+#include "driver/reasons.h"
 #include "driver/reserve.h"
 #include "driver/usage.h"
 #include "input/file.h"
@@ -145,7 +146,8 @@ int beolvas(const parancs& p, adattabla& t) {
     status = sqlite_beolvas(p.sqlite, p.tabla, p.o, t, atnevezesek, hiba);
   } else {
     puffer content;
-    if (olvas(p.tabla, content, hiba) != 0) return rossz(p.tabla + ": " + hiba);
+    if (olvas(p.tabla, content, hiba) != 0)
+      return rossz(ok_szovege(p.tabla, p.tabla + ": " + hiba));
     status = csv_beolvas(szovege(content), p.tabla, p.o, t, atnevezesek, hiba);
   }
   for (const std::string& a : atnevezesek) rossz(_("atnevezve: ") + a);

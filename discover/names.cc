@@ -4,6 +4,8 @@
 
 #include "discover/table.h"
 #include "driver/encoding.h"
+#include "driver/messages.h"
+#include "input/text.h"
 
 namespace {
 
@@ -51,19 +53,19 @@ const char* nev_hibaja(std::string_view name) {
     case nevbaj::jo:
       break;
     case nevbaj::ures:
-      return "ures";
+      return _("ures");
     case nevbaj::vesszo:
-      return "vesszot tartalmaz";
+      return _("vesszot tartalmaz");
     case nevbaj::vezerlo:
-      return "vezerlo bajtot tartalmaz";
+      return _("vezerlo bajtot tartalmaz");
     case nevbaj::nyil:
-      return "\"->\"-t tartalmaz";
+      return _("\"->\"-t tartalmaz");
     case nevbaj::szelen_ures:
-      return "szokozzel vagy tabulatorral kezdodik vagy vegzodik";
+      return _("szokozzel vagy tabulatorral kezdodik vagy vegzodik");
     case nevbaj::kacsacsor:
-      return "\">\"-lel kezdodik";
+      return _("\">\"-lel kezdodik");
     case nevbaj::ismetelt:
-      return "egy korabbi oszlop neve is";
+      return _("egy korabbi oszlop neve is");
   }
   return nullptr;
 }
@@ -104,11 +106,10 @@ int nevek_ellenoriz(std::vector<std::string>& names, bool atnevez,
   for (size_t i = 0; i < names.size(); ++i) {
     const char* baj = nev_hibaja(names[i]);
     const bool ismetelt = !baj && eddigi.count(names[i]) > 0;
-    if (ismetelt) baj = "egy korabbi oszlop neve is";
-    const std::string sorszam = std::to_string(i + 1) + ". oszlop";
+    if (ismetelt) baj = _("egy korabbi oszlop neve is");
     if (baj && !atnevez) {
-      hiba = "a(z) " + sorszam + " neve (" + nev_idezet(names[i]) +
-             ") nem hasznalhato: " + baj;
+      hiba = formaz(_("a(z) %zu. oszlop neve (%s) nem hasznalhato: %s"), i + 1,
+                    nev_idezet(names[i]).c_str(), baj);
       return 1;
     }
     if (baj) {
@@ -117,8 +118,8 @@ int nevek_ellenoriz(std::vector<std::string>& names, bool atnevez,
       std::string uj = alap;
       for (int k = 2; eddigi.count(uj) > 0 || (uj != names[i] && mind.count(uj) > 0); ++k)
         uj = alap + "_" + std::to_string(k);
-      atnevezesek.push_back(sorszam + ": " + nev_idezet(names[i]) + " -> " +
-                            nev_idezet(uj));
+      atnevezesek.push_back(formaz(_("%zu. oszlop: %s -> %s"), i + 1,
+                                   nev_idezet(names[i]).c_str(), nev_idezet(uj).c_str()));
       names[i] = uj;
       mind.insert(uj);
     }
@@ -130,8 +131,8 @@ int nevek_ellenoriz(std::vector<std::string>& names, bool atnevez,
 int fejlec_ellenoriz(std::vector<std::string>& names, bool atnevez,
                      std::vector<std::string>& atnevezesek, std::string& hiba) {
   if (names.size() > legtobb_oszlop) {
-    hiba = "tul sok oszlop: " + std::to_string(names.size()) + " (legfeljebb " +
-           std::to_string(legtobb_oszlop) + ")";
+    hiba =
+        formaz(_("tul sok oszlop: %zu (legfeljebb %zu)"), names.size(), legtobb_oszlop);
     return 1;
   }
   return nevek_ellenoriz(names, atnevez, atnevezesek, hiba);

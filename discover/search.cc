@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "driver/messages.h"
+#include "input/text.h"
+
 bool elobb(const oszlopkeszlet& a, const oszlopkeszlet& b) {
   const int x = szamossag(a), y = szamossag(b);
   if (x != y) return x < y;
@@ -196,11 +199,13 @@ void feltar(feltaras& f) {
 
 std::string feltaras_allapota(const feltaras& f) {
   switch (f.fazis) {
-    case feltarasi_fazis::mintavetel: return "sorparok mintavetele";
+    case feltarasi_fazis::mintavetel: return _("sorparok mintavetele");
     case feltarasi_fazis::szintek:
-      return std::to_string(f.szint) + " oszlopos bal oldalak: " +
-             std::to_string(f.kovetkezo) + "/" + std::to_string(f.tagok.size());
+      return formaz(
+          P_("%d oszlopos bal oldalak: %zu/%zu", "%d oszlopos bal oldalak: %zu/%zu",
+             static_cast<unsigned long>(f.szint)),
+          f.szint, f.kovetkezo, f.tagok.size());
     case feltarasi_fazis::kesz: break;
   }
-  return "kesz";
+  return _("kesz");
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "discover/names.h"
+#include "driver/messages.h"
+#include "input/text.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ int hibas(const std::string& path, const std::string& reason, std::string& hiba)
 int sqlite_hiba(const std::string& path, sqlite3* db, std::string& hiba) {
   switch (sqlite3_errcode(db)) {
     case SQLITE_CANTOPEN:
-      return hibas(path, "nem nyithato meg", hiba);
+      return hibas(path, _("nem nyithato meg"), hiba);
     case SQLITE_NOTADB:
-      return hibas(path, "nem SQLite adatbazis", hiba);
+      return hibas(path, _("nem SQLite adatbazis"), hiba);
     default:
       return hibas(path, std::string("sqlite: ") + sqlite3_errmsg(db), hiba);
   }
@@ -44,7 +46,8 @@ int tablat_keres(const std::string& path, sqlite3* db, const std::string& nev,
     return 0;
   }
   if (rc != SQLITE_DONE) return sqlite_hiba(path, db, hiba);
-  return hibas(path, "nincs ilyen tabla vagy nezet: " + nev_idezet(nev), hiba);
+  return hibas(
+      path, formaz(_("nincs ilyen tabla vagy nezet: %s"), nev_idezet(nev).c_str()), hiba);
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ int sqlite_beolvas(const std::string& path, const std::string& nev, const olvasa
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
   adatbazis db(raw);
   if (rc != SQLITE_OK) {
-    if (!raw) return hibas(path, "nem nyithato meg", hiba);
+    if (!raw) return hibas(path, _("nem nyithato meg"), hiba);
     return sqlite_hiba(path, raw, hiba);
   }
   std::string talalt;
@@ -107,9 +110,8 @@ int sqlite_beolvas(const std::string& path, const std::string& nev, const olvasa
   kodolas_vege(k, t);
   if (t.sorok == 0) {
     return hibas(path,
-                 talalt +
-                     ": a tablaban nincs sor (sorok nelkul minden oszlop "
-                     "allando volna)",
+                 talalt + _(": a tablaban nincs sor (sorok nelkul minden oszlop "
+                            "allando volna)"),
                  hiba);
   }
   return 0;

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <limits>
 
+#include "driver/messages.h"
+#include "input/text.h"
+
 namespace {
 
 const int32_t legtobb = std::numeric_limits<int32_t>::max();
@@ -123,12 +126,13 @@ void kodolo_kezd(kodolo& k, adattabla& t, const olvasas& o) {
 int kodol(kodolo& k, adattabla& t, const std::vector<mezo>& sor, std::string& hiba) {
   const size_t m = t.oszlopok.size();
   if (t.sorok >= size_t(legtobb)) {
-    hiba = "tul sok sor: legfeljebb " + std::to_string(legtobb - 1);
+    hiba = formaz(_("tul sok sor: legfeljebb %d"), int(legtobb - 1));
     return 1;
   }
   for (size_t c = 0; c < m; ++c) {
     if (k.szotarak[c].nullok.size() >= size_t(legtobb)) {
-      hiba = "tul sok kulonbozo ertek egy oszlopban: " + t.oszlopok[c];
+      hiba =
+          formaz(_("tul sok kulonbozo ertek egy oszlopban: %s"), t.oszlopok[c].c_str());
       return 1;
     }
   }

@@ -1,11 +1,17 @@
 // The commands' texts in the reader's language: accented Hungarian under a
 // Hungarian locale, English under an English one, and the bytes of old
 // under C, C.UTF-8 and POSIX; lossless itself the same under every locale.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +67,8 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
                     warn = temp_file(empty_name), lossy = temp_file("A,B\nA,C\n\nB->C\n"),
                     rows = temp_file(two_courses),
                     unknown = temp_file("A,B\nB,C\n\nB->D\n"), missing = in + ".missing",
-                    csv = temp_file("A,C\n1,x\n");
+                    csv = temp_file("A,C\n1,x\n"), short_row = temp_file("A,B\n1,2\n3\n"),
+                    twice = temp_file("A,A\n1,2\n"), long_row = temp_file("A,B\n1,2,3\n");
   struct eset {
     const char* program;
     std::vector<std::string> args;
@@ -198,6 +205,68 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
        {},
        {"the column \"B\" is not in the table\n"},
        1},
+      // The discover library's reasons, in both commands that read tables.
+      {DISCOVER_BIN,
+       {short_row},
+       hu,
+       {},
+       {":3: 1 mez\xC5\x91 a fejl\xC3\xA9"
+        "c 2 oszlopa helyett\n"},
+       1},
+      {DISCOVER_BIN,
+       {short_row},
+       en,
+       {},
+       {":3: 1 field where the header has 2 columns\n"},
+       1},
+      {SPLIT_BIN,
+       {short_row},
+       hu,
+       {},
+       {":3: 1 mez\xC5\x91 a fejl\xC3\xA9"
+        "c 2 oszlopa helyett\n"},
+       1},
+      {SPLIT_BIN,
+       {short_row},
+       en,
+       {},
+       {":3: 1 field where the header has 2 columns\n"},
+       1},
+      {DISCOVER_BIN,
+       {long_row},
+       en,
+       {},
+       {":2: 3 fields where the header has 2 columns\n"},
+       1},
+      {DISCOVER_BIN,
+       {twice},
+       en,
+       {},
+       {":1: the name of column 2 (\"A\") cannot be used: an earlier column has it "
+        "too\n"},
+       1},
+      {SPLIT_BIN,
+       {twice},
+       hu,
+       {},
+       {":1: a(z) 2. oszlop neve (\"A\") nem haszn\xC3\xA1lhat\xC3\xB3: egy "
+        "kor\xC3\xA1"
+        "bbi oszlop neve is\n"},
+       1},
+      {DISCOVER_BIN,
+       {"--rename", twice},
+       hu,
+       {"A,A_2\n"},
+       {"\xC3\xA1tnevezve: 2. oszlop: \"A\" -> \"A_2\"\n"},
+       0},
+      {DISCOVER_BIN,
+       {"--rename", twice},
+       en,
+       {},
+       {"renamed: column 2: \"A\" -> \"A_2\"\n"},
+       0},
+      {DISCOVER_BIN, {"--sqlite", twice, "t"}, en, {}, {": not an SQLite database\n"}, 1},
+      {DISCOVER_BIN, {missing}, hu, {}, {".missing: nem nyithat\xC3\xB3 meg\n"}, 1},
   };
   for (const eset& e : esetek) {
     const futas r = run(e.program, e.args, e.locale);
@@ -210,7 +279,9 @@ TEST_F(Texts, EachCommandSpeaksTheLocalesLanguage) {
       EXPECT_NE(r.err.find(piece), std::string::npos) << what << ": " << piece << "\n"
                                                       << r.err;
   }
-  for (const std::string& f : {in, mvd, warn, lossy, rows, csv}) unlink(f.c_str());
+  for (const std::string& f :
+       {in, mvd, warn, lossy, rows, csv, short_row, twice, long_row})
+    unlink(f.c_str());
 }
 
 // Under C, C.UTF-8 and POSIX, and under LANGUAGE alone (gettext does not
@@ -248,7 +319,17 @@ TEST_F(Texts, TheOldBytesWhereNoCatalogSpeaks) {
     const futas none = run(LOSSLESS_BIN, {}, locale);
     EXPECT_EQ(none.out, "File-megnyitasi hiba!\n") << locale;
   }
-  for (const std::string& f : {in, mvd, report}) unlink(f.c_str());
+  // The discover library's reasons as they were, in both commands.
+  const std::string short_row = temp_file("A,B\n1,2\n3\n");
+  for (const auto& [program, name] :
+       {std::pair{DISCOVER_BIN, "lossless-discover"}, {SPLIT_BIN, "lossless-split"}}) {
+    const std::string want =
+        std::string(name) + ": " + short_row + ":3: 1 mezo a fejlec 2 oszlopa helyett\n";
+    for (const char* locale : {"C", "C.UTF-8", "POSIX"})
+      EXPECT_EQ(run(program, {short_row}, locale).err, want) << locale;
+    EXPECT_EQ(run(program, {short_row}, "C", "hu").err, want);
+  }
+  for (const std::string& f : {in, mvd, report, short_row}) unlink(f.c_str());
 }
 
 // LANGUAGE comes before LC_ALL, as gettext has it.
@@ -299,6 +380,92 @@ TEST_F(Texts, TablesPadByCharactersShown) {
     }
   }
   unlink(in.c_str());
+}
+
+// Runs program with args under LC_ALL=locale as run does, its standard
+// error a terminal of the test's own, until the terminal shows want or the
+// program ends; returns what the terminal showed.
+std::string on_a_terminal(const std::string& program,
+                          const std::vector<std::string>& args, const char* locale,
+                          const std::string& want) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return "";
+  const int screen = grantpt(terminal) == 0 && unlockpt(terminal) == 0
+                         ? open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC)
+                         : -1;
+  const pid_t pid = screen < 0 ? -1 : fork();
+  if (pid == 0) {
+    const int none = open("/dev/null", O_WRONLY);
+    if (none < 0 || dup2(none, STDOUT_FILENO) < 0 || dup2(screen, STDERR_FILENO) < 0)
+      _exit(99);
+    setenv("LC_ALL", locale, 1);
+    for (const char* name : {"LANG", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(98);
+  }
+  if (screen >= 0) close(screen);
+  std::string shown;
+  char buffer[4096];
+  while (pid > 0) {
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // EIO once the program has ended
+    shown.append(buffer, size_t(n));
+    if (shown.find(want) != std::string::npos) {
+      kill(pid, SIGTERM);
+      break;
+    }
+  }
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  close(terminal);
+  return shown;
+}
+
+// The search's progress steps in the reader's language, on a terminal
+// after the first second: a table whose pairs of rows take seconds to sample
+// (17 columns of random bits, 20000 rows), each run stopped once its step
+// shows; under C the step's old bytes.
+TEST_F(Texts, SearchProgressInTheLocalesLanguage) {
+  std::string table;
+  for (int c = 0; c < 17; ++c) table += (c ? ",c" : "c") + std::to_string(c);
+  table += "\n";
+  uint64_t x = 88172645463325252ull;  // xorshift64
+  for (int r = 0; r < 20000; ++r) {
+    for (int c = 0; c < 17; ++c) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+      if (c) table += ',';
+      table += char('0' + (x >> 63));
+    }
+    table += '\n';
+  }
+  const std::string path = temp_file(table);
+  struct eset {
+    const char* program;
+    const char* name;
+    const char* locale;
+    const char* step;
+  };
+  const eset esetek[] = {
+      {DISCOVER_BIN, "lossless-discover", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
+      {DISCOVER_BIN, "lossless-discover", en, "sampling pairs of rows ..."},
+      {DISCOVER_BIN, "lossless-discover", "C", "sorparok mintavetele ..."},
+      {SPLIT_BIN, "lossless-split", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
+      {SPLIT_BIN, "lossless-split", en, "sampling pairs of rows ..."},
+  };
+  for (const eset& e : esetek) {
+    const std::string want = std::string(e.name) + ": " + path + ": " + e.step;
+    const std::string shown = on_a_terminal(e.program, {path}, e.locale, want);
+    // The screen's last lines say what it showed instead.
+    EXPECT_NE(shown.find(want), std::string::npos)
+        << e.name << " " << e.locale << ": "
+        << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
+  }
+  unlink(path.c_str());
 }
 
 // A translated paragraph is wrapped as the others are, to 80 columns.
