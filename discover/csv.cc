@@ -129,66 +129,123 @@ int nem_olvashato(std::string& hiba, std::string szoveg, csv_hiba* reszlet, csv_
   return 1;
 }
 
-}  // namespace
-
-int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
-                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
-                csv_hiba* reszlet) {
-  t = adattabla{};
-  csv_olvaso be;
-  csv_kezd(be, content, o.elvalaszto);
-  std::vector<mezo> fields;
-  bool van = false;
-  if (csv_rekord(be, fields, van, hiba) != 0) {
-    return nem_olvashato(hiba, path + ":" + hiba, reszlet, {be.baj, be.hibas_sor});
-  }
-  if (!van)
-    return nem_olvashato(hiba, path + _(": ures fajl, nincs fejlec"), reszlet,
-                         {csv_baj::ures});
-  for (const mezo& f : fields) t.oszlopok.emplace_back(f.bajtok);
-  if (fejlec_ellenoriz(t.oszlopok, o.atnevez, atnevezesek, hiba) != 0) {
+// The header in d.mezok: the column names, checked, and the encoding begun
+// with room for a row a line end, so that the codes are not copied as they
+// grow.
+int fejlecet_olvas(csv_darabos& d, adattabla& t, std::vector<std::string>& atnevezesek,
+                   std::string& hiba, csv_hiba* reszlet) {
+  for (const mezo& f : d.mezok) t.oszlopok.emplace_back(f.bajtok);
+  if (fejlec_ellenoriz(t.oszlopok, d.o.atnevez, atnevezesek, hiba) != 0) {
     csv_hiba h{csv_baj::oszlopszam, 1};
     if (t.oszlopok.size() <= legtobb_oszlop) {
       h.baj = csv_baj::nev;
       h.oszlop = elso_rossz_nev(t.oszlopok, h.nev);
     }
-    return nem_olvashato(hiba, path + ":1: " + hiba, reszlet, h);
+    return nem_olvashato(hiba, d.path + ":1: " + hiba, reszlet, h);
   }
+  kodolo_kezd(d.k, t, d.o);
+  t.kodok.reserve(std::max<size_t>(1, d.sorvegek + 1) * t.oszlopok.size());
+  d.fejlec = true;
+  return 0;
+}
+
+// A row in d.mezok, which began on line sor: encoded.
+int sort_olvas(csv_darabos& d, adattabla& t, size_t sor, std::string& hiba,
+               csv_hiba* reszlet) {
   const size_t m = t.oszlopok.size();
-  kodolo k;
-  kodolo_kezd(k, t, o);
-  // Room for a row a line, the most there can be, so that the codes are
-  // not copied as they grow.
-  t.kodok.reserve(std::max<size_t>(1, sorvegek(content.substr(be.hely)) + 1) * m);
-  for (;;) {
-    const size_t sor = be.sor;
-    if (csv_rekord(be, fields, van, hiba) != 0) {
-      return nem_olvashato(hiba, path + ":" + hiba, reszlet, {be.baj, be.hibas_sor});
-    }
-    if (!van) break;
-    if (fields.size() != m) {
-      return nem_olvashato(
-          hiba,
-          path + ":" + std::to_string(sor) + ": " +
-              formaz(P_("%zu mezo a fejlec %zu oszlopa helyett",
-                        "%zu mezo a fejlec %zu oszlopa helyett", fields.size()),
-                     fields.size(), m),
-          reszlet, {csv_baj::mezoszam, sor, fields.size()});
-    }
-    if (kodol(k, t, fields, hiba) != 0) {
-      return nem_olvashato(hiba, path + ":" + std::to_string(sor) + ": " + hiba, reszlet,
-                           {csv_baj::tul_sok, sor});
-    }
+  if (d.mezok.size() != m) {
+    return nem_olvashato(
+        hiba,
+        d.path + ":" + std::to_string(sor) + ": " +
+            formaz(P_("%zu mezo a fejlec %zu oszlopa helyett",
+                      "%zu mezo a fejlec %zu oszlopa helyett", d.mezok.size()),
+                   d.mezok.size(), m),
+        reszlet, {csv_baj::mezoszam, sor, d.mezok.size()});
   }
-  kodolas_vege(k, t);
+  if (kodol(d.k, t, d.mezok, hiba) != 0) {
+    return nem_olvashato(hiba, d.path + ":" + std::to_string(sor) + ": " + hiba, reszlet,
+                         {csv_baj::tul_sok, sor});
+  }
+  return 0;
+}
+
+// The end of the text: the encoding ended, a table without rows refused.
+int vegere_ert(csv_darabos& d, adattabla& t, std::string& hiba, csv_hiba* reszlet) {
+  if (!d.fejlec)
+    return nem_olvashato(hiba, d.path + _(": ures fajl, nincs fejlec"), reszlet,
+                         {csv_baj::ures});
+  kodolas_vege(d.k, t);
   if (t.sorok == 0) {
     return nem_olvashato(
         hiba,
-        path +
+        d.path +
             _(": a fejlec utan nincs adatsor (sorok nelkul minden oszlop allando volna)"),
         reszlet, {csv_baj::nincs_sor});
   }
   return 0;
+}
+
+}  // namespace
+
+void csv_darabos_kezd(csv_darabos& d, adattabla& t, const olvasas& o,
+                      const std::string& path, size_t sorvegek) {
+  t = adattabla{};
+  d = csv_darabos{};
+  d.path = path;
+  d.o = o;
+  d.sorvegek = sorvegek;
+}
+
+// The records of the text given so far, read from maradek, or from darab
+// itself when nothing is left over (a whole text is then never copied). A
+// record that reaches the end of the bytes may go on in the next piece: it
+// stays, with the line it starts on, until a byte follows it.
+int csv_darabot_olvas(csv_darabos& d, adattabla& t, std::string_view darab, bool utolso,
+                      std::vector<std::string>& atnevezesek, std::string& hiba,
+                      csv_hiba* reszlet) {
+  if (!d.maradek.empty()) d.maradek.append(darab.data(), darab.size());
+  const std::string_view szoveg = d.maradek.empty() ? darab : std::string_view(d.maradek);
+  csv_olvaso be;
+  csv_kezd(be, szoveg, d.o.elvalaszto);  // a byte order mark only at the start
+  if (d.fejlec) be.hely = 0;
+  be.sor = d.sor;
+  for (;;) {
+    const size_t hely = be.hely, sor = be.sor;
+    bool van = false;
+    std::string baj;  // set only when the record is not read
+    const int rc = csv_rekord(be, d.mezok, van, baj);
+    const bool nyitott =
+        rc != 0 ? be.baj == csv_baj::idezojel : !van || be.hely >= szoveg.size();
+    if (!utolso && nyitott) {
+      be.hely = hely;
+      be.sor = sor;
+      break;
+    }
+    if (rc != 0)
+      return nem_olvashato(hiba, d.path + ":" + baj, reszlet, {be.baj, be.hibas_sor});
+    if (!van) return vegere_ert(d, t, hiba, reszlet);
+    const int status = d.fejlec ? sort_olvas(d, t, sor, hiba, reszlet)
+                                : fejlecet_olvas(d, t, atnevezesek, hiba, reszlet);
+    if (status != 0) return status;
+  }
+  // Before the header nothing is taken: the byte order mark is looked for
+  // at the start again.
+  const size_t kesz = d.fejlec ? be.hely : 0;
+  if (d.maradek.empty()) {
+    d.maradek.assign(szoveg.substr(kesz));
+  } else {
+    d.maradek.erase(0, kesz);
+  }
+  d.sor = d.fejlec ? be.sor : 1;
+  return 0;
+}
+
+int csv_beolvas(std::string_view content, const std::string& path, const olvasas& o,
+                adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
+                csv_hiba* reszlet) {
+  csv_darabos d;
+  csv_darabos_kezd(d, t, o, path, sorvegek(content));
+  return csv_darabot_olvas(d, t, content, true, atnevezesek, hiba, reszlet);
 }
 
 bool elvalaszto_olvas(const std::string& text, char& out) {

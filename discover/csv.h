@@ -70,6 +70,34 @@ struct csv_hiba {
   nevbaj nev = nevbaj::jo;
 };
 
+// Reading a CSV text a piece at a time (a file's bytes as they are read):
+// every whole record is encoded as soon as it is given, and only the bytes
+// of the record not yet ended are kept, so that the text is never held
+// whole. A record is whole once a byte follows its line end, or the piece
+// is the last. The fields are the reader's own.
+struct csv_darabos {
+  std::string path;
+  olvasas o;
+  size_t sorvegek = 0;  // at most so many line ends in the text: room for the rows
+  kodolo k;
+  std::string maradek;  // the bytes given and not yet read: a record's start
+  size_t sor = 1;       // the line maradek starts on
+  bool fejlec = false;  // whether the header was read
+  std::vector<mezo> mezok;
+};
+
+// Starts reading a text of at most sorvegek line ends (0 for unknown) into
+// t, encoded as o says; path names it in the messages.
+void csv_darabos_kezd(csv_darabos& d, adattabla& t, const olvasas& o,
+                      const std::string& path, size_t sorvegek);
+
+// Reads the next piece of the text, utolso when it is the last (it may be
+// empty). Returns 0, or 1 with hiba and reszlet as csv_beolvas gives them;
+// after a failure or the last piece nothing more is read.
+int csv_darabot_olvas(csv_darabos& d, adattabla& t, std::string_view darab, bool utolso,
+                      std::vector<std::string>& atnevezesek, std::string& hiba,
+                      csv_hiba* reszlet = nullptr);
+
 // Reads a whole CSV text into t, encoded as o says; path names it in the
 // messages. Returns 0, or 1 with hiba "PATH:LINE: reason" (or "PATH:
 // reason") when the text is empty, has no row after its header, has a row

@@ -3,13 +3,14 @@
 // Splits a table into the sub-schemas of a design, writes them into a
 // database with their keys, foreign keys and a view that joins them back,
 // and has the engine check that the join gives back the source's rows.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "discover/csv.h"
 #include "discover/output.h"
 #include "discover/search.h"
 #include "discover/sqlite.h"
@@ -20,6 +21,7 @@
 #include "driver/usage.h"
 #include "input/file.h"
 #include "input/text.h"
+#include "split/csv_file.h"
 #include "split/data.h"
 #include "split/design_of.h"
 #include "split/postgres.h"
@@ -130,7 +132,7 @@ std::string forras_neve(const parancs& p) {
   return n.empty() ? "tabla" : n;
 }
 
-int beolvas(const parancs& p, adattabla& t) {
+int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file) {
   std::vector<std::string> atnevezesek;
   std::string hiba;
   olvasas o = p.o;
@@ -141,10 +143,8 @@ int beolvas(const parancs& p, adattabla& t) {
   } else if (!p.postgres.empty()) {
     status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
   } else {
-    puffer content;
-    if (olvas(p.tabla, content, hiba) != 0)
-      return rossz(ok_szovege(p.tabla, p.tabla + ": " + hiba));
-    status = csv_beolvas(szovege(content), p.tabla, o, t, atnevezesek, hiba);
+    status = csv_fajl_beolvas(p.tabla, o, t, atnevezesek, hiba, &h, file);
+    hiba = ok_szovege(p.tabla, hiba);  // the file's reasons in the reader's language
   }
   if (status != 0) return rossz(hiba);
   return 0;
@@ -185,17 +185,14 @@ int fuggosegek(const parancs& p, const adattabla& t, haladas& h, const std::stri
   return 0;
 }
 
-int futtat(const parancs& p) {
+int felbont(const parancs& p, haladas& h) {
   // Never the connection string: it may hold a password.
   const std::string file = !p.sqlite.empty()     ? p.sqlite + ": " + p.tabla
                            : !p.postgres.empty() ? "postgres: " + p.tabla
                                                  : p.tabla;
   felosztas f;
   f.nev = forras_neve(p);
-  if (beolvas(p, f.t) != 0) return 1;
-  haladas h;
-  h.parancs = nev;
-  haladas_indit(h);
+  if (beolvas(p, f.t, h, file) != 0) return 1;
   tervkeres k;
   k.forma = p.terv;
   k.semak_nev = p.semak;
@@ -215,12 +212,13 @@ int futtat(const parancs& p) {
   // alone is written; with both, their checks must agree.
   osszevetes o, po;
   const bool lite = !p.kimenet.empty() || p.pg_cel.empty();
-  if (lite && sqlite_ir(f, p.kimenet, p.force, o, &h, file, hiba) != 0)
+  // Once in SQLite, the values are needed again only for PostgreSQL.
+  if (lite && sqlite_ir(f, p.kimenet, p.force, p.pg_cel.empty(), o, &h, file, hiba) != 0)
     return rossz(hiba);
   if (!p.pg_cel.empty() &&
       postgres_ir(f, p.pg_cel, p.pg_sema, p.force, lite ? po : o, &h, file, hiba) != 0)
     return rossz(hiba);
-  haladas_vege(h);
+  torol(h);
   if (lite && !p.pg_cel.empty() &&
       (po.forras_sorok != o.forras_sorok || po.osszekapcsolt != o.osszekapcsolt ||
        po.tobblet != o.tobblet || po.hianyzo != o.hianyzo))
@@ -232,11 +230,35 @@ int futtat(const parancs& p) {
   return rossz(_("irasi hiba a szabvanyos kimeneten"));
 }
 
+// The progress line from the first read to the end, failed or not: the
+// watcher is stopped on every way out.
+int futtat(const parancs& p) {
+  haladas h;
+  h.parancs = nev;
+  haladas_indit(h);
+  int status;
+  try {
+    status = felbont(p, h);
+  } catch (const std::bad_alloc&) {
+    haladas_vege(h);
+    throw;
+  }
+  haladas_vege(h);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   uzenetek_indit(argc > 0 ? argv[0] : nullptr);
   if (sugo(argc, argv, nev, usage)) return 0;
+#ifdef M_MMAP_THRESHOLD
+  // Large blocks (a grouping's tables, a part's rows) from their own
+  // mappings, given back when freed: glibc would otherwise raise the
+  // threshold after the first such free and keep the later ones in the
+  // heap, where they stay counted in the peak while SQLite's pages grow.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   parancs p;
   if (kapcsolok(argc, argv, p) != 0) return 1;
   tartalekot_tart(p.tabla.c_str());

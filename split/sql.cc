@@ -101,7 +101,12 @@ std::string helyek(size_t db, nyelv n) {
   return out;
 }
 
-std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon) {
+namespace {
+
+// CREATE TABLE for part r, with its other keys as UNIQUE constraints or,
+// with egyedi_nelkul, without them (they come as indexes).
+std::string tabla(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon,
+                  bool egyedi_nelkul) {
   std::string out = "CREATE TABLE " + azonosito(r.nev) + " (\n";
   for (size_t i = 0; i < r.oszlopok.size(); ++i) {
     const size_t c = size_t(r.oszlopok[i]);
@@ -112,7 +117,7 @@ std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem
     const reszkulcs& kulcs = r.kulcsok[k];
     if (k == 0 && r.elsodleges) {
       out += ",\n  PRIMARY KEY (" + oszloplista(f, kulcs.oszlopok) + ")";
-    } else if (kulcs.tartja && !kulcs.oszlopok.empty()) {
+    } else if (kulcs.tartja && !kulcs.oszlopok.empty() && !egyedi_nelkul) {
       const bool nnk = kulcs.nullos && nulls_nem_kulon && n == nyelv::postgres;
       out += ",\n  UNIQUE " + std::string(nnk ? "NULLS NOT DISTINCT " : "") + "(" +
              oszloplista(f, kulcs.oszlopok) + ")";
@@ -124,6 +129,36 @@ std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem
            ") DEFERRABLE INITIALLY DEFERRED";
   }
   return out + "\n)";
+}
+
+// The keys of r declared UNIQUE: those that hold, past the primary key.
+bool egyedi(const resz& r, size_t k) {
+  return !(k == 0 && r.elsodleges) && r.kulcsok[k].tartja &&
+         !r.kulcsok[k].oszlopok.empty();
+}
+
+}  // namespace
+
+std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon) {
+  return tabla(f, r, n, nulls_nem_kulon, false);
+}
+
+std::string sqlite_tabla_sql(const felosztas& f, const resz& r) {
+  return tabla(f, r, nyelv::sqlite, false, true) + (r.elsodleges ? " WITHOUT ROWID" : "");
+}
+
+std::vector<std::string> egyedi_indexek_sql(const felosztas& f, const resz& r,
+                                            std::vector<std::string>& foglalt) {
+  std::vector<std::string> out;
+  for (size_t k = 0; k < r.kulcsok.size(); ++k) {
+    if (!egyedi(r, k)) continue;
+    const std::string nev =
+        szabad_nev(r.nev + "_kulcs_" + std::to_string(k + 1), foglalt);
+    foglalt.push_back(nev);
+    out.push_back("CREATE UNIQUE INDEX " + azonosito(nev) + " ON " + azonosito(r.nev) +
+                  " (" + oszloplista(f, r.kulcsok[k].oszlopok) + ")");
+  }
+  return out;
 }
 
 namespace {

@@ -34,6 +34,18 @@ std::string egyezik(const std::string& a, const std::string& b, nyelv n);
 // holds a NULL and nulls_nem_kulon says the engine has it), FOREIGN KEYs
 // deferred to the end of the transaction.
 std::string tabla_sql(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon);
+// SQLite's table for part r: tabla_sql's without the UNIQUE keys, and
+// WITHOUT ROWID when it has a primary key, its rows kept in the key's own
+// b-tree (a look-up by the key reads one b-tree, not an index and then the
+// table). The keys left out come from egyedi_indexek_sql.
+std::string sqlite_tabla_sql(const felosztas& f, const resz& r);
+// CREATE UNIQUE INDEX for each key of r that tabla_sql declares UNIQUE, to
+// build once the rows are in (a sort, not a random insert a row): the same
+// constraint in effect, and a foreign key may reference it alike. Each
+// index named r.nev_kulcs_K (K the key's place from 1), or with a suffix
+// so that it is none of foglalt, to which its name is added.
+std::vector<std::string> egyedi_indexek_sql(const felosztas& f, const resz& r,
+                                            std::vector<std::string>& foglalt);
 // The order the parts' tables are made in: each after the parts it
 // references (the foreign keys make no cycle), otherwise as they come.
 std::vector<size_t> letrehozasi_sorrend(const felosztas& f);

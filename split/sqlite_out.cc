@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "discover/sqlite.h"
 #include "driver/messages.h"
+#include "split/implied.h"
 #include "split/project.h"
 #include "split/sql.h"
 #include "split/temp_file.h"
@@ -70,18 +70,19 @@ void kot(sqlite3_stmt* s, int hely, const felosztas& f, uint32_t r, int32_t c) {
     sqlite3_bind_null(s, hely);
     return;
   }
-  const std::string szoveg(m.bajtok);
   switch (f.tipusok[size_t(c)]) {
     case tipus::egesz:
-      sqlite3_bind_int64(s, hely, std::strtoll(szoveg.c_str(), nullptr, 10));
+      sqlite3_bind_int64(s, hely,
+                         std::strtoll(std::string(m.bajtok).c_str(), nullptr, 10));
       return;
     case tipus::valos:
-      sqlite3_bind_double(s, hely, std::strtod(szoveg.c_str(), nullptr));
+      sqlite3_bind_double(s, hely, std::strtod(std::string(m.bajtok).c_str(), nullptr));
       return;
     case tipus::szoveg:
       break;
   }
-  sqlite3_bind_text(s, hely, m.bajtok.data(), int(m.bajtok.size()), SQLITE_TRANSIENT);
+  // The dictionary outlives the statement's step: no copy.
+  sqlite3_bind_text(s, hely, m.bajtok.data(), int(m.bajtok.size()), SQLITE_STATIC);
 }
 
 void halad(haladas* h, const std::string& file, const std::string& mit, size_t kesz,
@@ -115,46 +116,58 @@ int betolt(sqlite3* db, const felosztas& f, const std::string& tabla,
   return 0;
 }
 
-// How SQLite orders two values of column c (rows a and b): NULL first,
+// How SQLite orders two values of column c (codes a and b): NULL first,
 // numbers by value, text by its bytes (the BINARY collation).
-int hasonlit(const felosztas& f, uint32_t a, uint32_t b, size_t c) {
-  const mezo x = mezoje(f.t, a, c), y = mezoje(f.t, b, c);
-  if (x.null || y.null) return int(y.null) - int(x.null);
+bool elobb(const felosztas& f, size_t c, int32_t a, int32_t b) {
+  const szotar& s = f.t.szotarak[c];
+  if (s.nullok[size_t(a)] || s.nullok[size_t(b)])
+    return s.nullok[size_t(a)] > s.nullok[size_t(b)];
+  const std::string_view x(s.bajtok.data() + s.kezdet[size_t(a)],
+                           s.kezdet[size_t(a) + 1] - s.kezdet[size_t(a)]);
+  const std::string_view y(s.bajtok.data() + s.kezdet[size_t(b)],
+                           s.kezdet[size_t(b) + 1] - s.kezdet[size_t(b)]);
   switch (f.tipusok[c]) {
-    case tipus::egesz: {
-      const long long p = std::strtoll(std::string(x.bajtok).c_str(), nullptr, 10);
-      const long long q = std::strtoll(std::string(y.bajtok).c_str(), nullptr, 10);
-      return (p > q) - (p < q);
-    }
-    case tipus::valos: {
-      const double p = std::strtod(std::string(x.bajtok).c_str(), nullptr);
-      const double q = std::strtod(std::string(y.bajtok).c_str(), nullptr);
-      return (p > q) - (p < q);
-    }
+    case tipus::egesz:
+      return std::strtoll(std::string(x).c_str(), nullptr, 10) <
+             std::strtoll(std::string(y).c_str(), nullptr, 10);
+    case tipus::valos:
+      return std::strtod(std::string(x).c_str(), nullptr) <
+             std::strtod(std::string(y).c_str(), nullptr);
     case tipus::szoveg:
       break;
   }
-  const size_t n = std::min(x.bajtok.size(), y.bajtok.size());
-  const int d = n ? std::memcmp(x.bajtok.data(), y.bajtok.data(), n) : 0;
-  if (d != 0) return d;
-  return (x.bajtok.size() > y.bajtok.size()) - (x.bajtok.size() < y.bajtok.size());
+  return x < y;  // bytes compared unsigned, as memcmp does
+}
+
+// Each code of column c's place among the column's values in SQLite's
+// order: the values sorted once, so that rows are then sorted by integers.
+std::vector<uint32_t> helyezes(const felosztas& f, size_t c) {
+  std::vector<int32_t> kodok(size_t(f.t.ertekszam[c]));
+  for (size_t k = 0; k < kodok.size(); ++k) kodok[k] = int32_t(k);
+  std::sort(kodok.begin(), kodok.end(),
+            [&](int32_t a, int32_t b) { return elobb(f, c, a, b); });
+  std::vector<uint32_t> out(kodok.size());
+  for (size_t i = 0; i < kodok.size(); ++i) out[size_t(kodok[i])] = uint32_t(i);
+  return out;
 }
 
 // The part's rows in the order of its primary key as SQLite keeps it, so
-// that each row goes to the end of the key's index instead of a random
+// that each row goes to the end of the key's b-tree instead of a random
 // page of it (a million random inserts miss the page cache); as they come
 // when the part has none.
 std::vector<uint32_t> kulcs_szerint(const felosztas& f, const resz& r) {
   std::vector<uint32_t> out = r.sorai;
   if (!r.elsodleges) return out;
   const std::vector<int32_t>& k = r.kulcsok[0].oszlopok;
+  std::vector<std::vector<uint32_t>> helyek;
+  for (int32_t c : k) helyek.push_back(helyezes(f, size_t(c)));
   const size_t m = f.t.oszlopok.size();
   std::sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) {
-    for (int32_t c : k) {
-      if (f.t.kodok[size_t(a) * m + size_t(c)] == f.t.kodok[size_t(b) * m + size_t(c)])
-        continue;
-      const int d = hasonlit(f, a, b, size_t(c));
-      if (d != 0) return d < 0;
+    for (size_t i = 0; i < k.size(); ++i) {
+      const size_t c = size_t(k[i]);
+      const uint32_t x = helyek[i][size_t(f.t.kodok[size_t(a) * m + c])];
+      const uint32_t y = helyek[i][size_t(f.t.kodok[size_t(b) * m + c])];
+      if (x != y) return x < y;
     }
     return false;
   });
@@ -166,12 +179,15 @@ int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h
   if (vegrehajt(db, "BEGIN", hiba) != 0) return 1;
   // Every table before any row: a foreign key may name a later one.
   for (size_t i : letrehozasi_sorrend(f))
-    if (vegrehajt(db, tabla_sql(f, f.reszek[i], nyelv::sqlite, false), hiba) != 0)
-      return 1;
-  for (const resz& r : f.reszek)
+    if (vegrehajt(db, sqlite_tabla_sql(f, f.reszek[i]), hiba) != 0) return 1;
+  std::vector<std::string> foglalt = foglalt_nevek(f);
+  for (const resz& r : f.reszek) {
     if (betolt(db, f, azonosito(r.nev), r.oszlopok, kulcs_szerint(f, r), "", h, file,
                hiba) != 0)
       return 1;
+    for (const std::string& sql : egyedi_indexek_sql(f, r, foglalt))
+      if (vegrehajt(db, sql, hiba) != 0) return 1;
+  }
   if (vegrehajt(db, nezet_sql(f, nyelv::sqlite), hiba) != 0) return 1;
   // The source's distinct rows, each as the first row that has it: grouped
   // exactly by their codes (project.h), as the engine would tell them apart
@@ -187,16 +203,40 @@ int tablakat_ir(sqlite3* db, const felosztas& f, const segednevek& n, haladas* h
   return vegrehajt(db, "COMMIT", hiba);
 }
 
-int idegeneket_ellenoriz(sqlite3* db, std::string& hiba) {
-  utasitas s;
-  if (elokeszit(db, "PRAGMA main.foreign_key_check", s, hiba) != 0) return 1;
-  const int rc = sqlite3_step(s.get());
-  if (rc == SQLITE_ROW) {
-    hiba = std::string(_("idegen kulcs serul: ")) +
-           reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    return 1;
+// Whether a row of part a has no row of its foreign key i's target with
+// its values: the engine's own foreign key check of one key (a row with a
+// NULL in the key's columns passes, as there), by the target's key index.
+std::string arva_sql(const felosztas& f, const resz& a, const idegen_kulcs& i) {
+  std::string nincs_null, egyenlo;
+  for (size_t j = 0; j < i.oszlopok.size(); ++j) {
+    const std::string o = azonosito(f.t.oszlopok[size_t(i.oszlopok[j])]);
+    nincs_null += (j ? " AND " : "") + std::string("a.") + o + " IS NOT NULL";
+    egyenlo += (j ? " AND " : "") + std::string("b.") + o + " = a." + o;
   }
-  return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
+  return "SELECT 1 FROM main." + azonosito(a.nev) + " AS a WHERE " + nincs_null +
+         " AND NOT EXISTS (SELECT 1 FROM main." + azonosito(f.reszek[i.cel].nev) +
+         " AS b WHERE " + egyenlo + ") LIMIT 1";
+}
+
+// The foreign keys checked on the rows written, each that does not follow
+// from others (implied.h): those that follow hold when these do.
+int idegeneket_ellenoriz(sqlite3* db, const felosztas& f, std::string& hiba) {
+  const std::vector<std::vector<bool>> kovetkezik = kovetkezo_idegenek(f);
+  for (size_t a = 0; a < f.reszek.size(); ++a) {
+    const resz& r = f.reszek[a];
+    for (size_t i = 0; i < r.idegenek.size(); ++i) {
+      if (kovetkezik[a][i]) continue;
+      utasitas s;
+      if (elokeszit(db, arva_sql(f, r, r.idegenek[i]), s, hiba) != 0) return 1;
+      const int rc = sqlite3_step(s.get());
+      if (rc == SQLITE_ROW) {
+        hiba = std::string(_("idegen kulcs serul: ")) + r.nev;
+        return 1;
+      }
+      if (rc != SQLITE_DONE) return sqlite_hiba(db, hiba);
+    }
+  }
+  return 0;
 }
 
 ertek ertekbe(sqlite3_stmt* s, int i) {
@@ -303,31 +343,46 @@ int osszevet(sqlite3* db, const felosztas& f, const segednevek& n, osszevetes& o
   return rc == SQLITE_DONE ? 0 : sqlite_hiba(db, hiba);
 }
 
-int irj(sqlite3* db, const felosztas& f, osszevetes& o, haladas* h,
+// The table's codes and values, freed: nothing reads them after the rows
+// are written.
+void elenged(felosztas& f) {
+  std::vector<int32_t>().swap(f.t.kodok);
+  std::vector<szotar>().swap(f.t.szotarak);
+}
+
+int irj(sqlite3* db, felosztas& f, bool szabadit, osszevetes& o, haladas* h,
         const std::string& file, std::string& hiba) {
   // A new file that only becomes the database once whole: no journal, no
   // syncing on the way. The foreign keys are checked once the rows are in
   // (foreign_key_check), not row by row: a parent's row would look for its
-  // children in a table with no index on them. 64 MB of pages: the view's
-  // look-ups into the parts' keys stay in memory; the temporary tables of
-  // the check go to a file, which bounds the memory (in memory they took
-  // twice the peak for a time a tenth shorter).
+  // children in a table with no index on them. The rows go in in key order,
+  // to the end of each b-tree, so a small page cache serves the writing; it
+  // also bounds the sort that builds each UNIQUE index. The check's
+  // look-ups then get a larger one, the table's values freed first where
+  // nothing else needs them; the temporary tables of the check go to a
+  // file, which bounds the memory (in memory they took twice the peak for
+  // a time a tenth shorter).
   if (vegrehajt(db,
                 "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                "PRAGMA temp_store = FILE; PRAGMA cache_size = -65536",
+                "PRAGMA temp_store = FILE; PRAGMA cache_size = -16384",
                 hiba) != 0)
     return 1;
   const segednevek n = segednevei(f);
   if (tablakat_ir(db, f, n, h, file, hiba) != 0) return 1;
-  if (idegeneket_ellenoriz(db, hiba) != 0) return 1;
+  if (szabadit) elenged(f);
+  if (vegrehajt(db,
+                szabadit ? "PRAGMA cache_size = -98304" : "PRAGMA cache_size = -32768",
+                hiba) != 0)
+    return 1;
+  if (idegeneket_ellenoriz(db, f, hiba) != 0) return 1;
   if (h) mutat(*h, file, _("osszekapcsolas"));
   return osszevet(db, f, n, o, hiba);
 }
 
 }  // namespace
 
-int sqlite_ir(const felosztas& f, const std::string& path, bool force, osszevetes& o,
-              haladas* h, const std::string& file, std::string& hiba) {
+int sqlite_ir(felosztas& f, const std::string& path, bool force, bool elenged,
+              osszevetes& o, haladas* h, const std::string& file, std::string& hiba) {
   std::string ideiglenes;
   if (!path.empty()) {
     const int fd = ideiglenes_fajl(path, force, ideiglenes, hiba);
@@ -338,8 +393,8 @@ int sqlite_ir(const felosztas& f, const std::string& path, bool force, osszevete
   const int rc = sqlite3_open_v2(path.empty() ? ":memory:" : ideiglenes.c_str(), &nyers,
                                  SQLITE_OPEN_READWRITE, nullptr);
   adatbazis db(nyers);
-  int status =
-      rc == SQLITE_OK ? irj(db.get(), f, o, h, file, hiba) : sqlite_hiba(db.get(), hiba);
+  int status = rc == SQLITE_OK ? irj(db.get(), f, elenged, o, h, file, hiba)
+                               : sqlite_hiba(db.get(), hiba);
   if (status == 0 && sqlite3_close(db.release()) != SQLITE_OK) {
     hiba = path + _(": nem zarhato le");
     status = 1;

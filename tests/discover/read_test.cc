@@ -224,6 +224,78 @@ TEST(Csv, FailuresInParts) {
   }
 }
 
+// A text read in pieces reads as the whole text does, wherever it is cut:
+// records, quotes, a CR LF, a byte order mark and trailing line ends cut
+// in two, and the failures with the same message and line.
+TEST(Csv, PiecesReadAsWhole) {
+  const std::vector<std::string> szovegek{
+      "a,b\r\n1,2\r\n3,4",
+      "\xEF\xBB\xBFid,x\n1,\n\"\",2\n\n\n",
+      "a,b\n\"x\ny\",\"say \"\"hi\"\"\"\r\n\"\",\n1,2\r\r",
+      "a,b\n\n1,2\n",
+      "a,b\n1,2\n\"3,4\n",
+      "a,b\n\"1\n\"x,2\n",
+      "a,b\n1,2\n1,2,3\n",
+      "a,,c\n1,2,3\n",
+      "a,b\n",
+      "",
+  };
+  const auto olvas = [](const std::string& szoveg, const std::vector<size_t>& vagasok,
+                        adattabla& t, std::string& hiba, csv_hiba& h) {
+    olvasas o;
+    o.ertekekkel = true;
+    std::vector<std::string> atnevezesek;
+    csv_darabos d;
+    csv_darabos_kezd(d, t, o, "t.csv", 0);
+    size_t eleje = 0;
+    for (size_t v : vagasok) {
+      const int status =
+          csv_darabot_olvas(d, t, std::string_view(szoveg).substr(eleje, v - eleje),
+                            false, atnevezesek, hiba, &h);
+      if (status != 0) return status;
+      eleje = v;
+    }
+    return csv_darabot_olvas(d, t, std::string_view(szoveg).substr(eleje), true,
+                             atnevezesek, hiba, &h);
+  };
+  for (const std::string& szoveg : szovegek) {
+    SCOPED_TRACE(szoveg);
+    adattabla egesz;
+    std::string egesz_hiba;
+    csv_hiba egesz_h;
+    std::vector<std::string> atnevezesek;
+    const int egesz_status =
+        csv_beolvas(szoveg, "t.csv", olvasas{',', false, true, false}, egesz, atnevezesek,
+                    egesz_hiba, &egesz_h);
+    std::vector<std::vector<size_t>> vagasok;
+    std::vector<size_t> bajtonkent;
+    for (size_t v = 0; v <= szoveg.size(); ++v) {
+      vagasok.push_back({v});
+      bajtonkent.push_back(v);
+    }
+    vagasok.push_back(bajtonkent);
+    for (const std::vector<size_t>& v : vagasok) {
+      SCOPED_TRACE(v.size() == 1 ? std::to_string(v[0]) : "byte by byte");
+      adattabla t;
+      std::string hiba;
+      csv_hiba h;
+      ASSERT_EQ(olvas(szoveg, v, t, hiba, h), egesz_status);
+      EXPECT_EQ(hiba, egesz_hiba);
+      EXPECT_EQ(h.baj, egesz_h.baj);
+      EXPECT_EQ(h.sor, egesz_h.sor);
+      if (egesz_status != 0) continue;
+      EXPECT_EQ(t.oszlopok, egesz.oszlopok);
+      EXPECT_EQ(t.kodok, egesz.kodok);
+      EXPECT_EQ(t.ertekszam, egesz.ertekszam);
+      for (size_t c = 0; c < t.oszlopok.size(); ++c) {
+        EXPECT_EQ(t.szotarak[c].bajtok, egesz.szotarak[c].bajtok);
+        EXPECT_EQ(t.szotarak[c].kezdet, egesz.szotarak[c].kezdet);
+        EXPECT_EQ(t.szotarak[c].nullok, egesz.szotarak[c].nullok);
+      }
+    }
+  }
+}
+
 TEST(Csv, TooManyColumns) {
   std::string header, row;
   for (size_t c = 0; c <= legtobb_oszlop; ++c) {

@@ -155,6 +155,59 @@ TEST(SplitRun, DesignWithKeysForeignKeysAndTypes) {
   sqlite3_close(h);
 }
 
+// A part with a second key: its table kept in the primary key's b-tree
+// (WITHOUT ROWID) and the other key a UNIQUE index built after the rows,
+// which refuses a duplicate as the constraint would.
+TEST(SplitRun, SecondKeysAreUniqueIndexesOfTablesKeptByTheirKey) {
+  const std::string t = fajlba("visits.csv",
+                               "visit,guest,day,room\n"
+                               "1,ann,mon,10\n"
+                               "2,bob,mon,11\n"
+                               "3,ann,tue,10\n"),
+                    db = munkamappa() + "/visits.sqlite";
+  const std::string d = fajlba("visits-deps.txt",
+                               "visit,guest,day,room\n\nvisit->guest,day,room\n"
+                               "guest,day->visit\n");
+  futas f = split({"--deps", d, "--out", db, t});
+  ASSERT_EQ(f.status, 0) << f.err;
+  sqlite3* h = open(db);
+  EXPECT_EQ(rows(h, "SELECT name, wr FROM pragma_table_list WHERE name = 'visits_1'"),
+            (std::vector<sor>{{"visits_1", "1"}}));
+  EXPECT_EQ(rows(h,
+                 "SELECT i.\"unique\", c.name FROM pragma_index_list('visits_1') AS i, "
+                 "pragma_index_info(i.name) AS c WHERE i.origin = 'c' ORDER BY c.seqno"),
+            (std::vector<sor>{{"1", "guest"}, {"1", "day"}}));
+  EXPECT_EQ(rows(h, "SELECT * FROM \"visits\" ORDER BY \"visit\""),
+            (std::vector<sor>{{"1", "ann", "mon", "10"},
+                              {"2", "bob", "mon", "11"},
+                              {"3", "ann", "tue", "10"}}));
+  sqlite3_close(h);
+  sqlite3* w = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &w), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(w, "INSERT INTO visits_1 VALUES (4, 'ann', 'mon', 12)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_CONSTRAINT);
+  EXPECT_EQ(sqlite3_exec(w, "INSERT INTO visits_1 VALUES (4, 'ann', 'wed', 12)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(w);
+}
+
+// A table through a pipe, which is read once: the same report as from its
+// file.
+TEST(SplitRun, ATableThroughAPipe) {
+  const std::string t = fajlba("pipe.csv", orders_csv);
+  const futas file = split({t});
+  ASSERT_EQ(file.status, 0) << file.err;
+  const futas pipe = parancsot_futtat(
+      "/bin/sh", {"-c", std::string("cat '") + t + "' | '" + SPLIT_BIN + "' /dev/stdin"});
+  ASSERT_EQ(pipe.status, 0) << pipe.err;
+  std::string vart = file.out;
+  for (size_t at; (at = vart.find("\"pipe")) != std::string::npos;)
+    vart.replace(at, 5, "\"stdin");
+  EXPECT_EQ(pipe.out, vart);
+}
+
 // A student's decomposition: the country does not give the city, so the
 // join adds rows, each made of the rows of two source rows.
 TEST(SplitRun, ALossyDecompositionShowsItsSpuriousRows) {
