@@ -1,0 +1,78 @@
+// The sinks decided from the fixpoint of the other columns. A sink is on no
+// left side, so its merges change no other column: once the work list has
+// brought the others to their fixpoint, a sink's classes are the rows
+// joined by agreeing on a left side of its dependencies, together with its
+// initial a-cells. Whether some row is complete needs less than that
+// (docs/design.md has the proof): a row a in every other column (a
+// candidate) agrees on every left side with every other candidate, and
+// while one exists, every class of two rows or more in the other columns is
+// their a-class; so a sink with dependencies is a in the candidates exactly
+// when one of its rows a from the start is a on a whole left side of it (or
+// it has an empty one), and a sink that no dependency reaches keeps the
+// input's a-cells.
+#include <cassert>
+#include <vector>
+
+#include "chase/verdict_state.h"
+
+namespace {
+
+// Whether row r is a in every column of xs.
+bool mind_a(const iteles& d, const std::vector<int32_t>& xs, int32_t r) {
+  for (int32_t c : xs) {
+    if (!a_e(d, c, r)) return false;
+  }
+  return true;
+}
+
+// Whether the candidates are a in sink n at the fixpoint: one of its rows a
+// from the start, seeds[0 .. count), is a on a whole left side of n.
+bool nyelo_a(const iteles& d, const nyelo& n, const int32_t* seeds, size_t count) {
+  if (count == 0) return false;
+  if (n.ures) return true;
+  for (size_t i = 0; i < count; ++i) {
+    for (int32_t c : n.egyesek) {
+      if (a_e(d, c, seeds[i])) return true;
+    }
+    for (const std::vector<int32_t>& xs : n.tobbesek) {
+      if (mind_a(d, xs, seeds[i])) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void nyelokrol(iteles& d) {
+  assert(d.teljes < 0 && d.verem.empty());
+  const listak& rows = d.kezdo;
+  // Each row's a-cells in the sinks, and in those that no dependency
+  // reaches: the input's.
+  std::vector<int32_t> in_sinks(size_t(d.sorok), 0), in_free(size_t(d.sorok), 0);
+  int32_t sinks = 0, free = 0;
+  for (int32_t c = 0; c < d.oszlopszam; ++c) {
+    if (d.nyeloje[size_t(c)] == -1) continue;
+    const bool reached = d.nyeloje[size_t(c)] >= 0;
+    ++sinks;
+    free += !reached;
+    for (uint32_t at = rows.kezdet[size_t(c)]; at < rows.kezdet[size_t(c) + 1]; ++at) {
+      ++in_sinks[size_t(rows.tagok[at])];
+      in_free[size_t(rows.tagok[at])] += !reached;
+    }
+  }
+  // The first candidate a in every sink that no dependency reaches.
+  int32_t first = -1;
+  for (int32_t r = 0; r < d.sorok && first < 0; ++r) {
+    if (d.hiany[size_t(r)] == sinks - in_sinks[size_t(r)] && in_free[size_t(r)] == free)
+      first = r;
+  }
+  if (first < 0) return;
+  for (nyelo& n : d.nyelok) {
+    const uint32_t from = rows.kezdet[size_t(n.oszlop)];
+    const bool a =
+        nyelo_a(d, n, rows.tagok.data() + from, rows.kezdet[size_t(n.oszlop) + 1] - from);
+    n.dontes = a ? 1 : 0;
+    if (!a) return;
+  }
+  d.teljes = first;
+}
