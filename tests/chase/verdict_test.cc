@@ -42,6 +42,22 @@ TEST(Eldont, AgreesWithThePasses) {
       // A left side that names its columns again and again.
       {"A,B\nA,B,C\nC,D\n\nA,B,A,B,A,B,B,A->D\nB,B->A\n", false},
       {"A,B,D\nA,B,C\n\nA,B,A,B,A,B,B,A->C\n", true},
+      // Sinks, columns on no left side, decided after the others: a row
+      // complete only thanks to one; one fed by two dependencies, its a
+      // through the second; its a through a merge made in a left-hand
+      // column, and without that merge; rows alone in the left-hand column;
+      // left sides of several columns and an empty one; a complete row
+      // but for a sink that no dependency reaches.
+      {"A,B\nB,C\n\nB->C\n", true},
+      {"A,B,X\nA,C\nC,D\n\nA->C\nB->D\nC->D\n", true},
+      {"J,K,X\nJ,S\n\nJ->K\nK->S\n", true},
+      {"J,K,X\nL,S\n\nJ->K\nK->S\n", false},
+      {"J,K,X\nJ,S\n\nK->S\n", false},
+      {"A,B,X\nA,B,S\n\nA,B->S\n", true},
+      {"A,B,X\nA,S\nB,S\n\nA,B->S\n", false},
+      {"A,X\nS\n\n->S\n", true},
+      {"A,X\nA,S\nY\n\nA->S\n", false},
+      {"A,X,Y\nA,S\nY\n\nA->S\n", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
