@@ -22,7 +22,7 @@
 //   the map is in exactly one live b-class of its column; an a-cell is
 //   kept by its row alone, and the a-class has no tagok; a_db counts it;
 // - hiany[r] counts row r's cells that are not a; teljes is a row whose
-//   count is 0, or -1;
+//   count is 0, or one complete once the sinks are decided (below), or -1;
 // - in a column with dependencies X->A whose left side is that column
 //   alone, every two rows of a class agree in A, or a merge that makes them
 //   agree waits in verem or in the column's varo; for a left side of several columns,
@@ -41,14 +41,16 @@
 // the other columns are at their fixpoint the sinks are decided from it
 // (chase/verdict_sinks.cc): the rows a in every other column agree on
 // every left side, so they share one class in each sink with
-// dependencies, which is the a-class exactly when the rows joined to the
-// sink's initial a-cells reach a row that is a on such a left side. Hence:
+// dependencies, which is the a-class exactly when a row a in the sink from
+// the start is a on a whole left side of it (while such a row exists, the
+// other columns have no b-class at the fixpoint). Hence:
 // - nyeloje[c] is -1 for a column on a left side, -2 for a sink that no
 //   dependency reaches, else its index in nyelok; a sink has no b-class
 //   and its a-cells are the input's;
-// - each dependency X->C (C not in X) with C a sink is in C's forrasok,
-//   its left side once; every other one is in jobbak, ures_jobbak or a
-//   baloldal, and no baloldal serves sinks alone;
+// - each dependency X->C (C not in X) with C a sink is kept with C in
+//   nyelok (ures, egyesek or tobbesek), its left side once; every other one
+//   is in jobbak, ures_jobbak or a baloldal, and no baloldal serves sinks
+//   alone;
 // - dontes of a sink is 1 when the rows a in every other column are a in
 //   it at the fixpoint, 0 when not, -1 while undecided; teljes is a row
 //   whose cells not a are all in sinks decided 1.
