@@ -305,23 +305,23 @@ void egyesit(iteles& d, int32_t c, int32_t x, int32_t y) {
 void nyeloket_jelol(iteles& d, const std::vector<int32_t>& columns,
                     const std::vector<uint32_t>& start,
                     const std::vector<int32_t>& order) {
-  d.nyeloje.assign(size_t(d.oszlopszam), -2);
+  for (oszlopresz& o : d.oszlopok) o.nyeloje = -2;
   for (int32_t f : order) {
     for (uint32_t at = start[size_t(f)]; at < start[size_t(f) + 1]; ++at)
-      d.nyeloje[size_t(columns[at])] = -1;
+      d.oszlopok[size_t(columns[at])].nyeloje = -1;
   }
 }
 
 // Keeps the left side [first, last) of a dependency into sink c apart.
 void nyelohoz(iteles& d, int32_t c, std::vector<int32_t>::const_iterator first,
               std::vector<int32_t>::const_iterator last) {
-  if (d.nyeloje[size_t(c)] == -2) {
-    d.nyeloje[size_t(c)] = int32_t(d.nyelok.size());
+  if (d.oszlopok[size_t(c)].nyeloje == -2) {
+    d.oszlopok[size_t(c)].nyeloje = int32_t(d.nyelok.size());
     d.nyelok.emplace_back();
     d.nyelok.back().oszlop = c;
   }
-  assert(d.nyeloje[size_t(c)] >= 0);
-  nyelo& n = d.nyelok[size_t(d.nyeloje[size_t(c)])];
+  assert(d.oszlopok[size_t(c)].nyeloje >= 0);
+  nyelo& n = d.nyelok[size_t(d.oszlopok[size_t(c)].nyeloje)];
   if (first == last) {
     n.ures = true;
   } else if (last - first == 1) {
@@ -389,7 +389,7 @@ void baloldalakat_epit(iteles& d, const modell& m) {
     const size_t n = size_t(x.second - x.first);
     if (!first[size_t(f)]) {
       group[size_t(f)] = group[size_t(order[i - 1])];
-    } else if (d.nyeloje[size_t(a)] != -1) {
+    } else if (d.oszlopok[size_t(a)].nyeloje != -1) {
       nyelohoz(d, a, x.first, x.second);
     } else if (n == 0) {
       d.ures_jobbak.push_back(a);
@@ -413,7 +413,7 @@ void baloldalakat_epit(iteles& d, const modell& m) {
     const auto x = side(f);
     const size_t n = size_t(x.second - x.first);
     const int32_t a = m.fuggosegek[size_t(f)].jobb;
-    if (d.nyeloje[size_t(a)] != -1) continue;
+    if (d.oszlopok[size_t(a)].nyeloje != -1) continue;
     if (n <= 1) {
       if (first[size_t(f)])
         d.kezdo_lepesek.push_back(egyesites{n == 0 ? -1 : *x.first, a, 0});
@@ -591,6 +591,9 @@ void futtat(iteles& d) {
     egyesitesek(d);
   }
   kiurit(d);
+  // No merge is left to make: the room of the rows' marks goes to the
+  // sinks' counts.
+  d.mozgatva = std::vector<uint64_t>{};
   if (d.teljes < 0) nyelokrol(d);
   d.kezdo = listak{};
   d.kezdo_lepesek = {};

@@ -90,8 +90,8 @@ std::string sorok_hibaja(const iteles& d, szamlalas& n) {
     n.sor_a[size_t(r)] = int32_t(a_cells);
     for (int32_t c : columns) {
       ++n.oszlop_a[size_t(c)];
-      n.sor_nyelo_a[size_t(r)] += d.nyeloje[size_t(c)] >= 0;
-      n.sor_nyelok_a[size_t(r)] += d.nyeloje[size_t(c)] != -1;
+      n.sor_nyelo_a[size_t(r)] += d.oszlopok[size_t(c)].nyeloje >= 0;
+      n.sor_nyelok_a[size_t(r)] += d.oszlopok[size_t(c)].nyeloje != -1;
     }
   }
   return "";
@@ -151,7 +151,7 @@ std::string oszlop_hibaja(const iteles& d, int32_t c, const szamlalas& n) {
   if (o.a_db > 0 && (o.a_elso < 0 || o.a_elso >= d.sorok || !a_e(d, c, o.a_elso)))
     return "the a-class's row is not in it";
   if (n.tagok[size_t(c)] != o.kozos) return "the shared cells miscounted";
-  if (d.nyeloje[size_t(c)] != -1 && o.kozos != 0) return "a merge in a sink";
+  if (d.oszlopok[size_t(c)].nyeloje != -1 && o.kozos != 0) return "a merge in a sink";
   return "";
 }
 
@@ -159,7 +159,7 @@ std::string oszlop_hibaja(const iteles& d, int32_t c, const szamlalas& n) {
 bool teljes_e(const iteles& d, int32_t r) {
   for (int32_t c = 0; c < d.oszlopszam; ++c) {
     if (a_e(d, c, r)) continue;
-    const int32_t s = d.nyeloje[size_t(c)];
+    const int32_t s = d.oszlopok[size_t(c)].nyeloje;
     if (s < 0 || d.nyelok[size_t(s)].dontes != 1) return false;
   }
   return true;
@@ -205,7 +205,6 @@ bool megvan(const iteles& d, const std::vector<int32_t>& left, int32_t a,
 // side once, and each other one where the work list finds it; a sink's
 // decision is -1, 0 or 1.
 std::string fuggosegek_hibaja(const iteles& d, const modell& m) {
-  if (d.nyeloje.size() != size_t(d.oszlopszam)) return "the sinks of another tableau";
   std::map<std::vector<int32_t>, size_t> sides;
   for (size_t i = 0; i < d.baloldalak.size(); ++i)
     sides.emplace(d.baloldalak[i].oszlopok, i);
@@ -216,7 +215,7 @@ std::string fuggosegek_hibaja(const iteles& d, const modell& m) {
     const int32_t a = m.fuggosegek[f].jobb;
     if (std::binary_search(left.begin(), left.end(), a)) continue;
     for (int32_t c : left) on_left[size_t(c)] = 1;
-    if (d.nyeloje[size_t(a)] != -1) {
+    if (d.oszlopok[size_t(a)].nyeloje != -1) {
       into.emplace(a, left);
     } else if (!megvan(d, left, a, sides)) {
       return hol("a dependency kept nowhere:", int64_t(f));
@@ -226,7 +225,7 @@ std::string fuggosegek_hibaja(const iteles& d, const modell& m) {
   for (size_t i = 0; i < d.nyelok.size(); ++i) {
     const nyelo& s = d.nyelok[i];
     if (s.oszlop < 0 || s.oszlop >= d.oszlopszam ||
-        d.nyeloje[size_t(s.oszlop)] != int32_t(i))
+        d.oszlopok[size_t(s.oszlop)].nyeloje != int32_t(i))
       return hol("a sink numbered otherwise:", int64_t(i));
     if (s.dontes < -1 || s.dontes > 1)
       return hol("a sink's decision of no kind:", int64_t(i));
@@ -243,7 +242,7 @@ std::string fuggosegek_hibaja(const iteles& d, const modell& m) {
       return hol("a left side kept with a sink that no dependency has: sink", s.oszlop);
   }
   for (int32_t c = 0; c < d.oszlopszam; ++c) {
-    const int32_t s = d.nyeloje[size_t(c)];
+    const int32_t s = d.oszlopok[size_t(c)].nyeloje;
     if (on_left[size_t(c)] && s != -1) return hol("a sink on a left side: column", c);
     if (!on_left[size_t(c)] && s == -1)
       return hol("a column on no left side not kept as a sink:", c);
@@ -251,7 +250,7 @@ std::string fuggosegek_hibaja(const iteles& d, const modell& m) {
       return hol("a sink numbered otherwise: column", c);
   }
   for (const auto& e : into) {
-    if (d.nyeloje[size_t(e.first)] < 0)
+    if (d.oszlopok[size_t(e.first)].nyeloje < 0)
       return hol("a dependency into a sink not kept with it: sink", e.first);
   }
   if (kept != into.size())
@@ -405,8 +404,9 @@ std::string tablak_hibaja(const iteles& d) {
 // while some row is a in every column but the sinks, every class of two
 // rows or more is an a-class (the sinks' decision rests on it).
 std::string jelolt_hibaja(const iteles& d, const szamlalas& n) {
-  const int32_t sinks = int32_t(std::count_if(d.nyeloje.begin(), d.nyeloje.end(),
-                                              [](int32_t s) { return s != -1; }));
+  const int32_t sinks =
+      int32_t(std::count_if(d.oszlopok.begin(), d.oszlopok.end(),
+                            [](const oszlopresz& o) { return o.nyeloje != -1; }));
   bool candidate = false;
   for (int32_t r = 0; r < d.sorok && !candidate; ++r)
     candidate = d.oszlopszam - n.sor_a[size_t(r)] == sinks - n.sor_nyelok_a[size_t(r)];

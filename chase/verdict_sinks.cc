@@ -13,6 +13,7 @@
 #include <cassert>
 #include <vector>
 
+#include "chase/bits.h"
 #include "chase/verdict_state.h"
 
 namespace {
@@ -41,30 +42,42 @@ bool nyelo_a(const iteles& d, const nyelo& n, const int32_t* seeds, size_t count
   return false;
 }
 
+// Whether row r is a candidate that is a in every sink no dependency
+// reaches (free of the sinks in all): its cells not a (hiany) all lie in
+// sinks, none in those. Only a row with no more cells not a than there are
+// sinks has its a-cells read, so the rows cost what they store.
+bool teljes_lehet(const iteles& d, int32_t r, int32_t sinks, int32_t free) {
+  if (d.hiany[size_t(r)] > sinks) return false;
+  int32_t in_sinks = 0, in_free = 0;
+  const auto count = [&](int32_t c) {
+    const int32_t s = d.oszlopok[size_t(c)].nyeloje;
+    in_sinks += s != -1;
+    in_free += s == -2;
+  };
+  const std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];
+  if (bits.empty()) {
+    for (int32_t c : d.sor_a[size_t(r)]) count(c);
+  } else {
+    for (int32_t c = kovetkezo_bit(bits.data(), bits.size(), 0); c >= 0;
+         c = kovetkezo_bit(bits.data(), bits.size(), c + 1))
+      count(c);
+  }
+  return d.hiany[size_t(r)] == sinks - in_sinks && in_free == free;
+}
+
 }  // namespace
 
 void nyelokrol(iteles& d) {
   assert(d.teljes < 0 && d.verem.empty());
   const listak& rows = d.kezdo;
-  // Each row's a-cells in the sinks, and in those that no dependency
-  // reaches: the input's.
-  std::vector<int32_t> in_sinks(size_t(d.sorok), 0), in_free(size_t(d.sorok), 0);
   int32_t sinks = 0, free = 0;
-  for (int32_t c = 0; c < d.oszlopszam; ++c) {
-    if (d.nyeloje[size_t(c)] == -1) continue;
-    const bool reached = d.nyeloje[size_t(c)] >= 0;
-    ++sinks;
-    free += !reached;
-    for (uint32_t at = rows.kezdet[size_t(c)]; at < rows.kezdet[size_t(c) + 1]; ++at) {
-      ++in_sinks[size_t(rows.tagok[at])];
-      in_free[size_t(rows.tagok[at])] += !reached;
-    }
+  for (const oszlopresz& o : d.oszlopok) {
+    sinks += o.nyeloje != -1;
+    free += o.nyeloje == -2;
   }
-  // The first candidate a in every sink that no dependency reaches.
   int32_t first = -1;
   for (int32_t r = 0; r < d.sorok && first < 0; ++r) {
-    if (d.hiany[size_t(r)] == sinks - in_sinks[size_t(r)] && in_free[size_t(r)] == free)
-      first = r;
+    if (teljes_lehet(d, r, sinks, free)) first = r;
   }
   if (first < 0) return;
   for (nyelo& n : d.nyelok) {

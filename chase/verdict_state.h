@@ -44,7 +44,7 @@
 // dependencies, which is the a-class exactly when a row a in the sink from
 // the start is a on a whole left side of it (while such a row exists, the
 // other columns have no b-class at the fixpoint). Hence:
-// - nyeloje[c] is -1 for a column on a left side, -2 for a sink that no
+// - a column's nyeloje is -1 when it is on a left side, -2 for a sink that no
 //   dependency reaches, else its index in nyelok; a sink has no b-class
 //   and its a-cells are the input's;
 // - each dependency X->C (C not in X) with C a sink is kept with C in
@@ -102,6 +102,7 @@ struct oszlopresz {
   // the class that moved.
   std::vector<std::pair<int32_t, int32_t>> varo;
   bool varakozik = false;  // listed in iteles::varo_oszlopok
+  int32_t nyeloje = -1;    // see above (in the room the flag leaves)
 };
 
 // A slot of a left side's table: the key's print, the merge during which
@@ -144,7 +145,6 @@ struct iteles {
   sejtterkep terkep;
   std::vector<baloldal> baloldalak;
   std::vector<int32_t> ures_jobbak;  // A of each ->A, an empty left side
-  std::vector<int32_t> nyeloje;      // [column]: see above
   std::vector<nyelo> nyelok;
   std::vector<std::vector<uint64_t>> sor_bitek;  // [row][column / 64], or none
   std::vector<std::vector<int32_t>> sor_a;       // [row]: its a-columns, until bits
@@ -160,7 +160,7 @@ struct iteles {
   std::vector<std::vector<int32_t>> varo_oszlopok;
   std::vector<int32_t> mozgott;    // the rows the merge under way moved
   uint64_t tetel = 0;              // merges begun
-  std::vector<uint64_t> mozgatva;  // [row]: the merge that last moved it
+  std::vector<uint64_t> mozgatva;  // [row]: the merge that last moved it; none once run
   uint64_t mag = 1;                // what places keys and cells in tables
   int kulcs_bitek = -1;            // bits of a key's print kept; -1: all
   int suruseg = 64;                // see beallitas::suruseg

@@ -328,13 +328,13 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        "a dependency kept nowhere"},
       {"a sink on a left side", 0,
        [](iteles& d) {
-         d.nyeloje[0] = -2;  // A
+         d.oszlopok[0].nyeloje = -2;  // A
          return true;
        },
        "a sink on a left side"},
       {"a sink not kept as one", 0,
        [](iteles& d) {
-         d.nyeloje[1] = -1;  // B
+         d.oszlopok[1].nyeloje = -1;  // B
          return true;
        },
        "on no left side not kept as a sink"},
