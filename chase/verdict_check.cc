@@ -266,7 +266,7 @@ bool egyezik(const iteles& d, int32_t a, int32_t r, int32_t q) {
 }
 
 const char* const nem_fixpont =
-    "rows that agree on the left side of a dependency but not on its right: ";
+    "rows that agree on the left side of a dependency but not on its right: column";
 
 // What is wrong with the fixpoint of the dependencies of one column or
 // none, or "": the rows of each class of a left-hand column agree on its
@@ -304,9 +304,9 @@ std::string egyes_fixpont_hibaja(const iteles& d) {
   return "";
 }
 
-// The rows whose cells on each left side's column of fewest stored cells
-// are in a class (the left side's candidates), by left side.
-listak jeloltek(const iteles& d, std::vector<int32_t>& fewest) {
+// The rows to look up in each left side's table, by left side: those whose
+// cell in its column of fewest stored cells is in a class.
+listak keresendok(const iteles& d, std::vector<int32_t>& fewest) {
   fewest.assign(d.baloldalak.size(), -1);
   listak out;
   listakat_kezd(out, d.baloldalak.size());
@@ -377,7 +377,7 @@ std::string tablak_hibaja(const iteles& d) {
     if (2 * taken > l.helyek.size()) return hol("a table fuller than half", int64_t(i));
   }
   std::vector<int32_t> fewest;
-  const listak rows = jeloltek(d, fewest);
+  const listak rows = keresendok(d, fewest);
   for (size_t i = 0; i < d.baloldalak.size(); ++i) {
     const baloldal& l = d.baloldalak[i];
     for (uint32_t at = rows.kezdet[i]; at < rows.kezdet[i + 1]; ++at) {
@@ -403,7 +403,7 @@ std::string tablak_hibaja(const iteles& d) {
 // What is wrong with the classes beside a candidate, or "": at the fixpoint,
 // while some row is a in every column but the sinks, every class of two
 // rows or more is an a-class (the sinks' decision rests on it).
-std::string jelolt_hibaja(const iteles& d, const szamlalas& n) {
+std::string majdnem_teljes_hibaja(const iteles& d, const szamlalas& n) {
   const int32_t sinks =
       int32_t(std::count_if(d.oszlopok.begin(), d.oszlopok.end(),
                             [](const oszlopresz& o) { return o.nyeloje != -1; }));
@@ -442,6 +442,6 @@ std::string iteles_hibaja(const iteles& d, const modell& m) {
                   [](const oszlopresz& o) { return o.varo.empty() && !o.varakozik; });
   if (wrong.empty() && settled) wrong = egyes_fixpont_hibaja(d);
   if (wrong.empty() && settled) wrong = tablak_hibaja(d);
-  if (wrong.empty() && settled) wrong = jelolt_hibaja(d, n);
+  if (wrong.empty() && settled) wrong = majdnem_teljes_hibaja(d, n);
   return wrong;
 }
