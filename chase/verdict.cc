@@ -591,8 +591,7 @@ void futtat(iteles& d) {
     egyesitesek(d);
   }
   kiurit(d);
-  // No merge is left to make: the room of the rows' marks goes to the
-  // sinks' counts.
+  // No merge is left to make: the rows' marks are let go.
   d.mozgatva = std::vector<uint64_t>{};
   if (d.teljes < 0) nyelokrol(d);
   d.kezdo = listak{};
