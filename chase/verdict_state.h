@@ -42,8 +42,9 @@
 // (chase/verdict_sinks.cc): the rows a in every other column agree on
 // every left side, so they share one class in each sink with
 // dependencies, which is the a-class exactly when a row a in the sink from
-// the start is a on a whole left side of it (while such a row exists, the
-// other columns have no b-class at the fixpoint). Hence:
+// the start is a on a whole left side of it, or it has an empty left side
+// and an a-cell (while such a row exists, the other columns have no b-class
+// at the fixpoint). Hence:
 // - a column's nyeloje is -1 when it is on a left side, -2 for a sink that no
 //   dependency reaches, else its index in nyelok; a sink has no b-class
 //   and its a-cells are the input's;
