@@ -300,12 +300,44 @@ void egyesit(iteles& d, int32_t c, int32_t x, int32_t y) {
   }
 }
 
+// Marks the sinks in nyeloje: the columns on no left side of a dependency
+// that can change something (its right side not on its left).
+void nyeloket_jelol(iteles& d, const std::vector<int32_t>& columns,
+                    const std::vector<uint32_t>& start,
+                    const std::vector<int32_t>& order) {
+  for (oszlopresz& o : d.oszlopok) o.nyeloje = -2;
+  for (int32_t f : order) {
+    for (uint32_t at = start[size_t(f)]; at < start[size_t(f) + 1]; ++at)
+      d.oszlopok[size_t(columns[at])].nyeloje = -1;
+  }
+}
+
+// Keeps the left side [first, last) of a dependency into sink c apart.
+void nyelohoz(iteles& d, int32_t c, std::vector<int32_t>::const_iterator first,
+              std::vector<int32_t>::const_iterator last) {
+  if (d.oszlopok[size_t(c)].nyeloje == -2) {
+    d.oszlopok[size_t(c)].nyeloje = int32_t(d.nyelok.size());
+    d.nyelok.emplace_back();
+    d.nyelok.back().oszlop = c;
+  }
+  assert(d.oszlopok[size_t(c)].nyeloje >= 0);
+  nyelo& n = d.nyelok[size_t(d.oszlopok[size_t(c)].nyeloje)];
+  if (first == last) {
+    n.ures = true;
+  } else if (last - first == 1) {
+    n.egyesek.push_back(*first);
+  } else {
+    n.tobbesek.emplace_back(first, last);
+  }
+}
+
 // The left sides of the dependencies, each once: one column (its users in
-// oszlopresz::jobbak), none (ures_jobbak) or several (baloldalak). A
-// dependency whose right side is on its left can change nothing. The first
-// merges come in file order (kezdo_lepesek): each dependency's, unless one
-// before it with the same sides made them. The sides are grouped by sorting
-// the dependencies' numbers, each left side kept once in one array.
+// oszlopresz::jobbak), none (ures_jobbak) or several (baloldalak); those
+// into a sink apart (nyelok). A dependency whose right side is on its left
+// can change nothing. The first merges come in file order (kezdo_lepesek):
+// each dependency's, unless one before it with the same sides made them, or
+// it leads into a sink. The sides are grouped by sorting the dependencies'
+// numbers, each left side kept once in one array.
 void baloldalakat_epit(iteles& d, const modell& m) {
   const size_t deps = m.fuggosegek.size();
   std::vector<int32_t> columns;  // each dependency's distinct left side, sorted
@@ -326,6 +358,7 @@ void baloldalakat_epit(iteles& d, const modell& m) {
     start[f + 1] = uint32_t(columns.size());
     if (!useless) order.push_back(int32_t(f));
   }
+  nyeloket_jelol(d, columns, start, order);
   const auto side = [&](int32_t f) {
     return std::make_pair(columns.begin() + start[size_t(f)],
                           columns.begin() + start[size_t(f) + 1]);
@@ -342,32 +375,37 @@ void baloldalakat_epit(iteles& d, const modell& m) {
     return a != b ? a < b : f < g;
   });
   // For each dependency: whether it is the first with its sides, and its
-  // left side of several columns.
+  // left side of several columns (-1: none, or it leads into a sink).
   std::vector<char> first(deps, 0);
   std::vector<int32_t> group(deps, -1);
+  bool made = false;  // whether the current left side has its baloldal
   for (size_t i = 0; i < order.size(); ++i) {
     const int32_t f = order[i];
     const int32_t a = m.fuggosegek[size_t(f)].jobb;
     const bool new_left = i == 0 || !same_left(order[i - 1], f);
+    made = made && !new_left;
     first[size_t(f)] = new_left || m.fuggosegek[size_t(order[i - 1])].jobb != a;
     const auto x = side(f);
     const size_t n = size_t(x.second - x.first);
     if (!first[size_t(f)]) {
       group[size_t(f)] = group[size_t(order[i - 1])];
+    } else if (d.oszlopok[size_t(a)].nyeloje != -1) {
+      nyelohoz(d, a, x.first, x.second);
     } else if (n == 0) {
       d.ures_jobbak.push_back(a);
     } else if (n == 1) {
       d.oszlopok[size_t(*x.first)].jobbak.push_back(a);
     } else {
-      if (new_left) {
+      if (!made) {
+        made = true;
         d.baloldalak.emplace_back();
         d.baloldalak.back().oszlopok.assign(x.first, x.second);
         for (auto c = x.first; c != x.second; ++c)
           d.oszlopok[size_t(*c)].baloldalai.push_back(int32_t(d.baloldalak.size() - 1));
       }
       d.baloldalak.back().jobbak.push_back(a);
+      group[size_t(f)] = int32_t(d.baloldalak.size() - 1);
     }
-    if (n > 1) group[size_t(f)] = int32_t(d.baloldalak.size() - 1);
   }
   std::vector<char> looked(d.baloldalak.size(), 0);
   std::sort(order.begin(), order.end());
@@ -375,6 +413,7 @@ void baloldalakat_epit(iteles& d, const modell& m) {
     const auto x = side(f);
     const size_t n = size_t(x.second - x.first);
     const int32_t a = m.fuggosegek[size_t(f)].jobb;
+    if (d.oszlopok[size_t(a)].nyeloje != -1) continue;
     if (n <= 1) {
       if (first[size_t(f)])
         d.kezdo_lepesek.push_back(egyesites{n == 0 ? -1 : *x.first, a, 0});
@@ -552,6 +591,9 @@ void futtat(iteles& d) {
     egyesitesek(d);
   }
   kiurit(d);
+  // No merge is left to make: the rows' marks are let go.
+  d.mozgatva = std::vector<uint64_t>{};
+  if (d.teljes < 0) nyelokrol(d);
   d.kezdo = listak{};
   d.kezdo_lepesek = {};
 }
@@ -577,15 +619,10 @@ int eldont(const modell& m, bool& lossless, std::string& hiba, const beallitas& 
     kezd(d, m, b);
     futtat(d);
 #ifdef LOSSLESS_VERIFY
-    // The check is brute force over every cell of the tableau: past 2^26
-    // cells (a tableau that only this route can hold) it would take hours,
-    // so it checks the tableaux the tests and the fuzz target build.
-    if (double(d.sorok) * double(d.oszlopszam) <= double(1 << 26)) {
-      const std::string wrong = iteles_hibaja(d, m);
-      if (!wrong.empty()) {
-        std::fprintf(stderr, "the verdict's state: %s\n", wrong.c_str());
-        std::abort();
-      }
+    const std::string wrong = iteles_hibaja(d, m);
+    if (!wrong.empty()) {
+      std::fprintf(stderr, "the verdict's state: %s\n", wrong.c_str());
+      std::abort();
     }
 #endif
     lossless = d.oszlopszam > 0 && d.teljes >= 0;

@@ -22,7 +22,7 @@
 //   the map is in exactly one live b-class of its column; an a-cell is
 //   kept by its row alone, and the a-class has no tagok; a_db counts it;
 // - hiany[r] counts row r's cells that are not a; teljes is a row whose
-//   count is 0, or -1;
+//   count is 0, or one complete once the sinks are decided (below), or -1;
 // - in a column with dependencies X->A whose left side is that column
 //   alone, every two rows of a class agree in A, or a merge that makes them
 //   agree waits in verem or in the column's varo; for a left side of several columns,
@@ -34,6 +34,27 @@
 // A merge moves the rows of the smaller class (every row of a b-class
 // joined to the a-class), so that no row moves more than log2(rows) times
 // between b-classes in a column, and a cell becomes an a-cell once.
+//
+// A column on no left side (a sink) is read by no dependency, so its
+// merges change no other column: the work list leaves its cells as the
+// input has them (its dependencies are kept apart, in nyelok), and once
+// the other columns are at their fixpoint the sinks are decided from it
+// (chase/verdict_sinks.cc): the rows a in every other column agree on
+// every left side, so they share one class in each sink with
+// dependencies, which is the a-class exactly when a row a in the sink from
+// the start is a on a whole left side of it, or it has an empty left side
+// and an a-cell (while such a row exists, the other columns have no b-class
+// at the fixpoint). Hence:
+// - a column's nyeloje is -1 when it is on a left side, -2 for a sink that no
+//   dependency reaches, else its index in nyelok; a sink has no b-class
+//   and its a-cells are the input's;
+// - each dependency X->C (C not in X) with C a sink is kept with C in
+//   nyelok (ures, egyesek or tobbesek), its left side once; every other one
+//   is in jobbak, ures_jobbak or a baloldal, and no baloldal serves sinks
+//   alone;
+// - dontes of a sink is 1 when the rows a in every other column are a in
+//   it at the fixpoint, 0 when not, -1 while undecided; teljes is a row
+//   whose cells not a are all in sinks decided 1.
 #pragma once
 
 #include <algorithm>
@@ -82,6 +103,7 @@ struct oszlopresz {
   // the class that moved.
   std::vector<std::pair<int32_t, int32_t>> varo;
   bool varakozik = false;  // listed in iteles::varo_oszlopok
+  int32_t nyeloje = -1;    // see above (in the room the flag leaves)
 };
 
 // A slot of a left side's table: the key's print, the merge during which
@@ -102,6 +124,16 @@ struct baloldal {
   size_t foglalt = 0;
 };
 
+// A sink with dependencies into it: their left sides, each once, by how
+// many columns they have.
+struct nyelo {
+  int32_t oszlop = -1;
+  bool ures = false;                           // ->C, an empty left side
+  std::vector<int32_t> egyesek;                // c of each c->C
+  std::vector<std::vector<int32_t>> tobbesek;  // X of each X->C of several columns
+  int8_t dontes = -1;                          // see above
+};
+
 // A merge to make: the cells of rows x and y in column oszlop.
 struct egyesites {
   int32_t oszlop, x, y;
@@ -113,7 +145,8 @@ struct iteles {
   std::vector<osztalyrekord> osztalyok;
   sejtterkep terkep;
   std::vector<baloldal> baloldalak;
-  std::vector<int32_t> ures_jobbak;              // A of each ->A, an empty left side
+  std::vector<int32_t> ures_jobbak;  // A of each ->A, an empty left side
+  std::vector<nyelo> nyelok;
   std::vector<std::vector<uint64_t>> sor_bitek;  // [row][column / 64], or none
   std::vector<std::vector<int32_t>> sor_a;       // [row]: its a-columns, until bits
   size_t szavak = 0;                             // words of a bit a column
@@ -128,7 +161,7 @@ struct iteles {
   std::vector<std::vector<int32_t>> varo_oszlopok;
   std::vector<int32_t> mozgott;    // the rows the merge under way moved
   uint64_t tetel = 0;              // merges begun
-  std::vector<uint64_t> mozgatva;  // [row]: the merge that last moved it
+  std::vector<uint64_t> mozgatva;  // [row]: the merge that last moved it; none once run
   uint64_t mag = 1;                // what places keys and cells in tables
   int kulcs_bitek = -1;            // bits of a key's print kept; -1: all
   int suruseg = 64;                // see beallitas::suruseg
@@ -156,6 +189,10 @@ inline size_t terkephelye(const iteles& d, uint64_t key) {
 // merge or a row is complete (futtat).
 void kezd(iteles& d, const modell& m, const beallitas& b);
 void futtat(iteles& d);
+// Decides the sinks (dontes) from the fixpoint of the other columns, and
+// notes a complete row in teljes; with nothing waiting and no row complete
+// yet, the input's a-cells still in kezdo (chase/verdict_sinks.cc).
+void nyelokrol(iteles& d);
 // Whether row r's cell of column c is an a-cell.
 inline bool a_e(const iteles& d, int32_t c, int32_t r) {
   const std::vector<uint64_t>& bits = d.sor_bitek[size_t(r)];

@@ -42,6 +42,22 @@ TEST(Eldont, AgreesWithThePasses) {
       // A left side that names its columns again and again.
       {"A,B\nA,B,C\nC,D\n\nA,B,A,B,A,B,B,A->D\nB,B->A\n", false},
       {"A,B,D\nA,B,C\n\nA,B,A,B,A,B,B,A->C\n", true},
+      // Sinks, columns on no left side, decided after the others: a row
+      // complete only thanks to one; one fed by two dependencies, its a
+      // through the second; its a through a merge made in a left-hand
+      // column, and without that merge; rows alone in the left-hand column;
+      // left sides of several columns and an empty one; a complete row
+      // but for a sink that no dependency reaches.
+      {"A,B\nB,C\n\nB->C\n", true},
+      {"A,B,X\nA,C\nC,D\n\nA->C\nB->D\nC->D\n", true},
+      {"J,K,X\nJ,S\n\nJ->K\nK->S\n", true},
+      {"J,K,X\nL,S\n\nJ->K\nK->S\n", false},
+      {"J,K,X\nJ,S\n\nK->S\n", false},
+      {"A,B,X\nA,B,S\n\nA,B->S\n", true},
+      {"A,B,X\nA,S\nB,S\n\nA,B->S\n", false},
+      {"A,X\nS\n\n->S\n", true},
+      {"A,X\nA,S\nY\n\nA->S\n", false},
+      {"A,X,Y\nA,S\nY\n\nA->S\n", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -64,9 +80,11 @@ TEST(Eldont, RepeatedNamesTakenOnce) {
   ASSERT_EQ(beolvas_szoveg(m, text), 0);
   iteles d;
   kezd(d, m, beallitas{});
-  ASSERT_EQ(d.baloldalak.size(), 2u);
+  ASSERT_EQ(d.baloldalak.size(), 1u);  // C,D->E leads into a sink, kept apart
   EXPECT_EQ(d.baloldalak[0].oszlopok.size(), 2u);
   EXPECT_EQ(d.baloldalak[0].jobbak.size(), 2u);
+  ASSERT_EQ(d.nyelok.size(), 1u);
+  EXPECT_EQ(d.nyelok[0].tobbesek, (std::vector<std::vector<int32_t>>{{2, 3}}));
   futtat(d);
   EXPECT_GE(d.teljes, 0);
 }
@@ -95,12 +113,19 @@ TEST(Eldont, PassesTakeRepeatedNamesOnce) {
   EXPECT_TRUE(feldolgoz(*s));
 }
 
-// Rows 0..2 agree on A and so on E, then on A,E and so on F; rows 3 and 4
-// agree on E and so on A, then on A,E; row 5 stays alone in A, E and F:
-// b-classes in A, E and F, a left side of two columns with a table, rows
-// that keep their a-cells as a list and as bits (with suruseg 2), and no
-// complete row.
-const char* const fixture = "A,B\nA,C\nA,D\nB,C,E\nD,E,F\nB,C\n\nA->E\nE->A\nA,E->F\n";
+// Rows 0..2 agree on A and so on E, then on A,E and so on F, then on F and
+// so on G; rows 3 and 4 agree on E and so on A, then on A,E and F; row 5
+// stays alone in A, E and F: b-classes in A, E and F, a left side of two
+// columns with a table, rows that keep their a-cells as a list and as bits
+// (with suruseg 2), sinks that no dependency reaches (B, C, D) and one that
+// F->G reaches, and no complete row.
+const char* const fixture =
+    "A,B\nA,C\nA,D\nB,C,E\nD,E,F\nB,C,G\n\nA->E\nE->A\nA,E->F\nF->G\n";
+
+// Row 0 is a in B, the one column on a left side, and in A, which no
+// dependency reaches; sink C, which B->C reaches, takes its a through row
+// 1, a in B too: row 0 is complete once C is decided.
+const char* const sink_fixture = "A,B\nB,C\n\nB->C\n";
 
 // A live b-class of column c of at least size rows, or -1.
 int32_t b_class(const iteles& d, int32_t c, size_t size) {
@@ -124,6 +149,7 @@ struct damage {
   int suruseg;                         // where the state keeps its cells
   std::function<bool(iteles&)> apply;  // false: the state had nothing to damage
   const char* reason;                  // a part of the checker's message
+  const char* text = fixture;          // the input damaged: fixture or sink_fixture
 };
 
 TEST(DontesHibaja, FindsEachKindOfDamage) {
@@ -272,8 +298,8 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
        "a row with no entry of its group"},
       {"a merge not made", 2,
        [](iteles& d) {
-         // A row leaves the class of F it was merged into: F is no left
-         // side, so only the fixpoint can tell.
+         // A row leaves the class of F it was merged into, as stored as
+         // listed: only the fixpoint of A,E->F can tell.
          oszlopresz& o = d.oszlopok[5];
          const int32_t k = b_class(d, 5, 3);
          if (k < 0 || o.tomor.empty()) return false;
@@ -284,11 +310,90 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
          return true;
        },
        "rows that agree on the left side"},
+      {"a bit past the last column", 2,
+       [](iteles& d) {
+         for (std::vector<uint64_t>& bits : d.sor_bitek) {
+           if (bits.empty()) continue;
+           bits.back() |= uint64_t(1) << 63;
+           return true;
+         }
+         return false;
+       },
+       "a bit past the last column"},
+      {"a dependency dropped from its left side", 0,
+       [](iteles& d) {
+         d.oszlopok[0].jobbak.clear();  // A->E
+         return true;
+       },
+       "a dependency kept nowhere"},
+      {"a sink on a left side", 0,
+       [](iteles& d) {
+         d.oszlopok[0].nyeloje = -2;  // A
+         return true;
+       },
+       "a sink on a left side"},
+      {"a sink not kept as one", 0,
+       [](iteles& d) {
+         d.oszlopok[1].nyeloje = -1;  // B
+         return true;
+       },
+       "on no left side not kept as a sink"},
+      {"a sink's left side dropped", 0,
+       [](iteles& d) {
+         if (d.nyelok.size() != 1) return false;
+         d.nyelok[0].egyesek.clear();  // F->G
+         return true;
+       },
+       "a dependency into a sink not kept with it"},
+      {"a left side kept with a sink that no dependency has", 0,
+       [](iteles& d) {
+         if (d.nyelok.size() != 1) return false;
+         d.nyelok[0].egyesek.push_back(4);  // E->G
+         return true;
+       },
+       "a left side kept with a sink that no dependency has"},
+      {"a merge made in a sink", 2,
+       [](iteles& d) {
+         const int32_t g = 6;
+         oszlopresz& o = d.oszlopok[size_t(g)];
+         if (!o.tomor.empty() || o.kozos != 0) return false;
+         const int32_t k = int32_t(d.osztalyok.size());
+         d.osztalyok.emplace_back();
+         d.osztalyok.back().oszlop = g;
+         d.osztalyok.back().tagok = {0, 1};
+         o.osztalyai.push_back(k);
+         o.tomor.assign(size_t(d.sorok), -1);
+         o.tomor[0] = o.tomor[1] = k;
+         o.kozos = 2;
+         return true;
+       },
+       "a merge in a sink"},
+      {"a sink decided b that makes a row complete", 0,
+       [](iteles& d) {
+         if (d.nyelok.size() != 1 || d.nyelok[0].dontes != 1) return false;
+         d.nyelok[0].dontes = 0;
+         return true;
+       },
+       "a complete row that is not", sink_fixture},
+      {"a row complete by a sink not noted", 0,
+       [](iteles& d) {
+         if (d.teljes != 0) return false;
+         d.teljes = -1;
+         return true;
+       },
+       "a complete row not noted", sink_fixture},
+      {"a sink's decision of no kind", 0,
+       [](iteles& d) {
+         if (d.nyelok.size() != 1) return false;
+         d.nyelok[0].dontes = 2;
+         return true;
+       },
+       "a sink's decision of no kind", sink_fixture},
   };
   for (const damage& c : cases) {
     SCOPED_TRACE(c.what);
     modell m;
-    ASSERT_EQ(beolvas_szoveg(m, fixture), 0);
+    ASSERT_EQ(beolvas_szoveg(m, c.text), 0);
     beallitas b;
     b.suruseg = c.suruseg;
     b.mag =
@@ -296,7 +401,8 @@ TEST(DontesHibaja, FindsEachKindOfDamage) {
     iteles d;
     kezd(d, m, b);
     futtat(d);
-    ASSERT_LT(d.teljes, 0);
+    ASSERT_EQ(d.teljes >= 0,
+              c.text == sink_fixture);  // the fixture's complete row, or none
     ASSERT_EQ(iteles_hibaja(d, m), "");
     ASSERT_TRUE(c.apply(d)) << "the state has nothing of this kind to damage";
     EXPECT_NE(iteles_hibaja(d, m).find(c.reason), std::string::npos)
