@@ -425,16 +425,18 @@ std::string on_a_terminal(const std::string& program,
 }
 
 // The search's progress steps in the reader's language, on a terminal
-// after the first second: a table whose pairs of rows take seconds to sample
-// (17 columns of random bits, 20000 rows), each run stopped once its step
-// shows; under C the step's old bytes.
+// after the first second: a table whose pairs of rows take far longer than
+// that to sample (30 columns of random bits, 20000 rows: each sample finds
+// new agreeing sets, so sampling goes on for a minute here; with 17 columns
+// the whole search could end within the second), each run stopped once its
+// step shows; under C the step's old bytes.
 TEST_F(Texts, SearchProgressInTheLocalesLanguage) {
   std::string table;
-  for (int c = 0; c < 17; ++c) table += (c ? ",c" : "c") + std::to_string(c);
+  for (int c = 0; c < 30; ++c) table += (c ? ",c" : "c") + std::to_string(c);
   table += "\n";
   uint64_t x = 88172645463325252ull;  // xorshift64
   for (int r = 0; r < 20000; ++r) {
-    for (int c = 0; c < 17; ++c) {
+    for (int c = 0; c < 30; ++c) {
       x ^= x << 13;
       x ^= x >> 7;
       x ^= x << 17;
