@@ -5,11 +5,15 @@
 #include <cstring>
 #include <filesystem>
 
+const char* olvasas_oka() {
+  return errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba";
+}
+
 int olvas(const std::string& path, puffer& content, std::string& reason) {
   content = puffer{};
   fajl f(std::fopen(path.c_str(), "r"));
   if (!f) {
-    reason = "nem nyithato meg";
+    reason = nyitas_oka();
     return 1;
   }
   // Room for the file's size when it has one, and one byte more, so that
@@ -30,7 +34,7 @@ int olvas(const std::string& path, puffer& content, std::string& reason) {
   }
   if (std::ferror(f.get())) {
     content = puffer{};
-    reason = errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba";
+    reason = olvasas_oka();
     return 1;
   }
   return 0;

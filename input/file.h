@@ -22,6 +22,13 @@ inline std::string_view szovege(const puffer& p) {
   return std::string_view(p.adat.get(), p.meret);
 }
 
+// Why a file could not be opened, and why a read from an open one failed
+// (errno as the read left it), worded alike by every reader of files.
+inline const char* nyitas_oka() {
+  return "nem nyithato meg";
+}
+const char* olvasas_oka();
+
 // Reads the file at path into content. Returns 0, or 1 with reason set when
 // the file cannot be opened or a read fails (a directory fails here too,
 // rather than reading as an empty file).

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -16,7 +15,7 @@ namespace {
 constexpr size_t darabmeret = size_t(1) << 20;
 
 int olvasasi_hiba(const std::string& path, std::string& hiba) {
-  hiba = path + ": " + (errno == EISDIR ? "konyvtar, nem fajl" : "olvasasi hiba");
+  hiba = path + ": " + olvasas_oka();
   return 1;
 }
 
@@ -51,7 +50,7 @@ int csv_fajl_beolvas(const std::string& path, const olvasas& o, adattabla& t,
                      const std::string& file) {
   fajl f(std::fopen(path.c_str(), "r"));
   if (!f) {
-    hiba = path + ": nem nyithato meg";
+    hiba = path + ": " + nyitas_oka();
     return 1;
   }
   std::vector<char> darab(darabmeret);
