@@ -19,7 +19,8 @@ adattabla tabla(const std::vector<std::vector<int>>& sorok, size_t m) {
   for (size_t c = 0; c < m; ++c) text += (c ? ",c" : "c") + std::to_string(c);
   text += "\n";
   for (const std::vector<int>& s : sorok)
-    for (size_t c = 0; c < m; ++c) text += std::to_string(s[c]) + (c + 1 < m ? "," : "\n");
+    for (size_t c = 0; c < m; ++c)
+      text += std::to_string(s[c]) + (c + 1 < m ? "," : "\n");
   adattabla t;
   olvasas o;
   o.ertekekkel = true;
@@ -49,7 +50,8 @@ bool megszegi(const std::vector<std::vector<int>>& sorok, const sertes& s, uint3
   return false;
 }
 
-std::vector<int32_t> valaszt(std::mt19937& rng, const std::vector<int32_t>& cs, unsigned p) {
+std::vector<int32_t> valaszt(std::mt19937& rng, const std::vector<int32_t>& cs,
+                             unsigned p) {
   std::vector<int32_t> out;
   for (int32_t c : cs)
     if (rng() % p == 0) out.push_back(c);
@@ -71,14 +73,15 @@ TEST(SplitData, BrokenDependenciesAsEachLookedAt) {
     f.t = tabla(sorok, m);
     // Parts that cover the columns, each with a few keys of its own columns.
     std::vector<bool> fedett(m, false);
-    for (size_t n = 1 + rng() % 3; n > 0 || std::count(fedett.begin(), fedett.end(), false);
-         n = n ? n - 1 : 0) {
+    for (size_t n = 1 + rng() % 3;
+         n > 0 || std::count(fedett.begin(), fedett.end(), false); n = n ? n - 1 : 0) {
       resz r;
       r.nev = "t_" + std::to_string(f.reszek.size() + 1);
       r.oszlopok = valaszt(rng, mind, 2);
       if (r.oszlopok.empty()) r.oszlopok.push_back(int32_t(rng() % m));
       for (int32_t c : r.oszlopok) fedett[size_t(c)] = true;
-      for (size_t k = rng() % 3; k > 0; --k) r.kulcsok.push_back({valaszt(rng, r.oszlopok, 2)});
+      for (size_t k = rng() % 3; k > 0; --k)
+        r.kulcsok.push_back({valaszt(rng, r.oszlopok, 2)});
       f.reszek.push_back(r);
     }
     std::vector<sertes> d;
