@@ -71,14 +71,6 @@ int32_t ertek_kodja(kodolo& k, size_t c, std::string_view bajtok) {
 
 }  // namespace
 
-uint64_t kever(uint64_t x) {
-  x ^= x >> 30;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 27;
-  x *= 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
 uint64_t hash_vag(uint64_t h, int bitek) {
 #ifdef LOSSLESS_KEY_BITS
   if (bitek > LOSSLESS_KEY_BITS) bitek = LOSSLESS_KEY_BITS;

@@ -88,8 +88,15 @@ void kodolas_vege(kodolo& k, adattabla& t);
 
 // The 64-bit hash of bytes that the dictionaries place values with.
 uint64_t bajt_hash(std::string_view bajtok);
-// The mixer the hashes of the tables are made with (splitmix64's).
-uint64_t kever(uint64_t x);
+// The mixer the hashes of the tables are made with (splitmix64's); inline,
+// as the groupings call it once for each code of each row.
+inline uint64_t kever(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
 // h cut to its low bitek bits, and to LOSSLESS_KEY_BITS where a test build
 // sets it, so that the tables keyed by it meet colliding keys everywhere.
 uint64_t hash_vag(uint64_t h, int bitek);

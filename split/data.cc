@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "check/bitset.h"
+#include "check/closure.h"
+#include "check/rules.h"
 #include "split/project.h"
 #include "split/types.h"
 
@@ -75,34 +78,74 @@ void idegeneket_vet(felosztas& f) {
   }
 }
 
-// The dependencies of fuggosegek that the rows of t break, each with its
-// first two rows that show it; the rows grouped once for each left side.
-std::vector<sertes> megszegettek(const adattabla& t, std::vector<sertes> fuggosegek,
+// The closure engine of what the rows are known to bear, for the checks of
+// megszegettek: first, for each key of a part that holds on the data, the
+// key -> each column of the part (two source rows that agree on the key
+// project to one row of the part, which the key tells apart from the
+// others, so they agree on the whole part); then the dependencies d, each
+// left out until the rows are found to bear it. What follows from
+// dependencies a table bears, it bears too (Armstrong's rules are sound
+// on any set of rows), so a dependency in the closure needs no look at the
+// rows.
+lezaro tudottak(const felosztas& f, const std::vector<sertes>& d, size_t& kulcsszabaly) {
+  szabalyok sz;
+  for (const resz& r : f.reszek)
+    for (const reszkulcs& k : r.kulcsok)
+      if (k.tartja)
+        for (int32_t c : r.oszlopok) hozzaad(sz, k.oszlopok, c);
+  kulcsszabaly = darab(sz);
+  for (const sertes& s : d) hozzaad(sz, s.bal, s.jobb);
+  lezaro e = lezarot_epit(sz, f.t.oszlopok.size());
+  for (size_t i = kulcsszabaly; i < darab(sz); ++i) e.kihagy[i] = 1;
+  return e;
+}
+
+// The dependencies of fuggosegek that f's rows break, each with its first
+// two rows that show it, in the order of their left sides. One that follows
+// from what the rows already bear (tudottak) is not looked at; the rows are
+// grouped once for each left side left, the smaller left sides first, so
+// that what they are found to bear spares the larger ones.
+std::vector<sertes> megszegettek(const felosztas& f, std::vector<sertes> fuggosegek,
                                  int hash_bitek) {
   std::stable_sort(fuggosegek.begin(), fuggosegek.end(),
                    [](const sertes& a, const sertes& b) { return a.bal < b.bal; });
-  std::vector<sertes> out;
-  const std::vector<uint32_t> mind = minden_sor(t);
+  const adattabla& t = f.t;
   const size_t m = t.oszlopok.size();
-  for (size_t i = 0; i < fuggosegek.size();) {
-    size_t j = i;
-    while (j < fuggosegek.size() && fuggosegek[j].bal == fuggosegek[i].bal) ++j;
-    const std::vector<uint32_t> elso =
-        csoportosit(t, mind, fuggosegek[i].bal, hash_bitek);
-    for (size_t d = i; d < j; ++d) {
-      const size_t a = size_t(fuggosegek[d].jobb);
-      for (size_t r = 0; r < mind.size(); ++r) {
+  size_t elotte = 0;
+  lezaro e = tudottak(f, fuggosegek, elotte);
+  // The left sides' first dependencies, smaller sides first.
+  std::vector<size_t> kezdetek;
+  for (size_t i = 0; i < fuggosegek.size(); ++i)
+    if (i == 0 || fuggosegek[i].bal != fuggosegek[i - 1].bal) kezdetek.push_back(i);
+  std::stable_sort(kezdetek.begin(), kezdetek.end(), [&](size_t a, size_t b) {
+    return fuggosegek[a].bal.size() < fuggosegek[b].bal.size();
+  });
+  std::vector<bool> megszegett(fuggosegek.size(), false);
+  const std::vector<uint32_t> mind = minden_sor(t);
+  for (size_t i : kezdetek) {
+    const std::vector<int32_t>& x = fuggosegek[i].bal;
+    const halmaz hx = halmazba(x.data(), x.data() + x.size(), m);
+    std::vector<size_t> nezendo;
+    for (size_t d = i; d < fuggosegek.size() && fuggosegek[d].bal == x; ++d)
+      if (!meghataroz(e, hx, fuggosegek[d].jobb)) nezendo.push_back(d);
+    if (nezendo.empty()) continue;
+    const std::vector<uint32_t> elso = csoportosit(t, mind, x, hash_bitek);
+    for (size_t d : nezendo) {
+      sertes& s = fuggosegek[d];
+      const size_t a = size_t(s.jobb);
+      for (size_t r = 0; r < mind.size() && !megszegett[d]; ++r) {
         if (t.kodok[size_t(elso[r]) * m + a] != t.kodok[r * m + a]) {
-          sertes s = fuggosegek[d];
           s.sor1 = elso[r];
           s.sor2 = uint32_t(r);
-          out.push_back(s);
-          break;
+          megszegett[d] = true;
         }
       }
+      if (!megszegett[d]) e.kihagy[elotte + d] = 0;
     }
-    i = j;
   }
+  std::vector<sertes> out;
+  for (size_t d = 0; d < fuggosegek.size(); ++d)
+    if (megszegett[d]) out.push_back(fuggosegek[d]);
   return out;
 }
 
@@ -126,7 +169,7 @@ void adatokra(felosztas& f, const std::vector<sertes>& fuggosegek,
   idegeneket_vet(f);
   // A cover the rows bear implies every dependency: they bear them all.
   f.sertesek.clear();
-  if (fedes.empty() || !megszegettek(f.t, fedes, hash_bitek).empty())
-    f.sertesek = megszegettek(f.t, fuggosegek, hash_bitek);
+  if (fedes.empty() || !megszegettek(f, fedes, hash_bitek).empty())
+    f.sertesek = megszegettek(f, fuggosegek, hash_bitek);
   assert(felosztas_hibaja(f) == nullptr);
 }

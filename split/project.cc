@@ -1,5 +1,6 @@
 #include "split/project.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -30,26 +31,42 @@ std::vector<uint32_t> minden_sor(const adattabla& t) {
   return out;
 }
 
-// Open addressing over at least twice as many slots as rows, a slot holding
-// the first row of its group + 1, or 0 while free.
+// Open addressing over at least twice as many slots as rows. A slot holds
+// the first row of its group + 1 in its low half (0 while free) and the
+// high half of that row's hash in its high half, so that a probe reads a
+// row's codes only when the halves agree. The rows go in in batches whose
+// slots are fetched ahead: a million rows' slots lie far apart, and the
+// wait for each would otherwise come one after another. Under a cut hash
+// every high half is 0 and every probe compares the codes.
 std::vector<uint32_t> csoportosit(const adattabla& t, const std::vector<uint32_t>& sorok,
                                   const std::vector<int32_t>& oszlopok, int hash_bitek) {
   size_t meret = 16;
   while (meret < 2 * sorok.size()) meret *= 2;
-  std::vector<uint32_t> helyek(meret, 0);
+  std::vector<uint64_t> helyek(meret, 0);
   std::vector<uint32_t> out(sorok.size());
-  for (size_t i = 0; i < sorok.size(); ++i) {
-    const uint32_t r = sorok[i];
-    for (size_t h = hash(t, r, oszlopok, hash_bitek) & (meret - 1);;
-         h = (h + 1) & (meret - 1)) {
-      if (helyek[h] == 0) {
-        helyek[h] = r + 1;
-        out[i] = r;
-        break;
-      }
-      if (egyenlo(t, helyek[h] - 1, r, oszlopok)) {
-        out[i] = helyek[h] - 1;
-        break;
+  constexpr size_t adag = 16;
+  uint64_t hashek[adag];
+  for (size_t eleje = 0; eleje < sorok.size(); eleje += adag) {
+    const size_t n = std::min(adag, sorok.size() - eleje);
+    for (size_t j = 0; j < n; ++j) {
+      hashek[j] = hash(t, sorok[eleje + j], oszlopok, hash_bitek);
+      __builtin_prefetch(&helyek[hashek[j] & (meret - 1)]);
+    }
+    for (size_t j = 0; j < n; ++j) {
+      const uint32_t r = sorok[eleje + j];
+      const uint64_t felso = hashek[j] >> 32;
+      for (size_t h = hashek[j] & (meret - 1);; h = (h + 1) & (meret - 1)) {
+        const uint64_t hely = helyek[h];
+        if (hely == 0) {
+          helyek[h] = felso << 32 | (uint64_t(r) + 1);
+          out[eleje + j] = r;
+          break;
+        }
+        const uint32_t elso = uint32_t(hely) - 1;
+        if (hely >> 32 == felso && egyenlo(t, elso, r, oszlopok)) {
+          out[eleje + j] = elso;
+          break;
+        }
       }
     }
   }

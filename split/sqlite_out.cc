@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -151,26 +152,55 @@ std::vector<uint32_t> helyezes(const felosztas& f, size_t c) {
   return out;
 }
 
+// The bits that hold every place of a column with n values (n < 2^32).
+int helybitek(size_t n) {
+  int b = 0;
+  while ((uint64_t(1) << b) < n) ++b;
+  assert(b <= 32);
+  return b;
+}
+
 // The part's rows in the order of its primary key as SQLite keeps it, so
 // that each row goes to the end of the key's b-tree instead of a random
 // page of it (a million random inserts miss the page cache); as they come
-// when the part has none.
+// when the part has none. Each row's places in the key's columns are packed
+// into one integer, the first column highest, when they fit in 64 bits
+// (they nearly always do): the sort then compares integers that lie with
+// their rows instead of looking up each place anew.
 std::vector<uint32_t> kulcs_szerint(const felosztas& f, const resz& r) {
   std::vector<uint32_t> out = r.sorai;
   if (!r.elsodleges) return out;
   const std::vector<int32_t>& k = r.kulcsok[0].oszlopok;
   std::vector<std::vector<uint32_t>> helyek;
-  for (int32_t c : k) helyek.push_back(helyezes(f, size_t(c)));
+  std::vector<int> bitek;
+  int osszes = 0;
+  for (int32_t c : k) {
+    helyek.push_back(helyezes(f, size_t(c)));
+    bitek.push_back(helybitek(helyek.back().size()));
+    osszes += bitek.back();
+  }
   const size_t m = f.t.oszlopok.size();
-  std::sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) {
-    for (size_t i = 0; i < k.size(); ++i) {
-      const size_t c = size_t(k[i]);
-      const uint32_t x = helyek[i][size_t(f.t.kodok[size_t(a) * m + c])];
-      const uint32_t y = helyek[i][size_t(f.t.kodok[size_t(b) * m + c])];
-      if (x != y) return x < y;
-    }
+  auto hely = [&](uint32_t sor, size_t i) {
+    return helyek[i][size_t(f.t.kodok[size_t(sor) * m + size_t(k[i])])];
+  };
+  auto elobbi = [&](uint32_t a, uint32_t b) {
+    for (size_t i = 0; i < k.size(); ++i)
+      if (hely(a, i) != hely(b, i)) return hely(a, i) < hely(b, i);
     return false;
-  });
+  };
+  if (osszes <= 64) {
+    std::vector<std::pair<uint64_t, uint32_t>> kulcsok(out.size());
+    for (size_t j = 0; j < out.size(); ++j) {
+      uint64_t x = 0;
+      for (size_t i = 0; i < k.size(); ++i) x = x << bitek[i] | hely(out[j], i);
+      kulcsok[j] = {x, out[j]};
+    }
+    std::sort(kulcsok.begin(), kulcsok.end());
+    for (size_t j = 0; j < out.size(); ++j) out[j] = kulcsok[j].second;
+    assert(std::is_sorted(out.begin(), out.end(), elobbi));
+    return out;
+  }
+  std::sort(out.begin(), out.end(), elobbi);
   return out;
 }
 
