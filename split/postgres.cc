@@ -286,7 +286,8 @@ int postgres_beolvas(const std::string& conninfo, const std::string& nev,
   t = adattabla{};
   kapcsolat c;
   if (kapcsolodik(conninfo, c, hiba) != 0) return 1;
-  const size_t becsles = h ? becsult_sorok(c.get(), nev) : 0;
+  // Asked only for a line that is shown.
+  const size_t becsles = h && h->terminal ? becsult_sorok(c.get(), nev) : 0;
   if (h) mutat(*h, file, olvasott_sorok(0, becsles).c_str());
   const std::string sql = "SELECT * FROM " + azonosito(nev);
   if (!PQsendQuery(c.get(), sql.c_str()) || !PQsetSingleRowMode(c.get())) {

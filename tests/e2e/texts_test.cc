@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -466,6 +467,43 @@ TEST_F(Texts, SearchProgressInTheLocalesLanguage) {
     EXPECT_NE(shown.find(want), std::string::npos)
         << e.name << " " << e.locale << ": "
         << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
+  }
+  unlink(path.c_str());
+}
+
+// The rows read so far on a terminal while a SQLite source is read, in the
+// reader's language: a view whose rows take a millisecond or more each to
+// make (a string of 2 MB), so that reading outlasts the first second on any
+// machine and never reaches a step of 65536 rows, the line still saying 0;
+// each run is stopped once its step shows.
+TEST_F(Texts, ReadingProgressFromSqlite) {
+  const std::string path = temp_file();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const char* view =
+      "CREATE VIEW slow AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+      "FROM c WHERE x < 8000) SELECT x % 10 AS a, "
+      "length(hex(zeroblob(1000000 + x % 3))) AS b FROM c";
+  const int rc = sqlite3_exec(db, view, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK);
+  struct eset {
+    const char* program;
+    const char* name;
+    const char* locale;
+    const char* step;
+  };
+  const eset esetek[] = {
+      {SPLIT_BIN, "lossless-split", "C", "olvasas 0 sor ..."},
+      {SPLIT_BIN, "lossless-split", en, "reading 0 rows ..."},
+      {DISCOVER_BIN, "lossless-discover", hu, "olvas\xC3\xA1s 0 sor ..."},
+  };
+  for (const eset& e : esetek) {
+    const std::string want = std::string(e.name) + ": " + path + ": slow: " + e.step;
+    const std::string shown =
+        on_a_terminal(e.program, {"--sqlite", path, "slow"}, e.locale, want);
+    EXPECT_NE(shown.find(want), std::string::npos)
+        << e.name << " " << e.locale << ": " << shown;
   }
   unlink(path.c_str());
 }
