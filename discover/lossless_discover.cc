@@ -158,8 +158,8 @@ int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file)
 }
 
 // Reads the table and searches it, showing both on h.
-int feltar(const parancs& p, const std::string& file, std::vector<std::string>& oszlopok,
-           feltaras& f, haladas& h) {
+int tablat_feltar(const parancs& p, const std::string& file,
+                  std::vector<std::string>& oszlopok, feltaras& f, haladas& h) {
   {
     adattabla t;
     if (beolvas(p, t, h, file) != 0) return 1;
@@ -182,7 +182,7 @@ int keres(const parancs& p, const std::string& file, std::vector<std::string>& o
   haladas_indit(h);
   int status;
   try {
-    status = feltar(p, file, oszlopok, f, h);
+    status = tablat_feltar(p, file, oszlopok, f, h);
   } catch (const std::bad_alloc&) {
     haladas_vege(h);
     throw;
