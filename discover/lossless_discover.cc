@@ -137,13 +137,15 @@ int kapcsolok(int argc, char** argv, parancs& p) {
   return 0;
 }
 
-// Reads the table. Returns 0, or 1 with its reason on standard error.
-int beolvas(const parancs& p, adattabla& t) {
+// Reads the table, a SQLite table's rows shown on h as they come. Returns
+// 0, or 1 with its reason on standard error.
+int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file) {
   std::vector<std::string> atnevezesek;
   std::string hiba;
   int status;
   if (!p.sqlite.empty()) {
-    status = sqlite_beolvas(p.sqlite, p.tabla, p.o, t, atnevezesek, hiba);
+    status = sqlite_beolvas(p.sqlite, p.tabla, p.o, t, atnevezesek, hiba, &h, file);
+    torol(h);  // the renamings and the reason on a clean line
   } else {
     puffer content;
     if (olvas(p.tabla, content, hiba) != 0)
@@ -155,15 +157,38 @@ int beolvas(const parancs& p, adattabla& t) {
   return 0;
 }
 
-void keres(feltaras& f, const std::string& file) {
-  haladas h;
-  h.parancs = nev;
-  haladas_indit(h);
+// Reads the table and searches it, showing both on h.
+int tablat_feltar(const parancs& p, const std::string& file,
+                  std::vector<std::string>& oszlopok, feltaras& f, haladas& h) {
+  {
+    adattabla t;
+    if (beolvas(p, t, h, file) != 0) return 1;
+    oszlopok = t.oszlopok;
+    feltaras_kezd(f, std::move(t.kodok), t.sorok, t.ertekszam, p.k);
+  }
   while (!f.kesz) {
     mutat(h, file, feltaras_allapota(f).c_str());
     lep(f);
   }
+  return 0;
+}
+
+// The progress line from the first row read to the search's end: the
+// watcher is stopped on every way out.
+int keres(const parancs& p, const std::string& file, std::vector<std::string>& oszlopok,
+          feltaras& f) {
+  haladas h;
+  h.parancs = nev;
+  haladas_indit(h);
+  int status;
+  try {
+    status = tablat_feltar(p, file, oszlopok, f, h);
+  } catch (const std::bad_alloc&) {
+    haladas_vege(h);
+    throw;
+  }
   haladas_vege(h);
+  return status;
 }
 
 // Writes text to path whole or not at all: into a new file beside it,
@@ -186,13 +211,7 @@ int futtat(const parancs& p) {
   const std::string file = p.sqlite.empty() ? p.tabla : p.sqlite + ": " + p.tabla;
   std::vector<std::string> oszlopok;
   feltaras f;
-  {
-    adattabla t;
-    if (beolvas(p, t) != 0) return 1;
-    oszlopok = t.oszlopok;
-    feltaras_kezd(f, std::move(t.kodok), t.sorok, t.ertekszam, p.k);
-  }
-  keres(f, file);
+  if (keres(p, file, oszlopok, f) != 0) return 1;
   if (!f.teljes) {
     rossz(file + formaz(_(": a munkakorlat megallitotta a keresest; csak a legfeljebb %d "
                           "oszlopos bal oldalu fuggosegek teljesek"),

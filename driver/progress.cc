@@ -6,6 +6,9 @@
 #include <new>
 #include <system_error>
 
+#include "driver/messages.h"
+#include "input/text.h"
+
 namespace {
 
 bool esedekes(const haladas& h) {
@@ -57,6 +60,14 @@ void mutat(haladas& h, const std::string& file, const char* step) {
   std::lock_guard<std::mutex> lock(h.zar);
   h.sor = std::string(h.parancs) + ": " + file + ": " + step + " ...";
   if (esedekes(h)) rajzol(h);
+}
+
+std::string olvasott_sorok(size_t kesz, size_t becsles) {
+  using ull = unsigned long long;
+  if (becsles == 0 || becsles < kesz)
+    return formaz(P_("olvasas %llu sor", "olvasas %llu sor", kesz), ull(kesz));
+  return formaz(P_("olvasas %llu/~%llu sor", "olvasas %llu/~%llu sor", becsles),
+                ull(kesz), ull(becsles));
 }
 
 void torol(haladas& h) {

@@ -27,6 +27,13 @@ struct haladas {
 void haladas_indit(haladas& h);
 // From now on the line is "COMMAND: FILE: STEP ...".
 void mutat(haladas& h, const std::string& file, const char* step);
+// Rows read between two updates of the line by a reader that counts rows:
+// an update costs a lock and a string, a row far less.
+constexpr size_t sorlepes = 65536;
+// The step of a reader that has read kesz rows, of about becsles when that
+// is known cheaply (0 when not, or when kesz is past it): "olvasas N sor",
+// or "olvasas N/~M sor", the ~ marking an estimate.
+std::string olvasott_sorok(size_t kesz, size_t becsles);
 // Erases the line and shows none until the next mutat, so that output can
 // follow on a clean screen.
 void torol(haladas& h);

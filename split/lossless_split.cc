@@ -139,13 +139,14 @@ int beolvas(const parancs& p, adattabla& t, haladas& h, const std::string& file)
   o.ertekekkel = true;
   int status;
   if (!p.sqlite.empty()) {
-    status = sqlite_beolvas(p.sqlite, p.tabla, o, t, atnevezesek, hiba);
+    status = sqlite_beolvas(p.sqlite, p.tabla, o, t, atnevezesek, hiba, &h, file);
   } else if (!p.postgres.empty()) {
-    status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba);
+    status = postgres_beolvas(p.postgres, p.tabla, o, t, hiba, &h, file);
   } else {
     status = csv_fajl_beolvas(p.tabla, o, t, atnevezesek, hiba, &h, file);
     hiba = ok_szovege(p.tabla, hiba);  // the file's reasons in the reader's language
   }
+  torol(h);  // the reason on a clean line
   if (status != 0) return rossz(hiba);
   return 0;
 }

@@ -261,13 +261,34 @@ int sema_ir(PGconn* c, const felosztas& f, const std::string& sema, bool force,
   return parancs(c, "COMMIT", hiba);
 }
 
+// The planner's estimate of the rows of the table nev (pg_class.reltuples,
+// kept by VACUUM and ANALYZE), 0 when there is none: a view, a table never
+// analyzed, or a failed query, the progress line then counting rows alone.
+// Cheap: no row of the table is read.
+size_t becsult_sorok(PGconn* c, const std::string& nev) {
+  const std::string nevsql = azonosito(nev);
+  const char* ertek = nevsql.c_str();
+  eredmeny r(PQexecParams(c,
+                          "SELECT GREATEST(reltuples, 0)::bigint FROM pg_class "
+                          "WHERE oid = to_regclass($1)",
+                          1, nullptr, &ertek, nullptr, nullptr, 0));
+  if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1 ||
+      PQgetisnull(r.get(), 0, 0))
+    return 0;
+  return size_t(std::strtoull(PQgetvalue(r.get(), 0, 0), nullptr, 10));
+}
+
 }  // namespace
 
 int postgres_beolvas(const std::string& conninfo, const std::string& nev,
-                     const olvasas& o, adattabla& t, std::string& hiba) {
+                     const olvasas& o, adattabla& t, std::string& hiba, haladas* h,
+                     const std::string& file) {
   t = adattabla{};
   kapcsolat c;
   if (kapcsolodik(conninfo, c, hiba) != 0) return 1;
+  // Asked only for a line that is shown.
+  const size_t becsles = h && h->terminal ? becsult_sorok(c.get(), nev) : 0;
+  if (h) mutat(*h, file, olvasott_sorok(0, becsles).c_str());
   const std::string sql = "SELECT * FROM " + azonosito(nev);
   if (!PQsendQuery(c.get(), sql.c_str()) || !PQsetSingleRowMode(c.get())) {
     hiba = hol(c.get()) + ": " + uzenet(c.get());
@@ -308,6 +329,8 @@ int postgres_beolvas(const std::string& conninfo, const std::string& nev,
                                     false};
       }
       if (kodol(k, t, sor, hiba) != 0) status = 1;
+      if (h && t.sorok % sorlepes == 0)
+        mutat(*h, file, olvasott_sorok(t.sorok, becsles).c_str());
     }
   }
   if (status != 0) return 1;

@@ -14,10 +14,13 @@
 
 // Reads the table nev (a name as it stands, quoted) of the database that
 // conninfo connects to into t, encoded as o says; each value is the
-// server's text of it, NULL null. Rows come one at a time. Returns 0, or 1
-// with hiba set.
+// server's text of it, NULL null. Rows come one at a time; with h, the rows
+// read so far are shown there every sorlepes rows (of the planner's
+// estimate, where the server keeps one), file naming the input. Returns 0,
+// or 1 with hiba set.
 int postgres_beolvas(const std::string& conninfo, const std::string& nev,
-                     const olvasas& o, adattabla& t, std::string& hiba);
+                     const olvasas& o, adattabla& t, std::string& hiba,
+                     haladas* h = nullptr, const std::string& file = "");
 
 // Writes f into the new schema sema of the database conninfo connects to, in
 // one transaction: the parts with their rows (bound, many rows a statement),

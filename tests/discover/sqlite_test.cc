@@ -96,6 +96,44 @@ TEST_F(Sqlite, ViewAndCaseOfNames) {
   EXPECT_EQ(ertekei(t), (ertekek{{"Anna", "Pecs"}, {"", "Pecs"}}));
 }
 
+// Read a few rows at a time, the table is the one read whole: no row lost or
+// doubled where a step ends, the end seen only once the rows are done, and
+// an empty table's fault at the end as before.
+TEST_F(Sqlite, ReadInSteps) {
+  olvasas o;
+  o.ertekekkel = true;
+  adattabla whole, t;
+  std::vector<std::string> atnevezesek;
+  std::string hiba;
+  ASSERT_EQ(sqlite_beolvas(path, "people", o, whole, atnevezesek, hiba), 0) << hiba;
+  for (size_t lepes : {1, 2, 3, 4}) {
+    sqlite_olvaso d;
+    ASSERT_EQ(sqlite_olvasas_kezd(d, path, "people", o, t, atnevezesek, hiba), 0) << hiba;
+    std::vector<size_t> sorok;  // the rows read after each step
+    while (!d.kesz) {
+      ASSERT_EQ(sqlite_sorokat_olvas(d, t, lepes, hiba), 0) << hiba;
+      sorok.push_back(t.sorok);
+    }
+    ASSERT_EQ(sqlite_olvasas_vege(d, t, hiba), 0) << hiba;
+    EXPECT_EQ(ertekei(t), ertekei(whole)) << lepes;
+    EXPECT_EQ(t.kodok, whole.kodok) << lepes;
+    // Each step reads its rows in full; the end shows in the step after
+    // the last row, or in the one that reads it short.
+    const size_t teli = 3 / lepes;
+    EXPECT_EQ(sorok.size(), teli + 1) << lepes;
+    for (size_t i = 0; i < teli; ++i) EXPECT_EQ(sorok[i], (i + 1) * lepes) << lepes;
+    EXPECT_EQ(sorok.back(), 3u) << lepes;
+  }
+  sqlite_olvaso d;
+  ASSERT_EQ(sqlite_olvasas_kezd(d, path, "empty", o, t, atnevezesek, hiba), 0) << hiba;
+  ASSERT_EQ(sqlite_sorokat_olvas(d, t, 10, hiba), 0) << hiba;
+  EXPECT_TRUE(d.kesz);
+  EXPECT_EQ(sqlite_olvasas_vege(d, t, hiba), 1);
+  EXPECT_EQ(
+      hiba,
+      path + ": empty: a tablaban nincs sor (sorok nelkul minden oszlop allando volna)");
+}
+
 TEST_F(Sqlite, Errors) {
   const std::string text = mappa + "/text.db";
   std::ofstream(text) << "a,b\n1,2\n" << std::string(200, 'x');

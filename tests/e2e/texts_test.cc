@@ -1,13 +1,10 @@
 // The commands' texts in the reader's language: accented Hungarian under a
 // Hungarian locale, English under an English one, and the bytes of old
 // under C, C.UTF-8 and POSIX; lossless itself the same under every locale.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -388,40 +385,9 @@ TEST_F(Texts, TablesPadByCharactersShown) {
 std::string on_a_terminal(const std::string& program,
                           const std::vector<std::string>& args, const char* locale,
                           const std::string& want) {
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (terminal < 0) return "";
-  const int screen = grantpt(terminal) == 0 && unlockpt(terminal) == 0
-                         ? open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC)
-                         : -1;
-  const pid_t pid = screen < 0 ? -1 : fork();
-  if (pid == 0) {
-    const int none = open("/dev/null", O_WRONLY);
-    if (none < 0 || dup2(none, STDOUT_FILENO) < 0 || dup2(screen, STDERR_FILENO) < 0)
-      _exit(99);
-    setenv("LC_ALL", locale, 1);
-    for (const char* name : {"LANG", "LC_MESSAGES", "LANGUAGE"}) unsetenv(name);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(98);
-  }
-  if (screen >= 0) close(screen);
-  std::string shown;
-  char buffer[4096];
-  while (pid > 0) {
-    const ssize_t n = read(terminal, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // EIO once the program has ended
-    shown.append(buffer, size_t(n));
-    if (shown.find(want) != std::string::npos) {
-      kill(pid, SIGTERM);
-      break;
-    }
-  }
-  if (pid > 0) waitpid(pid, nullptr, 0);
-  close(terminal);
-  return shown;
+  return terminalon_futtat(
+      program, args, {std::string("LC_ALL=") + locale, "LANG", "LC_MESSAGES", "LANGUAGE"},
+      want);
 }
 
 // The search's progress steps in the reader's language, on a terminal
@@ -466,6 +432,45 @@ TEST_F(Texts, SearchProgressInTheLocalesLanguage) {
     EXPECT_NE(shown.find(want), std::string::npos)
         << e.name << " " << e.locale << ": "
         << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
+  }
+  unlink(path.c_str());
+}
+
+// The rows read so far on a terminal while a SQLite source is read, in the
+// reader's language: a view whose rows take a millisecond or so each to make
+// (a sum of thousands of numbers counted out, no large string), so that
+// reading outlasts the first second on any machine and never reaches a step
+// of 65536 rows, the line still saying 0; each run is stopped once its step
+// shows.
+TEST_F(Texts, ReadingProgressFromSqlite) {
+  const std::string path = temp_file();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const char* view =
+      "CREATE VIEW slow AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+      "FROM c WHERE x < 8000) SELECT x % 10 AS a, (WITH RECURSIVE k(i) AS (SELECT 1 "
+      "UNION ALL SELECT i + 1 FROM k WHERE i < 4000 + x % 3) SELECT sum(i) FROM k) AS b "
+      "FROM c";
+  const int rc = sqlite3_exec(db, view, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK);
+  struct eset {
+    const char* program;
+    const char* name;
+    const char* locale;
+    const char* step;
+  };
+  const eset esetek[] = {
+      {SPLIT_BIN, "lossless-split", "C", "olvasas 0 sor ..."},
+      {SPLIT_BIN, "lossless-split", en, "reading 0 rows ..."},
+      {DISCOVER_BIN, "lossless-discover", hu, "olvas\xC3\xA1s 0 sor ..."},
+  };
+  for (const eset& e : esetek) {
+    const std::string want = std::string(e.name) + ": " + path + ": slow: " + e.step;
+    const std::string shown =
+        on_a_terminal(e.program, {"--sqlite", path, "slow"}, e.locale, want);
+    EXPECT_NE(shown.find(want), std::string::npos)
+        << e.name << " " << e.locale << ": " << shown;
   }
   unlink(path.c_str());
 }

@@ -178,6 +178,33 @@ TEST(SplitPostgres, ASourceTableOnTheServerAndALossySplitOfIt) {
   EXPECT_EQ(nlohmann::json::parse(lite.out)["join"], j);
 }
 
+// The rows read so far on a terminal while a table is read from the server,
+// of the planner's estimate: a table of 3000 rows, analyzed, read by a role
+// whose row policy sleeps a millisecond a row, so that reading outlasts the
+// first second however fast the machine and never reaches a step of 65536
+// rows. The run is stopped once its step shows.
+TEST(SplitPostgres, TheRowsReadSoFarOfTheEstimateOnATerminal) {
+  NEED_SERVER(ci);
+  pg_rows(ci,
+          "SET client_min_messages = warning;"
+          "DROP TABLE IF EXISTS slow_src; DROP FUNCTION IF EXISTS slow_row();"
+          "DROP ROLE IF EXISTS slow_reader;"
+          "CREATE TABLE slow_src AS SELECT x AS a, x % 10 AS b "
+          "FROM generate_series(1, 3000) x;"
+          "ANALYZE slow_src;"
+          "CREATE FUNCTION slow_row() RETURNS boolean LANGUAGE plpgsql VOLATILE AS "
+          "'BEGIN PERFORM pg_sleep(0.001); RETURN true; END';"
+          "CREATE ROLE slow_reader LOGIN; GRANT SELECT ON slow_src TO slow_reader;"
+          "ALTER TABLE slow_src ENABLE ROW LEVEL SECURITY;"
+          "CREATE POLICY slow ON slow_src FOR SELECT TO slow_reader USING (slow_row())");
+  const std::string want = "lossless-split: postgres: slow_src: olvasas 0/~3000 sor ...";
+  const std::string shown = terminalon_futtat(
+      SPLIT_BIN, {"--postgres", ci + " user=slow_reader password=sekret456", "slow_src"},
+      {"LC_ALL=C", "LANG", "LC_MESSAGES", "LANGUAGE"}, want);
+  EXPECT_NE(shown.find(want), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("sekret456"), std::string::npos) << shown;
+}
+
 TEST(SplitPostgres, ASchemaRefusedOrLeftUnwritten) {
   NEED_SERVER(ci);
   const std::string t = fajlba("small.csv", "a,b\n1,x\n2,y\n");

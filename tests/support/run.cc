@@ -1,8 +1,11 @@
 #include "support/run.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,6 +68,45 @@ futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& a
   unlink(out.c_str());
   unlink(err.c_str());
   return r;
+}
+
+std::string terminalon_futtat(const std::string& bin,
+                              const std::vector<std::string>& args,
+                              const std::vector<std::string>& env,
+                              const std::string& want) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return "";
+  const int screen = grantpt(terminal) == 0 && unlockpt(terminal) == 0
+                         ? open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC)
+                         : -1;
+  const pid_t pid = screen < 0 ? -1 : fork();
+  if (pid == 0) {
+    const int none = open("/dev/null", O_WRONLY);
+    if (none < 0 || dup2(none, STDOUT_FILENO) < 0 || dup2(screen, STDERR_FILENO) < 0)
+      _exit(99);
+    kornyezetet_allit(env);
+    std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(bin.c_str(), argv.data());
+    _exit(98);
+  }
+  if (screen >= 0) close(screen);
+  std::string shown;
+  char buffer[4096];
+  while (pid > 0) {
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // EIO once the program has ended
+    shown.append(buffer, size_t(n));
+    if (shown.find(want) != std::string::npos) {
+      kill(pid, SIGTERM);
+      break;
+    }
+  }
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  close(terminal);
+  return shown;
 }
 
 bool parancs_kimenete(const std::string& command, std::string& out) {

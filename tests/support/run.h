@@ -21,6 +21,15 @@ std::string fajlba(const std::string& name, const std::string& text);
 futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& args,
                        const std::vector<std::string>& env = {});
 
+// Runs bin with args and env as parancsot_futtat does, its standard output
+// thrown away and its standard error a terminal of the test's own, until the
+// terminal shows want (the run is then stopped) or the program ends; returns
+// what the terminal showed, empty when no terminal could be made.
+std::string terminalon_futtat(const std::string& bin,
+                              const std::vector<std::string>& args,
+                              const std::vector<std::string>& env,
+                              const std::string& want);
+
 // What a command's standard output says when it succeeds (the last line
 // end dropped), and whether it did; for the scripts that fetch data, whose
 // output is the folder or the reason it is not there.
