@@ -390,6 +390,27 @@ std::string on_a_terminal(const std::string& program,
       want);
 }
 
+// A progress step a program must show on a terminal, in a locale.
+struct lepes_eset {
+  const char* program;
+  const char* name;
+  const char* locale;
+  const char* step;
+};
+
+// Runs each case with args on a terminal until its line "NAME: forras:
+// STEP" shows; fails the test with the screen's last lines when it does not.
+void terminalon_lat(const std::vector<lepes_eset>& esetek,
+                    const std::vector<std::string>& args, const std::string& forras) {
+  for (const lepes_eset& e : esetek) {
+    const std::string want = std::string(e.name) + ": " + forras + ": " + e.step;
+    const std::string shown = on_a_terminal(e.program, args, e.locale, want);
+    EXPECT_NE(shown.find(want), std::string::npos)
+        << e.name << " " << e.locale << ": "
+        << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
+  }
+}
+
 // The search's progress steps in the reader's language, on a terminal
 // after the first second: a table whose pairs of rows take far longer than
 // that to sample (30 columns of random bits, 20000 rows: each sample finds
@@ -412,27 +433,13 @@ TEST_F(Texts, SearchProgressInTheLocalesLanguage) {
     table += '\n';
   }
   const std::string path = temp_file(table);
-  struct eset {
-    const char* program;
-    const char* name;
-    const char* locale;
-    const char* step;
-  };
-  const eset esetek[] = {
-      {DISCOVER_BIN, "lossless-discover", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
-      {DISCOVER_BIN, "lossless-discover", en, "sampling pairs of rows ..."},
-      {DISCOVER_BIN, "lossless-discover", "C", "sorparok mintavetele ..."},
-      {SPLIT_BIN, "lossless-split", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
-      {SPLIT_BIN, "lossless-split", en, "sampling pairs of rows ..."},
-  };
-  for (const eset& e : esetek) {
-    const std::string want = std::string(e.name) + ": " + path + ": " + e.step;
-    const std::string shown = on_a_terminal(e.program, {path}, e.locale, want);
-    // The screen's last lines say what it showed instead.
-    EXPECT_NE(shown.find(want), std::string::npos)
-        << e.name << " " << e.locale << ": "
-        << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
-  }
+  terminalon_lat(
+      {{DISCOVER_BIN, "lossless-discover", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
+       {DISCOVER_BIN, "lossless-discover", en, "sampling pairs of rows ..."},
+       {DISCOVER_BIN, "lossless-discover", "C", "sorparok mintavetele ..."},
+       {SPLIT_BIN, "lossless-split", hu, "sorp\xC3\xA1rok mintav\xC3\xA9tele ..."},
+       {SPLIT_BIN, "lossless-split", en, "sampling pairs of rows ..."}},
+      {path}, path);
   unlink(path.c_str());
 }
 
@@ -454,24 +461,10 @@ TEST_F(Texts, ReadingProgressFromSqlite) {
   const int rc = sqlite3_exec(db, view, nullptr, nullptr, nullptr);
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK);
-  struct eset {
-    const char* program;
-    const char* name;
-    const char* locale;
-    const char* step;
-  };
-  const eset esetek[] = {
-      {SPLIT_BIN, "lossless-split", "C", "olvasas 0 sor ..."},
-      {SPLIT_BIN, "lossless-split", en, "reading 0 rows ..."},
-      {DISCOVER_BIN, "lossless-discover", hu, "olvas\xC3\xA1s 0 sor ..."},
-  };
-  for (const eset& e : esetek) {
-    const std::string want = std::string(e.name) + ": " + path + ": slow: " + e.step;
-    const std::string shown =
-        on_a_terminal(e.program, {"--sqlite", path, "slow"}, e.locale, want);
-    EXPECT_NE(shown.find(want), std::string::npos)
-        << e.name << " " << e.locale << ": " << shown;
-  }
+  terminalon_lat({{SPLIT_BIN, "lossless-split", "C", "olvasas 0 sor ..."},
+                  {SPLIT_BIN, "lossless-split", en, "reading 0 rows ..."},
+                  {DISCOVER_BIN, "lossless-discover", hu, "olvas\xC3\xA1s 0 sor ..."}},
+                 {"--sqlite", path, "slow"}, path + ": slow");
   unlink(path.c_str());
 }
 

@@ -40,6 +40,18 @@ void kornyezetet_allit(const std::vector<std::string>& env) {
   }
 }
 
+// In a forked child: sets env, then becomes bin with args; exits 98 when
+// it cannot.
+[[noreturn]] void inditja(const std::string& bin, const std::vector<std::string>& args,
+                          const std::vector<std::string>& env) {
+  kornyezetet_allit(env);
+  std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(bin.c_str(), argv.data());
+  _exit(98);
+}
+
 }  // namespace
 
 futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& args,
@@ -54,12 +66,7 @@ futas parancsot_futtat(const std::string& bin, const std::vector<std::string>& a
     if (!std::freopen(out.c_str(), "w", stdout) ||
         !std::freopen(err.c_str(), "w", stderr))
       _exit(99);
-    kornyezetet_allit(env);
-    std::vector<char*> argv{const_cast<char*>(bin.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(98);
+    inditja(bin, args, env);
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -84,12 +91,7 @@ std::string terminalon_futtat(const std::string& bin,
     const int none = open("/dev/null", O_WRONLY);
     if (none < 0 || dup2(none, STDOUT_FILENO) < 0 || dup2(screen, STDERR_FILENO) < 0)
       _exit(99);
-    kornyezetet_allit(env);
-    std::vector<char*> argv{const_cast<char*>(bin.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(98);
+    inditja(bin, args, env);
   }
   if (screen >= 0) close(screen);
   std::string shown;
