@@ -20,17 +20,6 @@ int hibas(csv_olvaso& o, csv_baj baj, size_t sor, const char* reason, std::strin
   return 1;
 }
 
-// The line ends in text: LF, CR LF and a lone CR count one each.
-size_t sorvegek(std::string_view text) {
-  size_t n = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' ||
-        (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-      ++n;
-  }
-  return n;
-}
-
 // A quoted field from just after its opening quote: its bytes into o's
 // pieces, o.hely after its closing quote. Returns 1 when it is not closed.
 int idezett(csv_olvaso& o) {
@@ -42,7 +31,7 @@ int idezett(csv_olvaso& o) {
   for (;;) {
     const size_t q = text.find('"', p);
     if (q == std::string_view::npos) return 1;
-    o.sor += sorvegek(text.substr(p, q - p));
+    o.sor += sorveget_szamol(text.substr(p, q - p));
     const bool dupla = q + 1 < text.size() && text[q + 1] == '"';
     if (dupla || karcban) {
       karcban = true;
@@ -187,6 +176,16 @@ int vegere_ert(csv_darabos& d, adattabla& t, std::string& hiba, csv_hiba* reszle
 
 }  // namespace
 
+size_t sorveget_szamol(std::string_view text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' ||
+        (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++n;
+  }
+  return n;
+}
+
 void csv_darabos_kezd(csv_darabos& d, adattabla& t, const olvasas& o,
                       const std::string& path, size_t sorvegek) {
   t = adattabla{};
@@ -244,7 +243,7 @@ int csv_beolvas(std::string_view content, const std::string& path, const olvasas
                 adattabla& t, std::vector<std::string>& atnevezesek, std::string& hiba,
                 csv_hiba* reszlet) {
   csv_darabos d;
-  csv_darabos_kezd(d, t, o, path, sorvegek(content));
+  csv_darabos_kezd(d, t, o, path, sorveget_szamol(content));
   return csv_darabot_olvas(d, t, content, true, atnevezesek, hiba, reszlet);
 }
 

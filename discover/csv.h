@@ -86,6 +86,11 @@ struct csv_darabos {
   std::vector<mezo> mezok;
 };
 
+// The line ends in text: LF, CR LF and a lone CR count one each. Counted
+// piece by piece, a CR LF cut between two pieces counts twice: still a
+// bound of the whole text's.
+size_t sorveget_szamol(std::string_view text);
+
 // Starts reading a text of at most sorvegek line ends (0 for unknown) into
 // t, encoded as o says; path names it in the messages.
 void csv_darabos_kezd(csv_darabos& d, adattabla& t, const olvasas& o,

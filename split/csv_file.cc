@@ -19,16 +19,16 @@ int olvasasi_hiba(const std::string& path, std::string& hiba) {
   return 1;
 }
 
-// The line-end bytes of the file and its size: a line end a record at
-// most, so that the codes get their room at once. Only a regular file is
-// read twice; a pipe's codes grow as they come.
+// The line ends of the file and its size: a line end a record at most, so
+// that the codes get their room at once. Only a regular file is read
+// twice; a pipe's codes grow as they come.
 int megszamol(std::FILE* f, std::vector<char>& darab, size_t& sorvegek, size_t& meret) {
   sorvegek = meret = 0;
   struct stat st;
   if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   while (const size_t n = std::fread(darab.data(), 1, darab.size(), f)) {
     meret += n;
-    for (size_t i = 0; i < n; ++i) sorvegek += darab[i] == '\n' || darab[i] == '\r';
+    sorvegek += sorveget_szamol(std::string_view(darab.data(), n));
   }
   if (std::ferror(f)) return 1;
   std::rewind(f);
