@@ -173,20 +173,13 @@ int tablat_feltar(const parancs& p, const std::string& file,
   return 0;
 }
 
-// The progress line from the first row read to the search's end: the
-// watcher is stopped on every way out.
+// The progress line from the first row read to the search's end.
 int keres(const parancs& p, const std::string& file, std::vector<std::string>& oszlopok,
           feltaras& f) {
   haladas h;
   h.parancs = nev;
   haladas_indit(h);
-  int status;
-  try {
-    status = tablat_feltar(p, file, oszlopok, f, h);
-  } catch (const std::bad_alloc&) {
-    haladas_vege(h);
-    throw;
-  }
+  const int status = tablat_feltar(p, file, oszlopok, f, h);
   haladas_vege(h);
   return status;
 }

@@ -77,8 +77,12 @@ void torol(haladas& h) {
   letorol(h);
 }
 
+haladas::~haladas() {
+  haladas_vege(*this);
+}
+
 void haladas_vege(haladas& h) {
-  if (!h.terminal) return;
+  if (!h.terminal || !h.figyelo.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(h.zar);
     h.vege = true;

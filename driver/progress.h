@@ -20,6 +20,9 @@ struct haladas {
   size_t hossz = 0;  // the length of the line on the screen, 0 for none
   bool vege = false;
   std::thread figyelo;
+  // The watcher stopped however the run ends, an exception too: a thread
+  // still joinable when it is destroyed would end the program.
+  ~haladas();
 };
 
 // Starts the watcher when standard error is a terminal; without one when

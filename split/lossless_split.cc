@@ -231,19 +231,12 @@ int felbont(const parancs& p, haladas& h) {
   return rossz(_("irasi hiba a szabvanyos kimeneten"));
 }
 
-// The progress line from the first read to the end, failed or not: the
-// watcher is stopped on every way out.
+// The progress line from the first read to the end, failed or not.
 int futtat(const parancs& p) {
   haladas h;
   h.parancs = nev;
   haladas_indit(h);
-  int status;
-  try {
-    status = felbont(p, h);
-  } catch (const std::bad_alloc&) {
-    haladas_vege(h);
-    throw;
-  }
+  const int status = felbont(p, h);
   haladas_vege(h);
   return status;
 }
