@@ -30,10 +30,6 @@ void kulcsokat_vet(const felosztas& f, resz& r, int hash_bitek) {
   }
 }
 
-bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-  return std::includes(b.begin(), b.end(), a.begin(), a.end());
-}
-
 bool hivatkozhato(const reszkulcs& k) {
   return k.tartja && !k.nullos && !k.oszlopok.empty();
 }

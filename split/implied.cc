@@ -1,16 +1,8 @@
 #include "split/implied.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace {
-
-bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-  std::vector<int32_t> x = a, y = b;
-  std::sort(x.begin(), x.end());
-  std::sort(y.begin(), y.end());
-  return std::includes(y.begin(), y.end(), x.begin(), x.end());
-}
 
 // The foreign key of part b to cel on exactly the columns cs, or -1.
 int kulcsa(const resz& b, size_t cel, const std::vector<int32_t>& cs) {

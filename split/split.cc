@@ -12,10 +12,6 @@ bool sorrendben(const std::vector<int32_t>& cs, size_t oszlopszam) {
   return true;
 }
 
-bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-  return std::includes(b.begin(), b.end(), a.begin(), a.end());
-}
-
 const char* resz_hibaja(const felosztas& f, const resz& r, std::vector<bool>& fedett) {
   const size_t m = f.t.oszlopok.size();
   if (r.oszlopok.empty() || !sorrendben(r.oszlopok, m)) return "a resz oszlopai rosszak";
@@ -40,6 +36,10 @@ const char* resz_hibaja(const felosztas& f, const resz& r, std::vector<bool>& fe
 }
 
 }  // namespace
+
+bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+  return std::includes(b.begin(), b.end(), a.begin(), a.end());
+}
 
 const char* felosztas_hibaja(const felosztas& f) {
   const size_t m = f.t.oszlopok.size();

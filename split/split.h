@@ -64,6 +64,10 @@ struct felosztas {
   std::vector<sertes> sertesek;
 };
 
+// Whether the columns a are among the columns b, both in column order, as
+// a part's, a key's and a foreign key's are.
+bool resze(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+
 // What is wrong with f, or nullptr: a part without columns or with a column
 // out of range or not in table order, a column in no part, a row index out
 // of range, a key or foreign key column outside its part, a primary key

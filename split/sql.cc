@@ -103,6 +103,12 @@ std::string helyek(size_t db, nyelv n) {
 
 namespace {
 
+// The keys of r declared UNIQUE: those that hold, past the primary key.
+bool egyedi(const resz& r, size_t k) {
+  return !(k == 0 && r.elsodleges) && r.kulcsok[k].tartja &&
+         !r.kulcsok[k].oszlopok.empty();
+}
+
 // CREATE TABLE for part r, with its other keys as UNIQUE constraints or,
 // with egyedi_nelkul, without them (they come as indexes).
 std::string tabla(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kulon,
@@ -117,7 +123,7 @@ std::string tabla(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kul
     const reszkulcs& kulcs = r.kulcsok[k];
     if (k == 0 && r.elsodleges) {
       out += ",\n  PRIMARY KEY (" + oszloplista(f, kulcs.oszlopok) + ")";
-    } else if (kulcs.tartja && !kulcs.oszlopok.empty() && !egyedi_nelkul) {
+    } else if (egyedi(r, k) && !egyedi_nelkul) {
       const bool nnk = kulcs.nullos && nulls_nem_kulon && n == nyelv::postgres;
       out += ",\n  UNIQUE " + std::string(nnk ? "NULLS NOT DISTINCT " : "") + "(" +
              oszloplista(f, kulcs.oszlopok) + ")";
@@ -129,12 +135,6 @@ std::string tabla(const felosztas& f, const resz& r, nyelv n, bool nulls_nem_kul
            ") DEFERRABLE INITIALLY DEFERRED";
   }
   return out + "\n)";
-}
-
-// The keys of r declared UNIQUE: those that hold, past the primary key.
-bool egyedi(const resz& r, size_t k) {
-  return !(k == 0 && r.elsodleges) && r.kulcsok[k].tartja &&
-         !r.kulcsok[k].oszlopok.empty();
 }
 
 }  // namespace
