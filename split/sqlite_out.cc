@@ -384,8 +384,8 @@ int irj(sqlite3* db, felosztas& f, bool szabadit, osszevetes& o, haladas* h,
         const std::string& file, std::string& hiba) {
   // A new file that only becomes the database once whole: no journal, no
   // syncing on the way. The foreign keys are checked once the rows are in
-  // (foreign_key_check), not row by row: a parent's row would look for its
-  // children in a table with no index on them. The rows go in in key order,
+  // (idegeneket_ellenoriz), not row by row: a parent's row would look for
+  // its children in a table with no index on them. The rows go in in key order,
   // to the end of each b-tree, so a small page cache serves the writing; it
   // also bounds the sort that builds each UNIQUE index. The check's
   // look-ups then get a larger one, the table's values freed first where
@@ -411,7 +411,7 @@ int irj(sqlite3* db, felosztas& f, bool szabadit, osszevetes& o, haladas* h,
 
 }  // namespace
 
-int sqlite_ir(felosztas& f, const std::string& path, bool force, bool elenged,
+int sqlite_ir(felosztas& f, const std::string& path, bool force, bool szabadit,
               osszevetes& o, haladas* h, const std::string& file, std::string& hiba) {
   std::string ideiglenes;
   if (!path.empty()) {
@@ -423,7 +423,7 @@ int sqlite_ir(felosztas& f, const std::string& path, bool force, bool elenged,
   const int rc = sqlite3_open_v2(path.empty() ? ":memory:" : ideiglenes.c_str(), &nyers,
                                  SQLITE_OPEN_READWRITE, nullptr);
   adatbazis db(nyers);
-  int status = rc == SQLITE_OK ? irj(db.get(), f, elenged, o, h, file, hiba)
+  int status = rc == SQLITE_OK ? irj(db.get(), f, szabadit, o, h, file, hiba)
                                : sqlite_hiba(db.get(), hiba);
   if (status == 0 && sqlite3_close(db.release()) != SQLITE_OK) {
     hiba = path + _(": nem zarhato le");

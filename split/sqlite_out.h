@@ -14,9 +14,9 @@
 // (join.h) and the foreign keys. The file is written under a temporary name
 // beside path and renamed to it at the end, so that a failure leaves
 // nothing; an existing path is refused unless force. h, when not null,
-// shows the progress under the name file. With elenged, the table's codes
+// shows the progress under the name file. With szabadit, the table's codes
 // and values (f.t.kodok, f.t.szotarak) are freed once the rows are written,
 // before the check, which reads the database alone: its pages get their
 // room; f.t keeps its names and counts. Returns 0, or 1 with hiba set.
-int sqlite_ir(felosztas& f, const std::string& path, bool force, bool elenged,
+int sqlite_ir(felosztas& f, const std::string& path, bool force, bool szabadit,
               osszevetes& o, haladas* h, const std::string& file, std::string& hiba);
